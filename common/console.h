@@ -1,0 +1,60 @@
+// The text-window layer every screen is drawn with: an output window, the current text
+// attribute, a cursor relative to the window, clear, insert line and writes that wrap and
+// scroll inside the window. One implementation over the machine's console cells, so the
+// simulated and the real screen hold the same bytes.
+#pragma once
+
+#include <stdint.h>
+
+#include "common/text.h"
+#include "platform/machine.h"
+
+namespace zw {
+
+struct Window {
+    uint8_t left, top, right, bottom;  // 1-based screen coordinates, inclusive
+};
+
+class Console {
+public:
+    explicit Console(Machine& pc);
+
+    Machine& pc() { return pc_; }
+
+    // Output window in screen coordinates; a rectangle outside the screen is ignored.
+    void SetWindow(uint8_t left, uint8_t top, uint8_t right, uint8_t bottom);
+    Window window() const { return window_; }
+
+    // Text colour n: n of 16 and more gives colour n mod 16 blinking; background bits stay.
+    void SetTextColor(uint8_t n);
+    // Background n mod 8; text colour and blink bit stay.
+    void SetBackground(uint8_t n);
+    uint8_t attribute() const { return attribute_; }
+    void SetAttribute(uint8_t attribute) { attribute_ = attribute; }
+
+    // Cursor relative to the window (1-based); positions outside it are ignored.
+    void GotoXY(uint8_t column, uint8_t row);
+    uint8_t CursorColumn() const;  // relative to the window
+    uint8_t CursorRow() const;
+
+    void ClearWindow();  // spaces in the current attribute, cursor to (1,1)
+    void InsertLine();   // at the cursor row, lines below move down inside the window
+    void Write(char c);  // CR, LF, BS and BEL act; other bytes are shown as they are
+    void Write(TextView text);
+    void WriteLine(TextView text);  // text, then CR LF
+
+    // The last key code a wait loop read.
+    uint8_t lastKey = 0;
+
+private:
+    void Scroll();
+    void PlaceCursor();
+
+    Machine& pc_;
+    Window window_;
+    uint8_t attribute_;
+    uint8_t column_;  // absolute, 1-based
+    uint8_t row_;
+};
+
+}  // namespace zw
