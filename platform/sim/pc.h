@@ -1,0 +1,172 @@
+// The simulated PC: MS-DOS 6.22 on an AT-class machine, with drives as trees of 8.3 names,
+// the first hard disk as a raw image, an 80 x 25 text screen, keys from a script, a virtual
+// clock and fault injection. It implements the machine interface the programs run on.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/machine.h"
+
+namespace sim {
+
+// Paths on the host side of the simulator are DOS paths in CP437 bytes: "C:\\SYSTEME\\W1",
+// "C:\\SYSTEME\\BOOT-DOS.\xC4\xC4\xC4". Lookups are case-insensitive, names stored upper case.
+
+enum class Smartdrv { None, Multiplex, Device };   // none / answers 4A10h / SMARTAAR device
+enum class Diskette { None, Present, WriteProtected };
+
+struct DriveGeometry {
+    uint32_t totalBytes = 0;         // size of the drive
+    uint16_t sectorsPerCluster = 64;
+    uint16_t bytesPerSector = 512;
+};
+
+// Machine settings; kept in the PC folder's settings file.
+struct Settings {
+    uint8_t dosMajor = 6, dosMinor = 22;  // reported unless a Windows 95 boot sector is on disk
+    Smartdrv smartdrv = Smartdrv::None;
+    Diskette diskette = Diskette::None;   // A: present exactly when a diskette is in
+    char cdromFirst = 0;                  // first CD-ROM letter, 0 = none
+    uint8_t cdromCount = 0;
+    char ramDrive = 0;                    // letter of a RAM drive, 0 = none
+    uint8_t displayCombination = 0x08;    // int 10h/1Ah BL (08h VGA colour); 0 = unsupported
+    uint8_t modelByte = 0xFC;
+    bool ctrlBreak = false;
+    uint16_t textModeWord = 3;
+};
+
+struct Entry {  // one directory entry as a listing shows it
+    std::string name;  // CP437, "NAME.EXT"
+    uint8_t attributes;
+    uint32_t size;
+};
+
+// Services that faults and call counts refer to, one per machine-interface call.
+enum class Service {
+    GetCurrentDrive, SetCurrentDrive, GetCurrentDirectory, ChangeDirectory, MakeDirectory,
+    RemoveDirectory, FindFirst, FindNext, GetDiskFreeData, GetAttributes, SetAttributes,
+    CreateFile, OpenFile, ReadFile, WriteFile, CloseFile, SeekFile, RenameFile, DeleteFile,
+    AllocateMemory, FreeMemory, ReadFileFar, WriteFileFar, GetVersion, Execute, GetCtrlBreak,
+    SetCtrlBreak, BiosDisk, SetCursorShape, GetDisplayCombination, Multiplex, WriteResetFlag,
+    ReadModelByte, WriteKeyboardControllerPort, ReadKey, IsKeyWaiting, Delay, PutCell,
+    GetCell, SetCursorPosition, Count_
+};
+
+class Pc final : public zw::Machine {
+public:
+    Pc();   // C: of 200 MB with 150 MB free, empty; blank hd0 of 6 cylinders; no diskette
+    ~Pc();
+    Pc(Pc&&) noexcept;
+    Pc& operator=(Pc&&) noexcept;
+
+    // --- the PC folder ------------------------------------------------------------------------
+    static Pc LoadFolder(const std::filesystem::path& folder);
+    void SaveFolder(const std::filesystem::path& folder) const;
+
+    // --- host-side access (no MS-DOS rules, no call counting, no faults) ------------------------
+    void AddDrive(char letter, DriveGeometry geometry, uint32_t freeBytes);
+    bool HasDrive(char letter) const;
+    void SetFreeBytes(char letter, uint32_t freeBytes);
+    uint32_t FreeBytes(char letter) const;
+    void HostMkdir(std::string_view dosPath);                     // parents created too
+    void HostWriteFile(std::string_view dosPath, std::string_view bytes,
+                       uint8_t attributes = zw::kAttrArchive);    // parents created too
+    std::optional<std::string> HostReadFile(std::string_view dosPath) const;
+    std::optional<uint8_t> HostAttributes(std::string_view dosPath) const;  // nullopt: missing
+    void HostSetAttributes(std::string_view dosPath, uint8_t attributes);
+    void HostRemove(std::string_view dosPath);                    // file or whole tree
+    std::vector<Entry> HostList(std::string_view dosDirectory) const;  // no "." and ".."
+    void HostSetVolumeLabel(char drive, std::string_view label);
+
+    // The partition boot sector (hd0, cylinder 0, head 1, sector 1).
+    std::array<uint8_t, 512> ReadBootSector() const;
+    void WriteBootSector(const std::array<uint8_t, 512>& sector);
+
+    Settings& settings();
+    const Settings& settings() const;
+
+    // --- program start ----------------------------------------------------------------------
+    void SetCommandTail(std::string_view tail);  // as COMMAND.COM stores it, e.g. " ZWEIWELT"
+    void SetKeys(std::vector<uint8_t> codes);    // extended keys as 0, scan code
+    size_t KeysLeft() const;
+
+    // --- console state --------------------------------------------------------------------------
+    std::array<uint16_t, 80 * 25> Screen() const;   // character | attribute << 8
+    uint8_t CursorColumn() const;                   // 0-based
+    uint8_t CursorRow() const;
+    uint16_t CursorShape() const;                   // CX of the last int 10h/01h
+    uint64_t ClockMilliseconds() const;             // virtual clock, moved by Delay
+
+    // --- faults and counts ------------------------------------------------------------------
+    // The nth call (1-based) of service fails with error; from then on too if sticky.
+    void FailCall(Service service, unsigned nth, uint16_t error, bool sticky = false);
+    // After the nth write-class call (create, write, close, rename, delete, set attributes,
+    // make/remove directory, BIOS write) the power goes: the run stops, the disk keeps what was
+    // written until then.
+    void CutPowerAfterWrites(unsigned n);
+    unsigned CallCount(Service service) const;
+    // Read-only position of the reset flag etc. after a run.
+    uint16_t ResetFlag() const;
+
+    // --- zw::Machine -------------------------------------------------------------------------
+    uint8_t GetCurrentDrive() override;
+    void SetCurrentDrive(uint8_t drive) override;
+    zw::DosResult GetCurrentDirectory(uint8_t drive, char out[64]) override;
+    zw::DosResult ChangeDirectory(const char* path) override;
+    zw::DosResult MakeDirectory(const char* path) override;
+    zw::DosResult RemoveDirectory(const char* path) override;
+    zw::DosResult FindFirst(const char* pattern, uint8_t attributeMask, zw::Dta& dta) override;
+    zw::DosResult FindNext(zw::Dta& dta) override;
+    zw::Regs GetDiskFreeData(uint8_t drive) override;
+    zw::DosResult GetAttributes(const char* path) override;
+    zw::DosResult SetAttributes(const char* path, uint8_t attributes) override;
+    zw::DosResult CreateFile(const char* path, uint8_t attributes) override;
+    zw::DosResult OpenFile(const char* path, uint8_t mode) override;
+    zw::DosResult ReadFile(uint16_t handle, void* buffer, uint16_t count) override;
+    zw::DosResult WriteFile(uint16_t handle, const void* buffer, uint16_t count) override;
+    zw::DosResult CloseFile(uint16_t handle) override;
+    zw::DosResult SeekFile(uint16_t handle, uint8_t origin, int32_t offset,
+                           uint32_t& position) override;
+    zw::DosResult RenameFile(const char* from, const char* to) override;
+    zw::DosResult DeleteFile(const char* path) override;
+    zw::DosResult AllocateMemory(uint16_t paragraphs, uint16_t& largest) override;
+    zw::DosResult FreeMemory(uint16_t segment) override;
+    zw::DosResult ReadFileFar(uint16_t handle, uint16_t segment, uint16_t count) override;
+    zw::DosResult WriteFileFar(uint16_t handle, uint16_t segment, uint16_t count) override;
+    uint16_t GetVersion() override;
+    zw::DosResult Execute(const char* program, const char* tail) override;
+    bool GetCtrlBreak() override;
+    void SetCtrlBreak(bool on) override;
+    [[noreturn]] void Exit(uint8_t status) override;
+    zw::DosResult BiosDisk(uint8_t function, uint8_t drive, uint16_t cylinder, uint8_t head,
+                           uint8_t sector, uint8_t buffer[zw::kSectorSize]) override;
+    void SetCursorShape(uint16_t cx) override;
+    zw::Regs GetDisplayCombination() override;
+    zw::Regs Multiplex(zw::Regs in) override;
+    void WriteResetFlag(uint16_t value) override;
+    uint8_t ReadModelByte() override;
+    void WriteKeyboardControllerPort(uint8_t value) override;
+    [[noreturn]] void JumpToResetVector() override;
+    uint8_t GetCommandTail(char out[128]) override;
+    uint16_t GetTextModeWord() override;
+    void PutCell(uint8_t column, uint8_t row, uint8_t character, uint8_t attribute) override;
+    uint16_t GetCell(uint8_t column, uint8_t row) override;
+    void SetCursorPosition(uint8_t column, uint8_t row) override;
+    uint8_t ReadKey() override;
+    bool IsKeyWaiting() override;
+    void Delay(uint16_t milliseconds) override;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace sim

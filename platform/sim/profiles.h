@@ -1,0 +1,21 @@
+// Ready-made PCs: a plain MS-DOS 6.22 with Windows for Workgroups 3.11, and the states an
+// installation passes through. Every system file and boot sector is synthetic.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/sim/pc.h"
+
+namespace sim {
+
+// plain, prepared-c, prepared-d, complete-dos, complete-w95. Returns false for an unknown name.
+bool MakeProfile(std::string_view name, Pc& pc);
+std::vector<std::string_view> ProfileNames();
+
+// Synthetic partition boot sectors: a FAT16 parameter block and the loader names of that
+// system in the places a real one keeps them.
+std::array<uint8_t, 512> MsDosBootSector();
+std::array<uint8_t, 512> Windows95BootSector();
+
+}  // namespace sim
