@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -97,6 +98,16 @@ public:
     void SetCommandTail(std::string_view tail);  // as COMMAND.COM stores it, e.g. " ZWEIWELT"
     void SetKeys(std::vector<uint8_t> codes);    // extended keys as 0, scan code
     size_t KeysLeft() const;
+
+    // --- live console (pcsim play) -----------------------------------------------------------
+    // Once the script is used up, keys come from the source: called with wait = true when the
+    // program reads a key (nullopt: no more keys, the run stops as when a script runs out) and
+    // with wait = false when it asks whether a key is waiting (nullopt: none; a key returned
+    // is queued for the next read).
+    void SetKeySource(std::function<std::optional<uint8_t>(bool wait)> source);
+    // Called on every Delay after the virtual clock has moved, so a live run can sleep and
+    // redraw there.
+    void SetDelayHook(std::function<void(uint16_t milliseconds)> hook);
 
     // --- console state --------------------------------------------------------------------------
     std::array<uint16_t, 80 * 25> Screen() const;   // character | attribute << 8
