@@ -30,6 +30,8 @@ const Settings& Pc::settings() const { return state_->settings; }
 void Pc::SetCommandTail(std::string_view) {}
 void Pc::SetKeys(std::vector<uint8_t>) {}
 size_t Pc::KeysLeft() const { return 0; }
+void Pc::SetKeySource(std::function<std::optional<uint8_t>(bool)>) {}
+void Pc::SetDelayHook(std::function<void(uint16_t)>) {}
 std::array<uint16_t, 80 * 25> Pc::Screen() const { return state_->screen; }
 uint8_t Pc::CursorColumn() const { return 0; }
 uint8_t Pc::CursorRow() const { return 0; }
