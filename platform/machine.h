@@ -166,4 +166,14 @@ protected:
     ~Machine() = default;  // never deleted through the interface
 };
 
+// The compiler does not carry [[noreturn]] through a virtual call; these say it once.
+[[noreturn]] inline void EndProgram(Machine& pc, uint8_t status) {
+    pc.Exit(status);
+    __builtin_unreachable();
+}
+[[noreturn]] inline void JumpToReset(Machine& pc) {
+    pc.JumpToResetVector();
+    __builtin_unreachable();
+}
+
 }  // namespace zw
