@@ -1,0 +1,171 @@
+# ZWRUN.COM: runs one program the way COMMAND.COM would and records how it ended.
+#   ZWRUN OUTDIR PROGRAM [TAIL]
+# OUTDIR is a prefix such as "Y:\". Right after the child ends, the 4000 bytes at B800:0000
+# go to OUTDIR SCREEN.BIN (before anything else can print), then OUTDIR STATUS.BIN gets
+# three bytes: 'X', exit code, termination type (int 21h/4Dh AL, AH), or 'F' and the EXEC
+# error number when the program could not be started. The child inherits stdin, so a
+# redirected key file reaches it.
+        .code16
+        .text
+        .globl _start
+_start:
+        mov     $stack_top, %sp
+        # A .COM program owns all memory; EXEC needs it back (int 21h/4Ah, ES = PSP).
+        mov     $((image_end - _start + 0x100 + 15) >> 4), %bx
+        mov     $0x4a, %ah
+        int     $0x21
+
+        mov     $0x81, %si
+        call    skip_blanks
+        mov     $outdir, %di
+        call    copy_word
+        movb    $0, (%di)
+        call    skip_blanks
+        mov     $program, %di
+        call    copy_word
+        movb    $0, (%di)
+
+        # The child's tail is everything after the program name, leading blank included,
+        # as COMMAND.COM stores it.
+        mov     $child_tail + 1, %di
+        xor     %cx, %cx
+1:      lodsb
+        cmp     $0x0d, %al
+        je      2f
+        stosb
+        inc     %cx
+        cmp     $126, %cx
+        jb      1b
+2:      movb    $0x0d, (%di)
+        mov     %cl, child_tail
+
+        mov     %cs, %ax
+        mov     %ax, param_tail_seg
+        mov     %ax, param_fcb1_seg
+        mov     %ax, param_fcb2_seg
+        mov     %sp, saved_sp
+        mov     $program, %dx
+        mov     $param_block, %bx
+        mov     $0x4b00, %ax
+        int     $0x21
+        cli
+        mov     %cs, %bx
+        mov     %bx, %ss
+        mov     %cs:saved_sp, %sp
+        sti
+        mov     %bx, %ds
+        mov     %bx, %es
+        jc      exec_failed
+        mov     $0x4d, %ah
+        int     $0x21
+        movb    $'X', status
+        jmp     record
+exec_failed:
+        movb    $'F', status
+record:
+        mov     %ax, status + 1
+
+        # The screen first: nothing may print before it is taken.
+        mov     $screen_name, %si
+        call    make_out_path
+        mov     $0xb800, %bx
+        xor     %dx, %dx
+        mov     $4000, %cx
+        call    write_file
+        mov     $status_name, %si
+        call    make_out_path
+        mov     %cs, %bx
+        mov     $status, %dx
+        mov     $3, %cx
+        call    write_file
+        mov     $0x4c00, %ax
+        int     $0x21
+
+# SI -> first non-blank of the tail.
+skip_blanks:
+        cmpb    $' ', (%si)
+        je      1f
+        cmpb    $0x09, (%si)
+        jne     2f
+1:      inc     %si
+        jmp     skip_blanks
+2:      ret
+
+# Copies one blank-delimited word from SI to DI (both advanced).
+copy_word:
+        mov     (%si), %al
+        cmp     $' ', %al
+        je      1f
+        cmp     $0x09, %al
+        je      1f
+        cmp     $0x0d, %al
+        je      1f
+        movsb
+        jmp     copy_word
+1:      ret
+
+# path = outdir + the ASCIIZ name at SI.
+make_out_path:
+        push    %si
+        mov     $outdir, %si
+        mov     $path, %di
+1:      lodsb
+        test    %al, %al
+        jz      2f
+        stosb
+        jmp     1b
+2:      pop     %si
+3:      lodsb
+        stosb
+        test    %al, %al
+        jnz     3b
+        ret
+
+# Creates `path` and writes CX bytes from BX:DX into it.
+write_file:
+        push    %cx
+        push    %dx
+        push    %bx
+        mov     $path, %dx
+        xor     %cx, %cx
+        mov     $0x3c, %ah
+        int     $0x21
+        pop     %bx
+        pop     %dx
+        pop     %cx
+        jc      1f
+        push    %ax
+        mov     %ax, %di
+        push    %ds
+        mov     %bx, %ds
+        mov     %di, %bx
+        mov     $0x40, %ah
+        int     $0x21
+        pop     %ds
+        pop     %bx
+        mov     $0x3e, %ah
+        int     $0x21
+1:      ret
+
+screen_name:    .asciz "SCREEN.BIN"
+status_name:    .asciz "STATUS.BIN"
+param_block:
+        .word   0                       # environment: the parent's
+        .word   child_tail
+param_tail_seg: .word 0
+        .word   blank_fcb
+param_fcb1_seg: .word 0
+        .word   blank_fcb
+param_fcb2_seg: .word 0
+blank_fcb:      .byte 0
+        .ascii  "           "
+        .space  24
+saved_sp:       .word 0
+status:         .space 3
+outdir:         .space 64
+program:        .space 128
+path:           .space 80
+child_tail:     .space 128
+        .space  512
+stack_top:
+image_end:
