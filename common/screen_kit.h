@@ -56,7 +56,7 @@ uint8_t WaitForKey(Console& con, const uint8_t* awaited, uint8_t count);
 template <typename... Keys>
 uint8_t WaitForKey(Console& con, Keys... keys) {
     const uint8_t awaited[] = {static_cast<uint8_t>(keys)...};
-    return WaitForKey(con, awaited, sizeof...(keys));
+    return WaitForKey(con, awaited, static_cast<uint8_t>(sizeof...(keys)));
 }
 
 }  // namespace zw
