@@ -1,8 +1,43 @@
-// The switcher's main sequence.
+// The switcher's main sequence: start check, then the boot menu, then keep the system or
+// switch.
+#include "common/command_line.h"
+#include "common/screen_kit.h"
+#include "switcher/boot_menu.h"
+#include "switcher/closing_screens.h"
+#include "switcher/error_screens.h"
+#include "switcher/hand_mode.h"
+#include "switcher/start_check.h"
+#include "switcher/switch_engine.h"
+#include "switcher/switcher.h"
 #include "switcher/zweiwelt.h"
 
 namespace zw {
 
-void RunZweiwelt(Machine& pc) { pc.Exit(0); }
+void RunZweiwelt(Machine& pc) {
+    Switcher s(pc);
+    s.sector.Zero();
+    s.versionText = "Version 1.2"_t;
+    SetFullScreenWindow(s.con);
+    s.con.SetBackground(1);
+    s.con.SetTextColor(15);
+    s.con.ClearWindow();
+
+    // Only the number of parameters counts; AUTOEXEC.BAT passes "ZWEIWELT".
+    s.startMode = CountParameters(pc) > 0 ? kBootMode : kHandMode;
+
+    RunStartCheck(s);
+
+    if (s.startMode == kBootMode) {
+        if (s.status != 0) ShowUnknownErrorScreen(s);
+    } else {
+        s.status = ShowHandModeQuestion(s);
+        if (s.status != kStatusSwitchRequested) EndProgram(pc, kExitDone);
+        s.status = 0;
+    }
+
+    s.chosenSystem = ShowBootMenu(s);
+    if (s.chosenSystem == s.currentSystem) ShowFinalScreen(s);
+    CarryOutSwitch(s);
+}
 
 }  // namespace zw

@@ -1,0 +1,69 @@
+// The boot-sector files C:\SYSTEME\BOOT-DOS.─── and BOOT-W95.───: exactly 512 bytes, a raw
+// copy of one system's partition boot sector, moved one byte per call.
+#include "common/boot_sector.h"
+#include "common/catalogue.h"
+#include "common/dos_path.h"
+#include "common/file_ops.h"
+
+namespace zw {
+
+namespace {
+constexpr uint8_t kAttrBootFileSaved = 39;  // read-only, hidden, system, archive
+constexpr uint8_t kAttrBootFileUsed = 34;   // hidden, archive
+}  // namespace
+
+TextView BootSectorFileOf(uint8_t systemCode) {
+    return systemCode == kSystemWindows95 ? kBootW95C : kBootDosC;
+}
+
+void SaveLiveBootSector(Machine& pc, Console& con, SectorBuffer& sector,
+                        const SystemTexts& texts, uint8_t& error, bool singleCreateError) {
+    Text remembered;
+    CurrentDirectoryOf(pc, 2, remembered);
+
+    Text systemText, versionText;
+    const uint8_t code = RecogniseSystem(pc, sector, texts, systemText, versionText);
+    if (code != kSystemWindows95 && code != kSystemMsDos) {
+        con.WriteLine("Dieses Betriebssytem wurde nicht erkannt."_t);
+        (void)ChangeDirectory(pc, remembered);
+        return;
+    }
+
+    const TextView file = BootSectorFileOf(code);
+    if (!ChangeDirectory(pc, kDirSystemeC).ok()) {
+        (void)pc.MakeDirectory(Asciiz(kDirSystemeC));
+        (void)ChangeDirectory(pc, kDirSystemeC);
+    }
+
+    const Asciiz name(file);
+    const bool existed = Exists(pc, file);
+    if (existed) SetAttributesQuietly(pc, file, kAttrArchive);
+    const DosResult created = pc.CreateFile(name, 0);
+    if (created.ok()) {
+        for (uint16_t i = 0; i < kSectorSize; ++i)
+            WriteExactlyOrEnd(pc, created.ax, &sector.bytes[i], 1);
+        CloseOrEnd(pc, created.ax);
+        SetAttributesQuietly(pc, file, kAttrBootFileSaved);
+        error = kBootFileOk;
+    } else {
+        error = existed || singleCreateError ? kBootFileNotRecreated : kBootFileNotCreated;
+    }
+    (void)ChangeDirectory(pc, remembered);
+}
+
+void LoadAndWriteTargetBootSector(Machine& pc, SectorBuffer& sector, uint8_t activeSystem,
+                                  uint8_t& error) {
+    const TextView file = activeSystem == kSystemMsDos ? kBootW95C : kBootDosC;
+    SetAttributesQuietly(pc, file, kAttrArchive);
+    const DosResult opened = pc.OpenFile(Asciiz(file), kOpenRead);
+    if (!opened.ok()) {
+        error = kBootFileNotOpened;
+        return;
+    }
+    for (uint16_t i = 0; i < kSectorSize; ++i) ReadExactlyOrEnd(pc, opened.ax, &sector.bytes[i], 1);
+    CloseOrEnd(pc, opened.ax);
+    SetAttributesQuietly(pc, file, kAttrBootFileUsed);
+    WriteBootSector(pc, sector);
+}
+
+}  // namespace zw

@@ -1,0 +1,55 @@
+// Existence tests, quiet attribute changes and the end-on-I/O-error transfers.
+#include "common/file_ops.h"
+
+#include "common/dos_path.h"
+
+namespace zw {
+
+bool Exists(Machine& pc, TextView path) {
+    Dta dta;
+    return pc.FindFirst(Asciiz(path), 63, dta).ok();
+}
+
+void SetAttributesQuietly(Machine& pc, TextView path, uint8_t attributes) {
+    (void)pc.SetAttributes(Asciiz(path), attributes);
+}
+
+bool Delete(Machine& pc, TextView path) {
+    SetAttributesQuietly(pc, path, kAttrArchive);
+    return pc.DeleteFile(Asciiz(path)).ok();
+}
+
+bool DirectoryHoldsEntries(Machine& pc, TextView directory) {
+    // At most four entries are counted; a listing that ends sooner held "." and "..".
+    Text pattern;
+    pattern.Assign(directory);
+    pattern.AppendTruncating("\\*.*"_t);
+    Dta dta;
+    int entries = 0;
+    for (DosResult r = pc.FindFirst(Asciiz(pattern), kAttrDirectory, dta); r.ok() && entries < 4;
+         r = pc.FindNext(dta))
+        ++entries;
+    if (entries < 4) entries -= 2;
+    return entries > 0;
+}
+
+void EndWithIoError(Machine& pc, uint16_t error) { EndProgram(pc, static_cast<uint8_t>(error)); }
+
+void ReadExactlyOrEnd(Machine& pc, uint16_t handle, void* buffer, uint16_t count) {
+    const DosResult r = pc.ReadFile(handle, buffer, count);
+    if (!r.ok()) EndWithIoError(pc, r.error());
+    if (r.ax != count) EndWithIoError(pc, kErrHandleEof);
+}
+
+void WriteExactlyOrEnd(Machine& pc, uint16_t handle, const void* buffer, uint16_t count) {
+    const DosResult r = pc.WriteFile(handle, buffer, count);
+    if (!r.ok()) EndWithIoError(pc, r.error());
+    if (r.ax != count) EndWithIoError(pc, kErrDiskFull);
+}
+
+void CloseOrEnd(Machine& pc, uint16_t handle) {
+    const DosResult r = pc.CloseFile(handle);
+    if (!r.ok()) EndWithIoError(pc, r.error());
+}
+
+}  // namespace zw

@@ -1,0 +1,34 @@
+// The careful file operations every program uses: an existence test that sees every kind
+// of entry, quiet attribute changes and deletes, and the rule that an untested I/O failure
+// ends the program with the MS-DOS error number.
+#pragma once
+
+#include <stdint.h>
+
+#include "common/text.h"
+#include "platform/machine.h"
+
+namespace zw {
+
+// A directory search for the name with attribute mask 63 finds an entry.
+bool Exists(Machine& pc, TextView path);
+
+// Attribute change whose error is ignored, as before every open, rename or delete.
+void SetAttributesQuietly(Machine& pc, TextView path, uint8_t attributes);
+
+// Attributes 32 first, then delete; errors ignored. True when the delete succeeded.
+bool Delete(Machine& pc, TextView path);
+
+// Whether a directory holds at least one entry besides "." and "..".
+bool DirectoryHoldsEntries(Machine& pc, TextView directory);
+
+// An I/O failure no step tests: the program ends with the MS-DOS error number.
+[[noreturn]] void EndWithIoError(Machine& pc, uint16_t error);
+
+// Transfers that end the program on failure; a short read ends it with 38 (handle at end of
+// file), a short write with 39 (disk full).
+void ReadExactlyOrEnd(Machine& pc, uint16_t handle, void* buffer, uint16_t count);
+void WriteExactlyOrEnd(Machine& pc, uint16_t handle, const void* buffer, uint16_t count);
+void CloseOrEnd(Machine& pc, uint16_t handle);
+
+}  // namespace zw

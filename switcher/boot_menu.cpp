@@ -1,0 +1,8 @@
+// The boot menu. Until the menu is built the start keeps the active system.
+#include "switcher/boot_menu.h"
+
+namespace zw {
+
+uint8_t ShowBootMenu(Switcher& s) { return s.currentSystem; }
+
+}  // namespace zw

@@ -1,0 +1,15 @@
+// The screens that end the switcher: the final screen after the menu kept the system, the
+// end screen after a cancel, the continue and stay screens, and the screen after a switch.
+#pragma once
+
+#include "switcher/switcher.h"
+
+namespace zw {
+
+[[noreturn]] void ShowFinalScreen(Switcher& s);          // status 0
+[[noreturn]] void CancelToEndScreen(Switcher& s);        // status 101
+[[noreturn]] void ShowContinueScreen(Switcher& s);       // status 100
+[[noreturn]] void ShowStayScreen(Switcher& s);           // status 100
+[[noreturn]] void ShowSwitchCompletedScreen(Switcher& s);  // status 100
+
+}  // namespace zw

@@ -1,0 +1,60 @@
+// The switcher's program-wide state, one instance for the whole run.
+#pragma once
+
+#include <stdint.h>
+
+#include "common/boot_sector.h"
+#include "common/console.h"
+#include "common/text.h"
+#include "platform/machine.h"
+
+namespace zw {
+
+enum StartMode : uint8_t { kHandMode = 0, kBootMode = 1 };
+
+// The result of a start check's status: 0 = go on; the hand-mode question asks for a switch
+// with 99.
+inline constexpr uint8_t kStatusSwitchRequested = 99;
+
+// Exit statuses of the switcher.
+enum SwitcherExit : uint8_t {
+    kExitDone = 0,
+    kExitContinueBoot = 100,
+    kExitCancelled = 101,
+    kExitStartedInWin95Directory = 111,
+};
+
+struct Switcher {
+    explicit Switcher(Machine& machine) : pc(machine), con(machine) {}
+
+    Machine& pc;
+    Console con;
+    SectorBuffer sector;
+    uint8_t startMode = kHandMode;
+    uint8_t status = 0;
+    uint8_t currentSystem = kSystemUnknown;
+    Text systemText;
+    Text dosVersion;
+    uint8_t chosenSystem = 0;
+    uint8_t targetMissing = 0;
+    uint8_t cacheFlag = 0;
+    uint8_t countdown = 11;
+    uint16_t countdownStep = 2500;  // milliseconds per countdown step
+    TextView versionText;
+    uint8_t passCounter = 0;
+    uint8_t bootCounter = 0;
+};
+
+// What one pass of the start check found.
+struct StartCheckPass {
+    uint8_t directoryState = 0;
+    uint8_t callLineMissing = 0;
+    uint8_t inactiveSetMissing = 0;
+    uint8_t backupsMissing = 0;
+    uint8_t dataSavedMarker = 0;
+    uint8_t floppyCompleteMarker = 0;
+    uint8_t dosFilesPresent = 0;
+    uint8_t completionAction = 0;
+};
+
+}  // namespace zw

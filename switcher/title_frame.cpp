@@ -1,0 +1,47 @@
+// Title frame and footer of the switcher.
+#include "switcher/title_frame.h"
+
+#include "common/screen_kit.h"
+
+namespace zw {
+
+namespace {
+// The second text of the footer, after the version.
+constexpr TextView kFooterText = "Betriebssystemwechsel in Sekunden"_t;
+}  // namespace
+
+void DrawTitleFrame(Switcher& s, bool clearFirst) {
+    Console& con = s.con;
+    if (clearFirst) {
+        ShowTitleBar(con, "PC-ZWEIWELT"_t);
+    } else {
+        con.SetTextColor(14);
+        DrawDoubleFrame(con, 9, 2, 71, 4, 4);
+        DrawShadow(con, 9, 2, 71, 4, 0);
+        con.SetBackground(4);
+        con.SetTextColor(15);
+        con.GotoXY(11, 3);
+        con.Write("PC-ZWEIWELT"_t);
+    }
+    con.SetBackground(4);
+    con.SetTextColor(14);
+    con.GotoXY(25, 3);
+    con.Write("FÜR DIE BETRIEBSSYSTEME MS-DOS UND WINDOWS-95"_t);
+}
+
+void DrawFooter(Switcher& s) {
+    Text footer;
+    footer.Assign("-  "_t);
+    footer.AppendTruncating(s.versionText);
+    footer.AppendTruncating("  "_t);
+    footer.AppendTruncating(kFooterText);
+    footer.AppendTruncating(" -"_t);
+    Console& con = s.con;
+    SetFullScreenWindow(con);
+    con.SetBackground(1);
+    con.SetTextColor(11);
+    con.GotoXY(static_cast<uint8_t>(40 - footer.size() / 2), 24);
+    con.Write(footer);
+}
+
+}  // namespace zw
