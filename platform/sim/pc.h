@@ -87,6 +87,13 @@ public:
     std::vector<Entry> HostList(std::string_view dosDirectory) const;  // no "." and ".."
     void HostSetVolumeLabel(char drive, std::string_view label);
 
+    // Makes dosPath ("C:\\", "D:\\WIN-95") the current drive and its current directory;
+    // false if it is no directory of a usable drive.
+    bool HostSetCurrentDirectory(std::string_view dosPath);
+    // A new program start: power back on after a cut, open handles closed, memory blocks
+    // freed. The disk, screen, clock, keys and counts stay as they are.
+    void HostBeginRun();
+
     // The partition boot sector (hd0, cylinder 0, head 1, sector 1).
     std::array<uint8_t, 512> ReadBootSector() const;
     void WriteBootSector(const std::array<uint8_t, 512>& sector);
@@ -108,6 +115,19 @@ public:
     // Called on every Delay after the virtual clock has moved, so a live run can sleep and
     // redraw there.
     void SetDelayHook(std::function<void(uint16_t milliseconds)> hook);
+
+    // --- programs started by Execute ----------------------------------------------------------
+    // Called for a program that exists on the PC, with its full DOS path ("C:\\DOS\\SYS.COM")
+    // and the tail; what it returns is what Execute returns. Without a hook such a program
+    // ends at once with exit status 0.
+    using ExecuteHook =
+        std::function<zw::DosResult(Pc& pc, std::string_view program, std::string_view tail)>;
+    void SetExecuteHook(ExecuteHook hook);
+
+    // --- settings by name --------------------------------------------------------------------
+    // Applies one key=value line of the settings file (platform/sim/FOLDER-FORMAT.md), as
+    // `pcsim set` takes them. False, with the reason in error, for an unknown key or bad value.
+    bool ApplySetting(std::string_view key, std::string_view value, std::string& error);
 
     // --- console state --------------------------------------------------------------------------
     std::array<uint16_t, 80 * 25> Screen() const;   // character | attribute << 8
@@ -175,8 +195,10 @@ public:
     bool IsKeyWaiting() override;
     void Delay(uint16_t milliseconds) override;
 
-private:
+    // The simulator's insides, defined only for its own source files (sim_state.h).
     struct State;
+
+private:
     std::unique_ptr<State> state_;
 };
 

@@ -1,0 +1,123 @@
+// MS-DOS system calls: version, program execution, Ctrl-Break state, program end, memory
+// blocks outside the program's segment, the command tail and the text mode word.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/sim/sim_state.h"
+
+namespace sim {
+
+using namespace zw;
+
+namespace {
+
+constexpr uint16_t kErrInvalidBlock = 9;
+constexpr uint16_t kFirstFreeSegment = 0x1000;  // conventional memory above the program
+constexpr uint16_t kEndOfMemory = 0xA000;
+
+// Windows 95's own MS-DOS says 7.0; it is active while its boot sector is on the disk.
+bool Windows95BootSectorOnDisk(const std::array<uint8_t, 512>& sector) {
+    static constexpr char kMark[] = "WINBO";
+    return std::search(sector.begin() + 20, sector.end(), kMark, kMark + 5) != sector.end();
+}
+
+}  // namespace
+
+uint16_t Pc::GetVersion() {
+    (void)state_->Begin(Service::GetVersion);
+    if (Windows95BootSectorOnDisk(ReadBootSector())) return 7;  // AL 7, AH 0
+    return static_cast<uint16_t>(state_->settings.dosMajor | state_->settings.dosMinor << 8);
+}
+
+void Pc::SetExecuteHook(ExecuteHook hook) { state_->executeHook = std::move(hook); }
+
+DosResult Pc::Execute(const char* program, const char* tail) {
+    return state_->Call(Service::Execute, [&] {
+        Place place;
+        uint16_t error = 0;
+        if (!Locate(*state_, program, place, error, kErrFileNotFound))
+            return DosResult::Failure(error);
+        if (!place.existing || place.existing->IsDirectory())
+            return DosResult::Failure(kErrFileNotFound);
+        std::string path = std::string(1, place.drive->letter) + ":";
+        for (const auto& name : place.path.directories) path += "\\" + name;
+        path += "\\" + place.name;
+        if (state_->executeHook) return state_->executeHook(*this, path, tail);
+        return DosResult::Success(0);
+    });
+}
+
+bool Pc::GetCtrlBreak() {
+    (void)state_->Begin(Service::GetCtrlBreak);
+    return state_->settings.ctrlBreak;
+}
+
+void Pc::SetCtrlBreak(bool on) {
+    (void)state_->Begin(Service::SetCtrlBreak);
+    state_->settings.ctrlBreak = on;
+}
+
+void Pc::Exit(uint8_t status) {
+    throw RunStop{{Outcome::Kind::Exited, status, false}};
+}
+
+void Pc::SetCommandTail(std::string_view tail) { state_->commandTail = tail.substr(0, 126); }
+
+uint8_t Pc::GetCommandTail(char out[128]) {
+    std::memcpy(out, state_->commandTail.data(), state_->commandTail.size());
+    out[state_->commandTail.size()] = '\0';
+    return static_cast<uint8_t>(state_->commandTail.size());
+}
+
+uint16_t Pc::GetTextModeWord() { return state_->settings.textModeWord; }
+
+// --- memory blocks ---------------------------------------------------------------------------
+
+DosResult Pc::AllocateMemory(uint16_t paragraphs, uint16_t& largest) {
+    return state_->Call(Service::AllocateMemory, [&] {
+        // First fit over the gaps between the blocks; largest tells the biggest gap.
+        largest = 0;
+        std::optional<uint32_t> found;
+        uint32_t at = kFirstFreeSegment;
+        const auto gap = [&](uint32_t end) {
+            largest = static_cast<uint16_t>(std::max<uint32_t>(largest, end - at));
+            if (!found && end - at >= paragraphs) found = at;
+        };
+        for (const auto& [segment, bytes] : state_->memory) {
+            gap(segment);
+            at = segment + static_cast<uint32_t>(bytes.size() / 16);
+        }
+        gap(kEndOfMemory);
+        if (!found) return DosResult::Failure(kErrNotEnoughMemory);
+        at = *found;
+        state_->memory[static_cast<uint16_t>(at)].assign(size_t{paragraphs} * 16, 0);
+        return DosResult::Success(static_cast<uint16_t>(at));
+    });
+}
+
+DosResult Pc::FreeMemory(uint16_t segment) {
+    return state_->Call(Service::FreeMemory, [&] {
+        if (state_->memory.erase(segment) == 0) return DosResult::Failure(kErrInvalidBlock);
+        return DosResult::Success();
+    });
+}
+
+DosResult Pc::ReadFileFar(uint16_t handle, uint16_t segment, uint16_t count) {
+    return state_->Call(Service::ReadFileFar, [&] {
+        const auto block = state_->memory.find(segment);
+        if (block == state_->memory.end() || block->second.size() < count)
+            return DosResult::Failure(kErrInvalidBlock);
+        return state_->ReadHandle(handle, block->second.data(), count);
+    });
+}
+
+DosResult Pc::WriteFileFar(uint16_t handle, uint16_t segment, uint16_t count) {
+    return state_->WriteCall(Service::WriteFileFar, [&] {
+        const auto block = state_->memory.find(segment);
+        if (block == state_->memory.end() || block->second.size() < count)
+            return DosResult::Failure(kErrInvalidBlock);
+        return state_->WriteHandle(handle, block->second.data(), count);
+    });
+}
+
+}  // namespace sim

@@ -1,0 +1,42 @@
+// Every machine call passes through here: it is counted, may be told to fail, may be the
+// write after which the power goes, and the call count is one of the two hang limits.
+#include "platform/sim/sim_state.h"
+
+namespace sim {
+
+std::optional<uint16_t> Pc::State::Begin(Service service) {
+    if (powerOff) throw RunStop{{Outcome::Kind::PowerCut}};
+    if (++totalCalls > kHangCalls) throw RunStop{{Outcome::Kind::Hung}};
+    const unsigned count = ++calls[static_cast<size_t>(service)];
+    const auto it = faults.find(service);
+    if (it == faults.end()) return std::nullopt;
+    for (const Fault& fault : it->second)
+        if (count == fault.nth || (fault.sticky && count > fault.nth)) return fault.error;
+    return std::nullopt;
+}
+
+void Pc::State::Wrote() {
+    ++writeCalls;
+    if (powerCutAfter != 0 && writeCalls >= powerCutAfter) {
+        powerOff = true;
+        powerCutAfter = 0;
+        throw RunStop{{Outcome::Kind::PowerCut}};
+    }
+}
+
+void Pc::FailCall(Service service, unsigned nth, uint16_t error, bool sticky) {
+    state_->faults[service].push_back({nth, error, sticky});
+}
+
+void Pc::CutPowerAfterWrites(unsigned n) {
+    state_->powerCutAfter = n == 0 ? 0 : state_->writeCalls + n;
+    state_->powerOff = false;
+}
+
+unsigned Pc::CallCount(Service service) const {
+    return state_->calls[static_cast<size_t>(service)];
+}
+
+uint16_t Pc::ResetFlag() const { return state_->resetFlag; }
+
+}  // namespace sim

@@ -1,0 +1,199 @@
+// Inside the simulated PC: the drive trees, open handles, console, clock and fault state that
+// the service files share. Not part of the public interface.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/sim/pc.h"
+#include "platform/sim/run.h"
+
+namespace sim {
+
+// Thrown from inside a service to end the run (program end, restart, power cut, keys ran out,
+// hang); RunProgram catches it. Never leaves the simulator.
+struct RunStop {
+    Outcome outcome;
+};
+
+// One directory entry. Directories keep their entries in slots as a FAT directory does: a
+// deleted entry leaves an empty slot that the next new entry takes, so the order a search
+// returns stays the one MS-DOS would show.
+struct Node {
+    std::string name;  // CP437, upper case, "NAME.EXT"
+    uint8_t attributes = zw::kAttrArchive;
+    std::string data;                             // files
+    std::vector<std::shared_ptr<Node>> children;  // directories; nullptr = free slot
+    uint32_t id = 0;                              // directories: key for searches in progress
+    bool attached = true;                         // false once deleted (an open handle may remain)
+
+    bool IsDirectory() const { return attributes & zw::kAttrDirectory; }
+};
+
+struct Drive {
+    char letter = 'C';
+    DriveGeometry geometry;
+    std::shared_ptr<Node> root;
+    std::string label;                 // volume label, "" = none
+    uint32_t otherClusters = 0;        // in use by what the tree does not show
+    uint32_t treeClusters = 0;         // held by files and subdirectories
+    std::vector<std::string> cwd;      // current directory, one name per level
+
+    uint32_t ClusterBytes() const {
+        return uint32_t{geometry.sectorsPerCluster} * geometry.bytesPerSector;
+    }
+    uint32_t TotalClusters() const { return geometry.totalBytes / ClusterBytes(); }
+    uint32_t FreeClusters() const {
+        const uint64_t used = uint64_t{otherClusters} + treeClusters;
+        return used >= TotalClusters() ? 0 : TotalClusters() - static_cast<uint32_t>(used);
+    }
+    uint32_t ClustersFor(uint64_t bytes) const {
+        return static_cast<uint32_t>((bytes + ClusterBytes() - 1) / ClusterBytes());
+    }
+};
+
+struct Handle {
+    bool used = false;
+    std::string device;            // character device name, "" for a file
+    std::shared_ptr<Node> node;
+    char drive = 0;
+    uint32_t position = 0;
+    uint8_t mode = zw::kOpenRead;
+};
+
+struct Fault {
+    unsigned nth;
+    uint16_t error;
+    bool sticky;
+};
+
+inline constexpr unsigned kHandleCount = 20;  // per process, as FILES= does not raise it
+inline constexpr unsigned kFirstUserHandle = 5;
+inline constexpr uint64_t kHangClockMs = 2ull * 60 * 60 * 1000;
+inline constexpr uint64_t kHangCalls = 50'000'000;
+inline constexpr unsigned kHdHeads = 16, kHdSectors = 63, kHdCylinders = 6;
+inline constexpr uint16_t kFileDate = ((1997 - 1980) << 9) | (5 << 5) | 1;  // 1 May 1997
+inline constexpr uint16_t kFileTime = 12 << 11;                            // 12:00
+
+struct Pc::State {
+    Settings settings;
+    std::map<char, Drive> drives;  // A: kept here even while no diskette is in
+    uint8_t currentDrive = 2;      // 0 = A:
+    std::array<Handle, kHandleCount> handles;
+    uint32_t nextDirectoryId = 1;
+    std::unordered_map<uint32_t, std::weak_ptr<Node>> directories;
+    std::vector<uint8_t> disk;     // hd0, heads x sectors x cylinders x 512
+
+    // console and program
+    std::array<uint16_t, 80 * 25> screen;
+    uint8_t cursorColumn = 0, cursorRow = 0;
+    uint16_t cursorShape = 0x0607;
+    std::deque<uint8_t> keys;
+    std::function<std::optional<uint8_t>(bool)> keySource;
+    std::function<void(uint16_t)> delayHook;
+    uint64_t clockMs = 0;
+    std::string commandTail;
+    uint16_t resetFlag = 0;
+    ExecuteHook executeHook;
+
+    // memory blocks of int 21h/48h: segment -> paragraphs and contents
+    std::map<uint16_t, std::vector<uint8_t>> memory;
+
+    // faults and counts
+    std::array<unsigned, static_cast<size_t>(Service::Count_)> calls{};
+    std::map<Service, std::vector<Fault>> faults;
+    unsigned powerCutAfter = 0;  // 0 = never
+    unsigned writeCalls = 0;
+    uint64_t totalCalls = 0;
+    bool powerOff = false;
+
+    State();
+
+    // --- calls: counting, faults, power cut, hang (faults.cpp) -----------------------------
+    // Counts the call and returns the injected error, if this call is to fail.
+    std::optional<uint16_t> Begin(Service service);
+    // Marks a write-class call done; the power cut strikes here.
+    void Wrote();
+    // A service that returns carry and AX: counted, perhaps failed, else body() runs.
+    template <class Body>
+    zw::DosResult Call(Service service, Body&& body) {
+        if (const auto error = Begin(service)) return zw::DosResult::Failure(*error);
+        return body();
+    }
+    // The same for a write-class service, which may be the last thing before the power goes.
+    template <class Body>
+    zw::DosResult WriteCall(Service service, Body&& body) {
+        const auto error = Begin(service);
+        const zw::DosResult result = error ? zw::DosResult::Failure(*error) : body();
+        Wrote();
+        return result;
+    }
+
+    // --- handles (dos_files.cpp) -------------------------------------------------------------
+    Handle* FindHandle(uint16_t handle);
+    zw::DosResult ReadHandle(uint16_t handle, uint8_t* buffer, uint16_t count);
+    zw::DosResult WriteHandle(uint16_t handle, const uint8_t* buffer, uint16_t count);
+    bool WriteProtected(const Drive& drive) const {
+        return drive.letter == 'A' && settings.diskette == Diskette::WriteProtected;
+    }
+
+    // --- the trees (file_system.cpp) ---------------------------------------------------------
+    Drive* FindDrive(char letter);
+    // The drive a DOS call may use: error 15 for none, 21 for an empty drive.
+    Drive* UsableDrive(char letter, uint16_t& error);
+    void Register(const std::shared_ptr<Node>& directory);
+    void Unregister(Node& node);
+    std::shared_ptr<Node> NewDirectory(const std::string& name, uint8_t attributes);
+    void Attach(Drive& drive, Node& parent, std::shared_ptr<Node> child);
+    void Detach(Drive& drive, Node& parent, const std::shared_ptr<Node>& child);
+    void Resize(Drive& drive, Node& file, size_t size);
+    uint32_t ClustersOf(const Drive& drive, const Node& node) const;
+};
+
+// --- paths (file_system.cpp) ---------------------------------------------------------------
+
+// A DOS path taken apart: its drive, the directory it names (walked from the root, "." and
+// ".." applied) and its last name as written (upper-cased, not yet checked).
+struct ParsedPath {
+    char drive = 0;
+    std::vector<std::string> directories;  // canonical names from the root
+    std::string last;                      // "" when the path ends at a directory
+};
+
+// Error 3 for a malformed path; the drive is not checked here.
+bool ParsePath(const Pc::State& state, std::string_view path, ParsedPath& out, uint16_t& error);
+
+// The directory the parsed path's directories lead to, or nullptr (error 3).
+std::shared_ptr<Node> WalkDirectories(Drive& drive, const std::vector<std::string>& names);
+std::shared_ptr<Node> FindChild(const Node& directory, std::string_view name);
+
+// Where a DOS call lands: the drive, the parent directory and the canonical last name.
+struct Place {
+    Drive* drive = nullptr;
+    std::shared_ptr<Node> parent;
+    ParsedPath path;
+    std::string name;                 // canonical last name, "" if the path ends at a directory
+    std::shared_ptr<Node> existing;   // the entry of that name, if any
+};
+
+// Resolves path for a call; a last name that is no valid 8.3 name gives lastNameError.
+bool Locate(Pc::State& state, std::string_view path, Place& out, uint16_t& error,
+            uint16_t lastNameError);
+
+// A character device the name opens instead of a file ("NUL", "CON", "SMARTAAR"), or "".
+std::string DeviceName(const Pc::State& state, std::string_view canonicalName);
+
+// Host-side path to node, no rules: nullptr when missing.
+std::shared_ptr<Node> HostFind(const Pc::State& state, std::string_view dosPath,
+                               Drive** driveOut = nullptr);
+
+}  // namespace sim
