@@ -1,0 +1,81 @@
+// pcsim play: a program on the simulated PC with the terminal as its screen and keyboard.
+// The screen is drawn again whenever the program asks for a key or waits, if it changed;
+// delays take real time. Ctrl-C or the end of the input stops the run as keys running out do.
+#include <chrono>
+#include <deque>
+#include <thread>
+
+#include "tools/pcsim/ansi_screen.h"
+#include "tools/pcsim/commands.h"
+#include "tools/pcsim/sim_engine.h"
+#include "tools/pcsim/terminal.h"
+#include "tools/pcsim/terminal_keys.h"
+
+namespace pcsim {
+namespace {
+
+class PlayConsole {
+public:
+    LiveConsole Hooks() {
+        return {[this](sim::Pc& pc) { Attach(pc); }, [this](const sim::Pc& pc) { Detach(pc); }};
+    }
+
+private:
+    void Attach(sim::Pc& pc) {
+        terminal_.Write("\x1b[2J");
+        pc.SetKeySource([this, &pc](bool wait) { return NextKey(pc, wait); });
+        pc.SetDelayHook([this, &pc](uint16_t milliseconds) {
+            Redraw(pc);
+            std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        });
+    }
+
+    void Detach(const sim::Pc& pc) {
+        Redraw(pc);
+        terminal_.Write("\x1b[0m\x1b[25;1H\r\n");
+        terminal_.Restore();
+    }
+
+    void Redraw(const sim::Pc& pc) {
+        ScreenState now{pc.Screen(), pc.CursorColumn(), pc.CursorRow(), pc.CursorShape()};
+        if (drawn_ && now == shown_) return;
+        terminal_.Write(DrawScreen(now));
+        shown_ = now;
+        drawn_ = true;
+    }
+
+    // The key source: codes of keys already typed first, then the terminal.
+    std::optional<uint8_t> NextKey(const sim::Pc& pc, bool wait) {
+        while (pending_.empty() && !stopped_) {
+            Redraw(pc);
+            const TerminalKey key = ReadTerminalKey(
+                [this](int timeoutMs) { return terminal_.ReadByte(timeoutMs); }, wait ? -1 : 0);
+            if (key.kind == TerminalKey::Kind::None) return std::nullopt;
+            if (key.kind != TerminalKey::Kind::Codes) stopped_ = true;
+            pending_.insert(pending_.end(), key.codes.begin(), key.codes.end());
+        }
+        if (pending_.empty()) return std::nullopt;
+        const uint8_t code = pending_.front();
+        pending_.pop_front();
+        return code;
+    }
+
+    Terminal terminal_;
+    std::deque<uint8_t> pending_;
+    ScreenState shown_;
+    bool drawn_ = false;
+    bool stopped_ = false;  // Ctrl-C or the end of the input
+};
+
+}  // namespace
+
+int CommandPlay(const Args& args) {
+    RunRequest request;
+    if (!ParseRunRequest(args, kPlaySynopsis, request)) return kBadArguments;
+    if (request.engine != Engine::Sim) return BadArguments("play runs on the simulator only");
+    PlayConsole console;
+    const LiveConsole hooks = console.Hooks();
+    return RunOnSim(request, &hooks);
+}
+
+}  // namespace pcsim

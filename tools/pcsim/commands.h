@@ -1,0 +1,38 @@
+// The pcsim commands, each with its synopsis. A command gets the arguments after its name
+// and returns pcsim's exit status.
+#pragma once
+
+#include <string_view>
+
+#include "tools/pcsim/cli.h"
+
+namespace pcsim {
+
+inline constexpr std::string_view kNewSynopsis = "new DIR [--profile NAME]";
+inline constexpr std::string_view kRunSynopsis =
+    "run DIR [--cwd DOSPATH] [--keys \"KEY KEY ...\"] [--dump FILE] [--engine sim|dosbox] "
+    "-- PROGRAM [ARG ...]";
+inline constexpr std::string_view kPlaySynopsis =
+    "play DIR [--cwd DOSPATH] [--keys \"KEY ...\"] [--dump FILE] -- PROGRAM [ARG ...]";
+inline constexpr std::string_view kLsSynopsis = "ls DIR DOSPATH";
+inline constexpr std::string_view kCatSynopsis = "cat DIR DOSPATH";
+inline constexpr std::string_view kPutSynopsis = "put DIR DOSPATH HOSTFILE";
+inline constexpr std::string_view kRmSynopsis = "rm DIR DOSPATH";
+inline constexpr std::string_view kMkdirSynopsis = "mkdir DIR DOSPATH";
+inline constexpr std::string_view kAttribSynopsis = "attrib DIR DOSPATH [+R -R +H -H +S -S +A -A]";
+inline constexpr std::string_view kBootsectorSynopsis = "bootsector DIR --read FILE | --write FILE";
+inline constexpr std::string_view kSetSynopsis = "set DIR KEY=VALUE ...";
+
+int CommandNew(const Args& args);
+int CommandRun(const Args& args);
+int CommandPlay(const Args& args);
+int CommandLs(const Args& args);
+int CommandCat(const Args& args);
+int CommandPut(const Args& args);
+int CommandRm(const Args& args);
+int CommandMkdir(const Args& args);
+int CommandAttrib(const Args& args);
+int CommandBootsector(const Args& args);
+int CommandSet(const Args& args);
+
+}  // namespace pcsim

@@ -1,0 +1,56 @@
+// pcsim: the simulated PC's command line. Picks the command by its name.
+#include <exception>
+#include <iostream>
+#include <string_view>
+
+#include "tools/pcsim/commands.h"
+
+namespace {
+
+struct Command {
+    std::string_view name;
+    std::string_view synopsis;
+    int (*run)(const pcsim::Args&);
+};
+
+const Command kCommands[] = {
+    {"new", pcsim::kNewSynopsis, &pcsim::CommandNew},
+    {"run", pcsim::kRunSynopsis, &pcsim::CommandRun},
+    {"play", pcsim::kPlaySynopsis, &pcsim::CommandPlay},
+    {"ls", pcsim::kLsSynopsis, &pcsim::CommandLs},
+    {"cat", pcsim::kCatSynopsis, &pcsim::CommandCat},
+    {"put", pcsim::kPutSynopsis, &pcsim::CommandPut},
+    {"rm", pcsim::kRmSynopsis, &pcsim::CommandRm},
+    {"mkdir", pcsim::kMkdirSynopsis, &pcsim::CommandMkdir},
+    {"attrib", pcsim::kAttribSynopsis, &pcsim::CommandAttrib},
+    {"bootsector", pcsim::kBootsectorSynopsis, &pcsim::CommandBootsector},
+    {"set", pcsim::kSetSynopsis, &pcsim::CommandSet},
+};
+
+int PrintUsage(std::ostream& out) {
+    out << "usage:\n";
+    for (const Command& command : kCommands) out << "  pcsim " << command.synopsis << '\n';
+    return pcsim::kBadArguments;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return PrintUsage(std::cerr);
+    const std::string_view name = argv[1];
+    if (name == "help" || name == "--help" || name == "-h") {
+        PrintUsage(std::cout);
+        return pcsim::kOk;
+    }
+    for (const Command& command : kCommands) {
+        if (command.name != name) continue;
+        try {
+            return command.run(pcsim::Args(argv + 2, argv + argc));
+        } catch (const std::exception& e) {
+            std::cerr << "pcsim: " << name << " failed: " << e.what() << '\n';
+            return pcsim::kFailed;
+        }
+    }
+    std::cerr << "pcsim: unknown command " << name << '\n';
+    return PrintUsage(std::cerr);
+}

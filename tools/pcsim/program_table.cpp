@@ -1,0 +1,34 @@
+// Names of the five programs and their entries.
+#include "tools/pcsim/program_table.h"
+
+#include "switcher/zweiwelt.h"
+
+namespace pcsim {
+namespace {
+
+const Program kPrograms[] = {
+    {"ZWEIWELT", &zw::RunZweiwelt},
+    {"ANLAUFEN", nullptr},
+    {"ERSTLAUF", nullptr},
+    {"EINBAUEN", nullptr},
+    {"REPARIER", nullptr},
+};
+
+std::string UpperAscii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+}  // namespace
+
+const Program* FindProgram(std::string_view name) {
+    std::string upper = UpperAscii(name);
+    if (upper.size() > 4 && upper.ends_with(".EXE")) upper.resize(upper.size() - 4);
+    for (const Program& program : kPrograms)
+        if (program.name == upper) return &program;
+    return nullptr;
+}
+
+}  // namespace pcsim

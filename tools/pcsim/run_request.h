@@ -1,0 +1,33 @@
+// One program run as the command line asks for it, whichever engine carries it out.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/pcsim/cli.h"
+
+namespace pcsim {
+
+enum class Engine { Sim, Dosbox };
+
+struct RunRequest {
+    std::string folder;              // the PC folder on the host
+    std::string cwd = "C:\\";        // current drive and directory at start, CP437
+    std::vector<uint8_t> keys;       // key codes, extended keys as 0 then the scan code
+    std::string dumpPath;            // file for the 4000 screen bytes; empty: no dump
+    std::string program;             // the program's name without ".EXE": "ZWEIWELT"
+    std::vector<std::string> args;   // its arguments, CP437
+    Engine engine = Engine::Sim;
+
+    // The command tail as COMMAND.COM stores it: a space before each argument (" ZWEIWELT").
+    std::string CommandTail() const;
+};
+
+// Parses "DIR [--cwd DOSPATH] [--keys "KEY …"] [--dump FILE] [--engine sim|dosbox] --
+// PROGRAM [ARG …]" ("--" may be left out). Prints why (and the synopsis) and returns false on
+// a mistake.
+bool ParseRunRequest(const Args& args, std::string_view synopsis, RunRequest& request);
+
+}  // namespace pcsim
