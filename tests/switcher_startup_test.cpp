@@ -1,0 +1,299 @@
+// The switcher started as "ZWEIWELT ZWEIWELT" (or by hand) on prepared and foreign disks:
+// every way its start-up ends, with the exact screens.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/sim/pc.h"
+#include "platform/sim/profiles.h"
+#include "platform/sim/run.h"
+#include "screen_probe.h"
+#include "switcher/error_screens.h"
+#include "switcher/switcher.h"
+#include "switcher/zweiwelt.h"
+
+namespace {
+
+using Kind = sim::Outcome::Kind;
+
+sim::Pc Profile(const char* name) {
+    sim::Pc pc;
+    EXPECT_TRUE(sim::MakeProfile(name, pc)) << name;
+    return pc;
+}
+
+sim::Outcome Start(sim::Pc& pc, std::string keys = "", std::string cwd = "C:\\",
+                   std::string tail = " ZWEIWELT") {
+    sim::RunOptions options;
+    options.cwd = cwd;
+    options.tail = tail;
+    EXPECT_TRUE(sim::ParseKeys(keys, options.keys));
+    return sim::RunProgram(pc, zw::RunZweiwelt, options);
+}
+
+void ExpectExit(const sim::Outcome& out, uint8_t status) {
+    EXPECT_EQ(out.kind, Kind::Exited);
+    EXPECT_EQ(out.status, status);
+}
+
+// The closing frame: white double line on blue from (4,2), its title line in yellow on blue.
+void ExpectClosingFrame(const sim::Pc& pc, int bottom, const std::string& title) {
+    EXPECT_EQ(probe::Char(pc, 4, 2), 201);
+    EXPECT_EQ(probe::Char(pc, 76, bottom), 188);
+    EXPECT_EQ(probe::Attr(pc, 4, 2), 0x1F);
+    EXPECT_EQ(probe::Text(pc, 6, 3, int(title.size()) - 1), title.substr(0, title.size() - 1));
+    EXPECT_EQ(probe::Attr(pc, 6, 3), 0x1E);
+    EXPECT_EQ(probe::Attr(pc, 1, 10), 0x07) << "light grey on black around it";
+}
+
+const std::string kFinalTitle = "                   <<<<<<<   PC-ZWEIWELT   >>>>>>>                  ";
+const std::string kEndTitle = "                  <<<<<<<   PC-ZWEIWELT   >>>>>>>                  ";
+
+TEST(SwitcherStart, EverythingCompleteKeepsTheSystem) {
+    struct Case {
+        const char* profile;
+        const char* tail;
+        const char* line;
+    };
+    // Without the boot menu yet, the menu keeps the active system.
+    const Case cases[] = {
+        {"complete-dos", " ZWEIWELT", "       DER PC-START IM BETRIEBSSYSTEM MS-DOS WIRD FORTGESETZT.      "},
+        {"complete-w95", " ZWEIWELT", "     DER PC-START IM BETRIEBSSYSTEM WINDOWS-95 WIRD FORTGESETZT.    "},
+        {"complete-dos", " IRGENDWAS", "       DER PC-START IM BETRIEBSSYSTEM MS-DOS WIRD FORTGESETZT.      "},
+    };
+    for (const Case& c : cases) {
+        sim::Pc pc = Profile(c.profile);
+        ExpectExit(Start(pc, "", "C:\\", c.tail), 0);
+        ExpectClosingFrame(pc, 5, kFinalTitle);
+        EXPECT_EQ(probe::Text(pc, 6, 4, 68), c.line) << c.profile;
+        EXPECT_EQ(probe::Attr(pc, 6, 4), 0x1F);
+        EXPECT_EQ(pc.CursorShape(), 0x0304);
+    }
+}
+
+TEST(SwitcherStart, HandModeEndsWithStatusZero) {
+    sim::Pc pc = Profile("complete-dos");
+    ExpectExit(Start(pc, "", "C:\\", ""), 0);
+}
+
+TEST(SwitcherStart, PreparedWindows95StaysInMsDos) {
+    for (const char* profile : {"prepared-c", "prepared-d"}) {
+        sim::Pc pc = Profile(profile);
+        ExpectExit(Start(pc), 100);
+        ExpectClosingFrame(pc, 5, kEndTitle);
+        EXPECT_EQ(probe::Text(pc, 6, 4, 67),
+                  "              DER PC BLEIBT IM BETRIEBSSYSTEM MS-DOS.              ")
+            << profile;
+    }
+}
+
+TEST(SwitcherStart, StayScreenUnderWindows95) {
+    sim::Pc pc = Profile("complete-w95");
+    pc.HostRemove("C:\\WIN-95\\COMMAND");
+    ExpectExit(Start(pc), 100);
+    EXPECT_EQ(probe::Text(pc, 6, 4, 67),
+              "            DER PC BLEIBT IM BETRIEBSSYSTEM WINDOWS-95.            ");
+}
+
+TEST(SwitcherStart, SwitchMarkerIsDeletedAndTheBootGoesOn) {
+    struct Case {
+        const char* profile;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"complete-dos", "   PC-ZWEIWELT  STARTET NUN DAS GEWÜNSCHTE BETRIEBSSYSTEM MS-DOS   "},
+        {"complete-w95", " PC-ZWEIWELT  STARTET NUN DAS GEWÜNSCHTE BETRIEBSSYSTEM WINDOWS 95 "},
+    };
+    for (const Case& c : cases) {
+        sim::Pc pc = Profile(c.profile);
+        pc.HostWriteFile("C:\\SYSTEME\\WECHSLE", "x\r\n", 0x21);  // read-only: attributes go first
+        ExpectExit(Start(pc), 100);
+        EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME\\WECHSLE")) << c.profile;
+        EXPECT_EQ(probe::Char(pc, 4, 3), 201);
+        EXPECT_EQ(probe::Char(pc, 76, 5), 188);
+        EXPECT_EQ(probe::Text(pc, 6, 4, 67), c.line);
+        EXPECT_EQ(probe::Attr(pc, 6, 4), 0x1F);
+    }
+}
+
+TEST(SwitcherStart, SwitchMarkerThatCannotBeDeletedLeadsToTheMenu) {
+    sim::Pc pc = Profile("complete-dos");
+    pc.HostWriteFile("C:\\SYSTEME\\WECHSLE", "x\r\n");
+    pc.FailCall(sim::Service::DeleteFile, 1, zw::kErrWriteProtected, true);
+    ExpectExit(Start(pc), 0);
+    EXPECT_TRUE(pc.HostAttributes("C:\\SYSTEME\\WECHSLE"));
+    EXPECT_EQ(probe::Text(pc, 6, 3, 68), kFinalTitle.substr(0, 68));
+}
+
+// Error screens: the red window of rows 7 to 16, heading on row 8, ESC = Abbruch, then the
+// end screen.
+void ExpectErrorWindow(const sim::Pc& pc, const std::string& heading) {
+    EXPECT_EQ(probe::Text(pc, 4, 8, int(heading.size())), heading);
+    EXPECT_EQ(probe::Attr(pc, 4, 8), 0x4E);
+    EXPECT_EQ(probe::Char(pc, 3, 7), 201);
+    EXPECT_EQ(probe::Attr(pc, 3, 7), 0x4B);
+    EXPECT_EQ(probe::Char(pc, 77, 16), 188);
+    EXPECT_EQ(probe::Text(pc, 4, 20, 15), " ESC = Abbruch ");
+    EXPECT_EQ(probe::Attr(pc, 4, 20), 0x4E);
+    // Title frame and footer of the start check.
+    EXPECT_EQ(probe::Text(pc, 11, 3, 11), "PC-ZWEIWELT");
+    EXPECT_EQ(probe::Attr(pc, 11, 3), 0x4F);
+    EXPECT_EQ(probe::Text(pc, 25, 3, 45), "FÜR DIE BETRIEBSSYSTEME MS-DOS UND WINDOWS-95");
+    EXPECT_EQ(probe::Attr(pc, 25, 3), 0x4E);
+    // The footer is centred on row 24: 51 characters from column 40 - 25.
+    EXPECT_TRUE(probe::StartsWith(pc, 15, 24, "-  Version 1.2  Betriebssystemwechsel in Sekunden -"));
+    EXPECT_EQ(probe::Attr(pc, 15, 24), 0x1B);
+}
+
+struct ErrorCase {
+    const char* what;
+    void (*prepare)(sim::Pc&);
+    std::string heading;
+    std::vector<std::string> body;  // rows 11 on, from column 4
+};
+
+sim::Pc ForCase(const ErrorCase& c) {
+    sim::Pc pc = Profile("complete-dos");
+    pc.AddDrive('D', sim::DriveGeometry{400u * 1000 * 1000}, 200u * 1000 * 1000);
+    c.prepare(pc);
+    return pc;
+}
+
+std::array<uint8_t, 512> SectorWithText(const char* text) {
+    std::array<uint8_t, 512> s{};
+    for (size_t i = 0; text[i]; ++i) s[40 + i] = static_cast<uint8_t>(text[i]);
+    return s;
+}
+
+TEST(SwitcherStart, ErrorScreensWaitForEscAndEndWith101) {
+    const ErrorCase cases[] = {
+        {"unrecognised boot sector",
+         [](sim::Pc& pc) { pc.WriteBootSector({}); },
+         "         >>>>   FEHLER BEI DER BETRIEBSSYSTEMERKENNUNG   <<<<         ",
+         {"Der Bootsektor wurde gelesen, aber Betriebssystem wurde nicht erkannt.",
+          "         Dieses Programm läuft nur auf IBM-Kompatiblen PC."}},
+        {"PC-DOS boot sector",
+         [](sim::Pc& pc) { pc.WriteBootSector(SectorWithText("IBMBIO  COMIBMDOS  COM")); },
+         "        >>>>   NICHT FÜR DIESES BETRIEBSSYSTEM GEEIGNET   <<<<        ",
+         {"               Das erkannte Betriebssystem ist PC-DOS oder DR-DOS",
+          "Für diesen PC benutzen Sie die falsche Version vom Programm Zweiwelt.!",
+          "          Diese ZWEIWELT-Version ist nur für den Wechsel von",
+          "      MS-DOS mit WINDOWS 3.1/3.11  zu  MS-WINDOWS 95 und zurück."}},
+        {"OS/2 boot sector",
+         [](sim::Pc& pc) { pc.WriteBootSector(SectorWithText("OS2LDR")); },
+         "        >>>>   NICHT FÜR DIESES BETRIEBSSYSTEM GEEIGNET   <<<<        ",
+         {"               Das erkannte Betriebssystem ist OS2"}},
+        {"C:\\WINDOWS missing",
+         [](sim::Pc& pc) { pc.HostRemove("C:\\WINDOWS"); },
+         "          <<<<   FEHLER BEI DER VERZEICHNISERKENNUNG.   >>>>          ",
+         {"Die Verzeichnisse C:\\DOS und C:\\WINDOWS wurden nach Daten durchsucht.!",
+          "  Diese Verzeichnisse müssen die originalen Dateien enthalten, denn",
+          "       diese Grunddatenstruktur ist Startbedingung für Zweiwelt."}},
+        {"not installed",
+         [](sim::Pc& pc) { pc.HostRemove("C:\\DOS-7"); },
+         "          <<<<  ZWEIWELT WURDE NOCH NICHT INSTALLIERT.  >>>>          ",
+         {"Zuerst müssen Sie Zweiwelt installieren und dann diese Datei starten.!",
+          "        Die Zweiweltinstallation muss vor Windows 95 erfolgen.",
+          "      Starten Sie vom Zweiwelt-Programm die Datei  ANLAUFEN.EXE !"}},
+        {"Windows 95 in C:\\WINDOWS",
+         [](sim::Pc& pc) { pc.HostWriteFile("C:\\WINDOWS\\COMMAND\\EDIT.COM", "x"); },
+         "      <<<<  WINDOWS-95 IST SCHON IN C:\\WINDOWS INSTALLIERT  >>>>      ",
+         {"Windows 95 wurde in den originalen Verzeichnissen bereits installiert.",
+          "       Die Zweiweltinstallation kann nur vor Windows 95 erfolgen.",
+          "    Windows 95 wieder deinstallieren und danach Zweiwelt installiern."}},
+    };
+    for (const ErrorCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim::Pc pc = ForCase(c);
+        EXPECT_EQ(Start(pc, "").kind, Kind::KeysRanOut);
+        ExpectErrorWindow(pc, c.heading);
+        EXPECT_EQ(probe::Char(pc, 4, 9), 205);
+        EXPECT_EQ(probe::Attr(pc, 4, 9), 0x4B);
+        for (size_t i = 0; i < c.body.size(); ++i) {
+            EXPECT_TRUE(probe::StartsWith(pc, 4, int(11 + i), c.body[i])) << probe::Row(pc, int(11 + i));
+            EXPECT_EQ(probe::Attr(pc, 5, int(11 + i)), 0x4F);
+        }
+
+        sim::Pc again = ForCase(c);
+        ExpectExit(Start(again, "ENTER SPACE ESC"), 101);
+    }
+}
+
+TEST(SwitcherStart, EndScreenAfterCancel) {
+    sim::Pc pc = Profile("complete-dos");
+    pc.WriteBootSector({});
+    ExpectExit(Start(pc, "ESC"), 101);
+    ExpectClosingFrame(pc, 6, kEndTitle);
+    EXPECT_EQ(probe::Text(pc, 6, 4, 67), "   Der sekundenschnelle Betriebssystemwechsel auf einer Festplatte.");
+    EXPECT_EQ(probe::Attr(pc, 6, 4), 0x1E);
+    EXPECT_TRUE(probe::StartsWith(pc, 6, 5,
+                                  std::string(" MS-DOS mit WINDOWS 3.1/3.11 ") + " <───────> " +
+                                      "  zu WINDOWS 95 und zurück.  "));
+    EXPECT_EQ(probe::Attr(pc, 6, 5), 0x2E);
+    EXPECT_EQ(probe::Attr(pc, 36, 5), 0x1E);
+    EXPECT_EQ(probe::Attr(pc, 46, 5), 0x2F);
+    EXPECT_EQ(probe::Row(pc, 8), " ┌" + [] { std::string s; for (int i = 0; i < 76; ++i) s += "─"; return s; }() + "┐");
+    EXPECT_EQ(probe::Row(pc, 9), " │" + std::string(76, ' ') + "│");
+    EXPECT_TRUE(probe::StartsWith(pc, 1, 11, " └─"));
+    EXPECT_EQ(probe::Attr(pc, 2, 8), 0x0F);
+    EXPECT_EQ(pc.CursorColumn(), 0);
+    EXPECT_EQ(pc.CursorRow(), 11);
+    EXPECT_EQ(pc.CursorShape(), 0x0304);
+}
+
+TEST(SwitcherStart, StartDirectoryMustBeTheRootOfC) {
+    struct Case {
+        const char* profile;
+        const char* cwd;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"complete-dos", "C:\\DOS", "C:\\DOS"},
+        {"complete-dos", "D:\\", "D:\\"},
+        {"complete-dos", "C:\\WIN-95", "C:\\WIN-95"},  // only Windows 95 gets the switch help
+    };
+    for (const Case& c : cases) {
+        sim::Pc pc = Profile(c.profile);
+        if (!pc.HasDrive('D')) pc.AddDrive('D', sim::DriveGeometry{400u * 1000 * 1000}, 200u * 1000 * 1000);
+        EXPECT_EQ(Start(pc, "", c.cwd).kind, Kind::KeysRanOut) << c.cwd;
+        ExpectErrorWindow(pc, "    >>  BITTE STARTEN SIE DIE ZWEIWELT.EXE NUR IM VERZEICHNIS C:\\  <<    ");
+        EXPECT_TRUE(probe::StartsWith(pc, 4, 9, std::string("        Aktuelles Verzeichnis = ") + c.shown + " "));
+        EXPECT_EQ(probe::Attr(pc, 12, 9), 0x4C);
+        EXPECT_EQ(probe::Char(pc, 4, 10), 205);
+        EXPECT_TRUE(probe::StartsWith(pc, 4, 11, "         WENN SIE DIE DATEI ZWEIWELT.EXE DIREKT STARTEN MÖCHTEN,         "));
+        EXPECT_TRUE(probe::StartsWith(pc, 4, 14, "          Bitte ESC drücken und die Datei nach C:\\ kopieren.!            "));
+        sim::Pc again = Profile(c.profile);
+        if (!again.HasDrive('D')) again.AddDrive('D', sim::DriveGeometry{400u * 1000 * 1000}, 200u * 1000 * 1000);
+        ExpectExit(Start(again, "ESC", c.cwd), 101);
+    }
+}
+
+TEST(SwitcherStart, StartedInTheWindows95DirectoryUnderWindows95) {
+    // Both C:\WIN-95 and D:\WIN-95: the current directory of the current drive is read.
+    for (const char* cwd : {"C:\\WIN-95", "D:\\WIN-95"}) {
+        sim::Pc pc = Profile("complete-w95");
+        if (!pc.HasDrive('D')) pc.AddDrive('D', sim::DriveGeometry{400u * 1000 * 1000}, 200u * 1000 * 1000);
+        pc.HostMkdir("D:\\WIN-95");
+        ExpectExit(Start(pc, "", cwd, ""), 111);
+    }
+}
+
+// The unknown-error screen ends with status 0 on ESC.
+void UnknownErrorProgram(zw::Machine& machine) {
+    zw::Switcher s(machine);
+    using namespace zw::literals;
+    s.versionText = "Version 1.2"_t;
+    zw::ShowUnknownErrorScreen(s);
+}
+
+TEST(SwitcherStart, UnknownErrorScreen) {
+    sim::Pc pc = Profile("complete-dos");
+    sim::RunOptions options;
+    EXPECT_EQ(sim::RunProgram(pc, UnknownErrorProgram, options).kind, Kind::KeysRanOut);
+    ExpectErrorWindow(pc, "             <<<< EIN UNBEKANNTER FEHLER IST ENTSTANDEN >>>>            ");
+    EXPECT_TRUE(probe::StartsWith(pc, 4, 11, "   Bitte die ZWEIWELT-NOTSTARTDISKETTE starten, und Fehler beseitigen.  "));
+    ASSERT_TRUE(sim::ParseKeys("ESC", options.keys));
+    ExpectExit(sim::RunProgram(pc, UnknownErrorProgram, options), 0);
+}
+
+}  // namespace
