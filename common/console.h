@@ -47,7 +47,10 @@ public:
     uint8_t lastKey = 0;
 
 private:
+    void NextRow();  // one row down, scrolling at the window's bottom
     void Scroll();
+    void CopyRow(uint8_t from, uint8_t to);
+    void BlankRow(uint8_t row);
     void PlaceCursor();
 
     Machine& pc_;

@@ -48,8 +48,10 @@ void ShowTitleBar(Console& con, TextView title);
 void OpenMessageWindow(Console& con, uint8_t lastRow);
 void ClearKeyBand(Console& con);
 void DrawKeyLabel(Console& con, uint8_t x1, uint8_t x2, LabelStyle style, TextView text);
-// Cancelling to the end screen: clear to light grey on black, then ShowEndScreen.
+// The closing screen; ends the program with exit status 101.
 [[noreturn]] void ShowEndScreen(Console& con, TextView endTitle);
+// Cancelling to the end screen: cursor on, clear to light grey on black, then ShowEndScreen.
+[[noreturn]] void CancelToEndScreen(Console& con, TextView endTitle);
 
 // Reads keys until one of the awaited codes arrives; returns it and keeps it in lastKey.
 uint8_t WaitForKey(Console& con, const uint8_t* awaited, uint8_t count);

@@ -1,0 +1,51 @@
+// The closing screen of an orderly end after an abort or a refused start: the program's end
+// title in a white double box on blue, an empty single-line box below, exit status 101.
+#include "common/screen_kit.h"
+
+namespace zw {
+namespace {
+
+constexpr uint8_t kEndScreenExit = 101;
+
+// The lower box is four written lines, not a frame: its inside keeps the black background.
+constexpr TextView kLowerBox[4] = {
+    "┌────────────────────────────────────────────────────────────────────────────┐"_t,
+    "│                                                                            │"_t,
+    "│                                                                            │"_t,
+    "└────────────────────────────────────────────────────────────────────────────┘"_t,
+};
+
+}  // namespace
+
+void ShowEndScreen(Console& con, TextView endTitle) {
+    con.SetWindow(1, 1, 80, 25);
+    con.SetBackground(0);
+    con.SetTextColor(7);
+    con.ClearWindow();
+    con.SetTextColor(15);
+    DrawDoubleFrame(con, 4, 2, 76, 4, 1);
+    con.SetBackground(1);
+    con.SetTextColor(14);
+    con.GotoXY(6, 3);
+    con.Write(endTitle);
+    con.SetBackground(0);
+    con.SetTextColor(15);
+    for (uint8_t i = 0; i < 4; ++i) {
+        con.GotoXY(2, static_cast<uint8_t>(6 + i));
+        con.Write(kLowerBox[i]);
+    }
+    con.GotoXY(1, 11);
+    CursorOn(con);
+    EndProgram(con.pc(), kEndScreenExit);
+}
+
+void CancelToEndScreen(Console& con, TextView endTitle) {
+    CursorOn(con);
+    con.SetWindow(1, 1, 80, 25);
+    con.SetBackground(0);
+    con.SetTextColor(7);
+    con.ClearWindow();
+    ShowEndScreen(con, endTitle);
+}
+
+}  // namespace zw

@@ -1,0 +1,35 @@
+// The program's title bar and the standard red message window below it.
+#include "common/screen_kit.h"
+
+namespace zw {
+
+void ShowTitleBar(Console& con, TextView title) {
+    con.SetWindow(1, 1, 80, 25);
+    con.SetBackground(1);
+    con.SetTextColor(14);
+    con.ClearWindow();
+    con.SetTextColor(14);
+    DrawDoubleFrame(con, 9, 2, 71, 4, 4);
+    DrawShadow(con, 9, 2, 71, 4, 0);
+    con.SetBackground(4);
+    con.SetTextColor(15);
+    con.GotoXY(11, 3);
+    con.Write(title);
+}
+
+// Leaves the cursor at the heading's place in yellow on red; the caller writes the rest.
+void OpenMessageWindow(Console& con, uint8_t lastRow) {
+    con.SetWindow(1, 6, 80, 23);
+    con.SetBackground(1);
+    con.SetTextColor(15);
+    con.ClearWindow();
+    con.SetBackground(4);
+    con.SetTextColor(11);
+    DrawDoubleFrame(con, 3, 7, 77, lastRow, 4);
+    DrawShadow(con, 3, 7, 77, lastRow, 0);
+    con.SetBackground(4);
+    con.SetTextColor(14);
+    con.GotoXY(4, 8);
+}
+
+}  // namespace zw
