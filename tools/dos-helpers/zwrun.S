@@ -2,9 +2,10 @@
 #   ZWRUN OUTDIR PROGRAM [TAIL]
 # OUTDIR is a prefix such as "Y:\". Right after the child ends, the 4000 bytes at B800:0000
 # go to OUTDIR SCREEN.BIN (before anything else can print), then OUTDIR STATUS.BIN gets
-# three bytes: 'X', exit code, termination type (int 21h/4Dh AL, AH), or 'F' and the EXEC
-# error number when the program could not be started. The child inherits stdin, so a
-# redirected key file reaches it.
+# five bytes: 'X', exit code, termination type (int 21h/4Dh AL, AH), or 'F' and the EXEC
+# error number when the program could not be started; then the position of stdin as a word
+# (how many key bytes of a redirected key file the program took). The child inherits stdin,
+# so a redirected key file reaches it.
         .code16
         .text
         .globl _start
@@ -64,6 +65,14 @@ exec_failed:
         movb    $'F', status
 record:
         mov     %ax, status + 1
+        mov     $0x4201, %ax            # where stdin stands now
+        xor     %bx, %bx
+        xor     %cx, %cx
+        xor     %dx, %dx
+        int     $0x21
+        jnc     1f
+        xor     %ax, %ax
+1:      mov     %ax, status + 3
 
         # The screen first: nothing may print before it is taken.
         mov     $screen_name, %si
@@ -76,7 +85,7 @@ record:
         call    make_out_path
         mov     %cs, %bx
         mov     $status, %dx
-        mov     $3, %cx
+        mov     $5, %cx
         call    write_file
         mov     $0x4c00, %ax
         int     $0x21
@@ -161,7 +170,7 @@ blank_fcb:      .byte 0
         .ascii  "           "
         .space  24
 saved_sp:       .word 0
-status:         .space 3
+status:         .space 5
 outdir:         .space 64
 program:        .space 128
 path:           .space 80

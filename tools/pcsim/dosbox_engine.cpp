@@ -1,13 +1,81 @@
-// The DOSBox engine; it needs the real-mode build of the programs, which is not there yet.
+// The DOSBox engine of pcsim run: the real-mode build of the program on the PC folder in
+// DOSBox, printed and reported as the simulator's run is.
 #include "tools/pcsim/dosbox_engine.h"
 
 #include <iostream>
+#include <optional>
+
+#include "platform/sim/run.h"
+#include "tools/pcsim/dosbox_session.h"
+#include "tools/pcsim/pc_folder.h"
 
 namespace pcsim {
+namespace {
 
-int RunOnDosbox(const RunRequest&) {
-    std::cerr << "pcsim: DOSBox engine not available\n";
-    return kBadArguments;
+std::array<uint16_t, 80 * 25> ScreenCells(const std::string& bytes) {
+    std::array<uint16_t, 80 * 25> cells{};
+    for (size_t i = 0; i < cells.size(); ++i)
+        cells[i] = static_cast<uint16_t>(static_cast<uint8_t>(bytes[2 * i]) |
+                                         static_cast<uint8_t>(bytes[2 * i + 1]) << 8);
+    return cells;
+}
+
+int ReportOutcome(const dosbox::Result& result) {
+    using Kind = dosbox::Result::Kind;
+    switch (result.kind) {
+        case Kind::Exited:
+        case Kind::Restarted:
+            if (result.keysLeft > 0)
+                Warn(std::to_string(result.keysLeft) + " key code(s) left over");
+            return kOk;
+        case Kind::KeysRanOut:
+            std::cerr << "pcsim: the keys ran out: the program waits for another key\n";
+            return kKeysRanOut;
+        case Kind::Hung:
+            std::cerr << "pcsim: the run hangs (" << result.message << ")\n";
+            return kHung;
+        case Kind::Failed:
+            std::cerr << "pcsim: " << result.message << '\n';
+            return kFailed;
+    }
+    return kFailed;
+}
+
+}  // namespace
+
+int RunOnDosbox(const RunRequest& request) {
+    dosbox::Job job;
+    job.program = dosbox::DosProgramFolder() / (request.program + ".EXE");
+    if (!std::filesystem::exists(job.program))
+        return BadArguments(job.program.string() + " is not built");
+    job.hd0 = std::filesystem::path(request.folder) / "hd0.img";
+    job.tail = request.CommandTail();
+    job.cwd = request.cwd;
+    job.keys = request.keys;
+
+    std::optional<sim::Pc> pc = OpenPcFolder(request.folder);
+    if (!pc) return kBadArguments;
+    const dosbox::Result result = dosbox::RunInDosbox(*pc, job);
+    for (const std::string& warning : result.warnings) Warn(warning);
+
+    // After a warm restart DOSBox has quit before the screen could be taken.
+    if (result.screen) std::cout << sim::ScreenAsUtf8(ScreenCells(*result.screen));
+    if (result.kind == dosbox::Result::Kind::Exited)
+        std::cout << "exit " << static_cast<int>(result.status) << '\n';
+    else if (result.kind == dosbox::Result::Kind::Restarted)
+        std::cout << "restart\n";
+    std::cout.flush();
+
+    int status = ReportOutcome(result);
+    if (!request.dumpPath.empty()) {
+        if (result.screen) {
+            if (!WriteHostFile(request.dumpPath, *result.screen)) status = kFailed;
+        } else {
+            Warn("no screen to dump: DOSBox gave none for this run");
+        }
+    }
+    if (!SavePcFolder(*pc, request.folder)) status = kFailed;
+    return status;
 }
 
 }  // namespace pcsim

@@ -1,0 +1,116 @@
+// What the DOSBox tests share: a private folder per test, PC folders made from profiles, and
+// pcsim runs on either engine with what they printed and left behind.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/sim/pc.h"
+#include "platform/sim/profiles.h"
+#include "platform/sim/run.h"
+
+namespace dosbox_test {
+
+namespace fs = std::filesystem;
+
+inline std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+inline bool DosboxInstalled() {
+    return std::system("command -v dosbox > /dev/null 2>&1") == 0;
+}
+
+class WorkFolder {
+public:
+    WorkFolder() {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zwdosboxtest.XXXXXX";
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~WorkFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+struct PcsimRun {
+    int status = -1;
+    std::string out, err;
+    std::string dump;  // the --dump file, "" if none was written
+};
+
+inline std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// pcsim run FOLDER [--engine dosbox] --dump … [--cwd CWD] [--keys KEYS] -- PROGRAM ARGS
+inline PcsimRun RunPcsim(const fs::path& work, const std::string& tag, const fs::path& folder,
+                         bool dosbox, const std::string& cwd, const std::string& keys,
+                         const std::string& programAndArgs) {
+    const fs::path out = work / (tag + ".out"), err = work / (tag + ".err"),
+                   dump = work / (tag + ".dump");
+    std::string command = std::string(ZW_PCSIM) + " run " + Quote(folder.string());
+    if (dosbox) command += " --engine dosbox";
+    command += " --dump " + Quote(dump.string());
+    if (!cwd.empty()) command += " --cwd " + Quote(cwd);
+    if (!keys.empty()) command += " --keys " + Quote(keys);
+    command += " -- " + programAndArgs + " > " + Quote(out.string()) + " 2> " +
+               Quote(err.string());
+    const int raw = std::system(command.c_str());
+    PcsimRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = ReadFile(out);
+    run.err = ReadFile(err);
+    if (fs::exists(dump)) run.dump = ReadFile(dump);
+    return run;
+}
+
+// The disk of a PC folder as text: one line per directory and file (path, size, a digest of
+// the contents, attributes unless left out), then the partition boot sector's digest.
+inline void ListTree(const sim::Pc& pc, const std::string& dosDir, bool attributes,
+                     std::ostringstream& out) {
+    for (const sim::Entry& e : pc.HostList(dosDir)) {
+        const std::string path = (dosDir.back() == '\\' ? dosDir : dosDir + "\\") + e.name;
+        out << sim::Cp437ToUtf8(path);
+        if (attributes) out << " attr=" << std::hex << int{e.attributes} << std::dec;
+        if (e.attributes & zw::kAttrDirectory) {
+            out << " <DIR>\n";
+            ListTree(pc, path, attributes, out);
+        } else {
+            out << " size=" << e.size << " digest="
+                << std::hash<std::string>{}(pc.HostReadFile(path).value_or("")) << '\n';
+        }
+    }
+}
+
+inline std::string DiskListing(const fs::path& folder, bool attributes) {
+    const sim::Pc pc = sim::Pc::LoadFolder(folder);
+    std::ostringstream out;
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        if (pc.HasDrive(letter)) ListTree(pc, std::string{letter} + ":\\", attributes, out);
+    const auto sector = pc.ReadBootSector();
+    out << "boot sector digest="
+        << std::hash<std::string>{}(std::string(sector.begin(), sector.end())) << '\n';
+    return out.str();
+}
+
+}  // namespace dosbox_test

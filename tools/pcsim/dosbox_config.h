@@ -1,0 +1,44 @@
+// The DOSBox configuration of one run: headless settings and an autoexec that mounts the
+// PC's drives, sets the DOS version, loads the name filter and starts the program through
+// our runner from the current directory, keys redirected from a file.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/machine.h"
+
+namespace pcsim::dosbox {
+
+// Drive letter of the program, the helpers, the key file and the run's results; the letters
+// between the PC's last drive and it stay unused, so the programs' drive scans stop before it.
+inline constexpr char kProgramDrive = 'Y';
+
+struct Mount {
+    enum class Type { HardDisk, Floppy, CdRom };
+    char letter = 'C';
+    std::filesystem::path host;
+    Type type = Type::HardDisk;
+    std::optional<zw::Regs> freeData;  // int 21h/36h as the PC answers: AX spc, BX free, CX bps, DX total
+    std::string label;                 // volume label, "" = none
+};
+
+struct Autoexec {
+    std::vector<Mount> mounts;
+    std::filesystem::path hd0;  // attached as the first hard disk for int 13h
+    unsigned hd0Cylinders = 0;  // of 16 heads x 63 sectors
+    uint8_t dosMajor = 6, dosMinor = 22;
+    std::filesystem::path programFolder;  // mounted as the program drive
+    std::string cwd;                      // CP437 DOS path, staged names (C4h as the stand-in)
+    std::string program;                  // file name on the program drive: "ZWEIWELT.EXE"
+    std::string tail;                     // " ZWEIWELT"
+};
+
+// Characters the DOSBox shell would take for itself on the runner's command line.
+bool TailFitsShell(const std::string& tail);
+
+std::string DosboxConfig(const Autoexec& autoexec);
+
+}  // namespace pcsim::dosbox
