@@ -197,6 +197,8 @@ public:
 
     // The simulator's insides, defined only for its own source files (sim_state.h).
     struct State;
+    State& state() { return *state_; }
+    const State& state() const { return *state_; }
 
 private:
     std::unique_ptr<State> state_;

@@ -1,0 +1,37 @@
+// The synthetic files the profiles are built from: the contents of C:\DOS, C:\WINDOWS and
+// its SYSTEM directory, the start files of both systems, and filler bytes for programs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sim {
+
+struct ProfileFile {
+    std::string name;
+    uint8_t attributes;
+    std::string bytes;
+};
+
+// A short recognisable text ("synthetic SYS.COM for the simulated PC") padded to a size
+// that depends on the name, so copies can be told apart from other files by content.
+std::string SyntheticBytes(std::string_view what);
+
+std::vector<ProfileFile> DosDirectoryFiles();       // C:\DOS, about 100
+std::vector<ProfileFile> WindowsDirectoryFiles();   // C:\WINDOWS, about 150 (INI files too)
+std::vector<ProfileFile> WindowsSystemFiles();      // C:\WINDOWS\SYSTEM, 300
+std::vector<ProfileFile> Windows95CommandFiles();   // WIN-95\COMMAND after Windows 95's set-up
+
+// Start files. dosDir and winDir are the directories the lines name ("C:\\DOS" or, after
+// the path patcher, "C:\\DOS-7").
+std::string DosConfigSys(std::string_view dosDir);
+std::string DosAutoexecBat(std::string_view dosDir, std::string_view winDir, bool callLine);
+std::string Windows95ConfigSys();
+std::string Windows95AutoexecBat(std::string_view winDir, bool callLine);
+
+// The same INI text for a Windows directory of either tree.
+std::string WindowsIni(std::string_view fileName, std::string_view winDir);
+
+}  // namespace sim
