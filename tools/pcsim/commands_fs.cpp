@@ -39,8 +39,13 @@ std::optional<Target> OpenTarget(const std::string& folder, const std::string& d
     if (!path) return std::nullopt;
     std::optional<sim::Pc> pc = OpenPcFolder(folder);
     if (!pc) return std::nullopt;
-    if (!pc->HasDrive((*path)[0])) {
-        BadArguments(std::string("the PC has no drive ") + (*path)[0] + ":");
+    const char drive = (*path)[0];
+    if (!pc->HasDrive(drive)) {
+        BadArguments(std::string("the PC has no drive ") + drive + ":");
+        return std::nullopt;
+    }
+    if (drive == 'A' && pc->settings().diskette == sim::Diskette::None) {
+        BadArguments("no diskette in drive A: (pcsim set DIR diskette=present)");
         return std::nullopt;
     }
     return Target{std::move(*pc), std::move(*path)};

@@ -66,6 +66,8 @@ Terminal::Terminal() {
 Terminal::~Terminal() { Restore(); }
 
 void Terminal::Restore() {
+    if (restored_) return;
+    restored_ = true;
     if (gRaw)
         LeaveRawMode();
     else

@@ -19,6 +19,9 @@ public:
     void Write(std::string_view text);
     // Leaves raw mode, resets colours and shows the cursor; safe to call more than once.
     void Restore();
+
+private:
+    bool restored_ = false;
 };
 
 }  // namespace pcsim
