@@ -59,6 +59,8 @@ const Scenario kScenarios[] = {
      [](sim::Pc& pc) { pc.HostWriteFile("C:\\WINDOWS\\COMMAND\\EDIT.COM", "x"); }, "", "ESC"},
 };
 
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
+
 class Conformance : public testing::TestWithParam<Scenario> {};
 
 TEST_P(Conformance, BothEnginesAgree) {
