@@ -34,8 +34,8 @@ TEST(Completeness, CompleteSetsCountZero) {
     EXPECT_EQ(CountInactiveSetAtStart(pc, kSystemMsDos), 0);
     EXPECT_EQ(CountParkedW95Set(pc), 0);
     EXPECT_EQ(CountActiveBackups(pc, kSystemMsDos), 0);
-    EXPECT_EQ(CountParkedDosSet(pc), 8);  // nothing of the MS-DOS set is parked
-    EXPECT_EQ(CountActiveBackups(pc, kSystemWindows95), 9);
+    EXPECT_EQ(CountParkedDosSet(pc), 7) << "only BOOT-DOS of the parked MS-DOS set";
+    EXPECT_EQ(CountActiveBackups(pc, kSystemWindows95), 8) << "only BOOT-W95 of its backups";
 }
 
 TEST(Completeness, ReserveMarkerStandsInForAnOptionalFile) {

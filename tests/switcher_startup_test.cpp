@@ -128,7 +128,7 @@ TEST(SwitcherStart, SwitchMarkerThatCannotBeDeletedLeadsToTheMenu) {
 // Error screens: the red window of rows 7 to 16, heading on row 8, ESC = Abbruch, then the
 // end screen.
 void ExpectErrorWindow(const sim::Pc& pc, const std::string& heading) {
-    EXPECT_EQ(probe::Text(pc, 4, 8, int(heading.size())), heading);
+    EXPECT_TRUE(probe::StartsWith(pc, 4, 8, heading)) << probe::Row(pc, 8);
     EXPECT_EQ(probe::Attr(pc, 4, 8), 0x4E);
     EXPECT_EQ(probe::Char(pc, 3, 7), 201);
     EXPECT_EQ(probe::Attr(pc, 3, 7), 0x4B);
