@@ -1,0 +1,45 @@
+// One sector through int 13h on the real PC: a bounded retry with a disk reset between
+// tries, through a buffer that a DMA transfer can reach in one piece.
+#include "platform/dos/bios.h"
+#include "platform/dos/dos_machine.h"
+#include "platform/dos/far_memory.h"
+
+namespace zw::dos {
+
+namespace {
+
+constexpr int kTries = 3;  // a diskette motor that is still spinning up fails the first try
+
+// Room for two sectors: one of the halves never crosses a 64 KiB physical boundary, which a
+// real BIOS refuses to transfer across.
+uint8_t transferRoom[2 * kSectorSize];
+
+uint8_t* TransferBuffer() {
+    const uint32_t physical = static_cast<uint32_t>(DataSegment()) * 16 +
+                              static_cast<uint16_t>(reinterpret_cast<uintptr_t>(transferRoom));
+    const uint32_t untilBoundary = 0x10000 - (physical & 0xFFFF);
+    return untilBoundary < kSectorSize ? transferRoom + kSectorSize : transferRoom;
+}
+
+void CopySector(uint8_t* to, const uint8_t* from) {
+    for (uint16_t i = 0; i < kSectorSize; ++i) to[i] = from[i];
+}
+
+}  // namespace
+
+DosResult DosMachine::BiosDisk(uint8_t function, uint8_t drive, uint16_t cylinder,
+                               uint8_t head, uint8_t sector, uint8_t buffer[kSectorSize]) {
+    uint8_t* transfer = TransferBuffer();
+    if (function == 0x03) CopySector(transfer, buffer);
+    DosResult result = DosResult::Failure(0);
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        if (attempt > 0) BiosResetDisk(drive);
+        result = BiosTransferSector(function, drive, cylinder, head, sector, transfer);
+        if (result.ok()) break;
+    }
+    // A failed read leaves the caller's buffer as it was.
+    if (result.ok() && function == 0x02) CopySector(buffer, transfer);
+    return result;
+}
+
+}  // namespace zw::dos

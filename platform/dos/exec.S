@@ -1,0 +1,42 @@
+# uint32_t zw_exec(const char* program, const void* parameterBlock)
+# int 21h/4B00h: DS:DX program name, ES:BX parameter block; carry set -> AX error.
+# MS-DOS may return from EXEC with every register but CS:IP changed, so the stack and the
+# registers the compiled code keeps are saved in the code segment around the call.
+# Returns AX in the low word and the carry flag in bit 16.
+        .code16
+        .text
+        .globl  zw_exec
+zw_exec:
+        pushl   %ebp
+        pushl   %ebx
+        pushl   %esi
+        pushl   %edi
+        movl    20(%esp), %edx
+        movl    24(%esp), %ebx
+        pushw   %ds
+        pushw   %es
+        movl    %esp, %cs:saved_esp
+        movw    %ss, %cs:saved_ss
+        mov     $0x4b00, %ax
+        int     $0x21
+        cli
+        movw    %cs:saved_ss, %ss
+        movl    %cs:saved_esp, %esp
+        sti
+        popw    %es
+        popw    %ds
+        sbbl    %edx, %edx              # carry -> all ones
+        andl    $0x10000, %edx
+        movzwl  %ax, %eax
+        orl     %edx, %eax
+        popl    %edi
+        popl    %esi
+        popl    %ebx
+        popl    %ebp
+        retl
+
+        .balign 4
+saved_esp:
+        .long   0
+saved_ss:
+        .word   0

@@ -1,0 +1,62 @@
+/* Small-model layout of a ZWEIWELT program: the code segment from offset 0, then a data
+   segment (constants, constructor table, data, bss, heap, stack) that also starts at offset 0
+   and loads right after the code, paragraph aligned. DS = ES = SS = the data segment.
+   mzwrap turns the two load segments into an MZ .EXE. Stack and heap sizes come from the
+   build (--defsym ZW_STACK_SIZE=..., ZW_HEAP_SIZE=...). */
+OUTPUT_FORMAT("elf32-i386")
+OUTPUT_ARCH(i386)
+ENTRY(_start)
+
+PHDRS {
+    code PT_LOAD;
+    data PT_LOAD;
+}
+
+SECTIONS {
+    .text 0 : AT(0) {
+        KEEP(*(.text.startup_entry))
+        *(.text .text.*)
+    } :code
+    zw_code_bytes = SIZEOF(.text);
+
+    .data 0 : AT(ALIGN(SIZEOF(.text), 16)) {
+        /* No object may sit at offset 0: a null pointer must never equal a real address. */
+        . = 16;
+        *(.rodata .rodata.*)
+        . = ALIGN(4);
+        __init_array_start = .;
+        KEEP(*(SORT_BY_INIT_PRIORITY(.init_array.*)))
+        KEEP(*(.init_array))
+        __init_array_end = .;
+        *(.data .data.*)
+        . = ALIGN(2);
+    } :data
+
+    .bss (NOLOAD) : {
+        __bss_start = .;
+        *(.bss .bss.*)
+        *(COMMON)
+        . = ALIGN(2);
+        __bss_end = .;
+    } :data
+
+    .heap (NOLOAD) : {
+        __heap_start = .;
+        . += ZW_HEAP_SIZE;
+        __heap_end = .;
+    } :data
+
+    .stack (NOLOAD) : {
+        . += ZW_STACK_SIZE;
+        . = ALIGN(16);
+        __stack_top = .;
+    } :data
+    __data_paragraphs = __stack_top >> 4;   /* what the startup keeps of its memory block */
+
+    ASSERT(__stack_top < 0x10000, "the data segment is larger than 64 KiB")
+    ASSERT(SIZEOF(.text) <= 0x10000, "the code segment is larger than 64 KiB")
+
+    /DISCARD/ : {
+        *(.comment) *(.note*) *(.eh_frame*) *(.fini_array*)
+    }
+}
