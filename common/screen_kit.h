@@ -45,6 +45,8 @@ void DrawShadow(Console& con, uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, ui
 void CursorOn(Console& con);
 void CursorOff(Console& con);
 void ShowTitleBar(Console& con, TextView title);
+// The title bar's box and title alone, drawn over what the screen shows.
+void DrawTitleBox(Console& con, TextView title);
 void OpenMessageWindow(Console& con, uint8_t lastRow);
 void ClearKeyBand(Console& con);
 void DrawKeyLabel(Console& con, uint8_t x1, uint8_t x2, LabelStyle style, TextView text);

@@ -8,6 +8,10 @@ void ShowTitleBar(Console& con, TextView title) {
     con.SetBackground(1);
     con.SetTextColor(14);
     con.ClearWindow();
+    DrawTitleBox(con, title);
+}
+
+void DrawTitleBox(Console& con, TextView title) {
     con.SetTextColor(14);
     DrawDoubleFrame(con, 9, 2, 71, 4, 4);
     DrawShadow(con, 9, 2, 71, 4, 0);

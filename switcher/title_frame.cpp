@@ -12,17 +12,10 @@ constexpr TextView kFooterText = "Betriebssystemwechsel in Sekunden"_t;
 
 void DrawTitleFrame(Switcher& s, bool clearFirst) {
     Console& con = s.con;
-    if (clearFirst) {
+    if (clearFirst)
         ShowTitleBar(con, "PC-ZWEIWELT"_t);
-    } else {
-        con.SetTextColor(14);
-        DrawDoubleFrame(con, 9, 2, 71, 4, 4);
-        DrawShadow(con, 9, 2, 71, 4, 0);
-        con.SetBackground(4);
-        con.SetTextColor(15);
-        con.GotoXY(11, 3);
-        con.Write("PC-ZWEIWELT"_t);
-    }
+    else
+        DrawTitleBox(con, "PC-ZWEIWELT"_t);
     con.SetBackground(4);
     con.SetTextColor(14);
     con.GotoXY(25, 3);
