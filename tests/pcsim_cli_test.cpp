@@ -100,6 +100,7 @@ TEST_F(PcsimCli, ArgumentErrorsExitWith2) {
         {"run", pc, "--keys", "ENTER BOGUS", "--", "ZWEIWELT"},
         {"run", pc, "--engine", "qemu", "--", "ZWEIWELT"},
         {"run", pc, "--cwd", "SYSTEME", "--", "ZWEIWELT"},
+        {"run", pc, "--cwd", "C:\\NO-SUCH", "--", "ZWEIWELT"},
         {"run", pc, "--frobnicate", "--", "ZWEIWELT"},
         {"run", Host("no-such-pc"), "--", "ZWEIWELT"},
         {"run", pc, "--", "ZWEIWELT", std::string(130, 'X')},
@@ -129,30 +130,36 @@ TEST_F(PcsimCli, ArgumentErrorsExitWith2) {
     }
 }
 
-TEST_F(PcsimCli, RunPrintsTheScreenThenHowTheProgramEnded) {
-    const std::string pc = NewPc("run-plain");
-    const Result result = Run({"run", pc, "--dump", Host("screen.bin"), "--", "zweiwelt.exe", "ZWEIWELT"});
-    ASSERT_EQ(result.status, 0) << result.err;
-    const std::vector<std::string> lines = Lines(result.out);
-    ASSERT_EQ(lines.size(), 26u) << result.out;
-    EXPECT_TRUE(lines[25].starts_with("exit ") || lines[25] == "restart") << lines[25];
-    for (int row = 0; row < 25; ++row) EXPECT_FALSE(lines[row].ends_with(" ")) << row;
+TEST_F(PcsimCli, RunPrintsTheScreenThenHowTheProgramEndedOnEveryProfile) {
+    // ESC leaves the one screen that waits for a key (plain: not installed yet).
+    for (const std::string profile : {"plain", "prepared-c", "prepared-d", "complete-dos", "complete-w95"}) {
+        const std::string pc = NewPc("run-" + profile, profile);
+        const std::string dump = Host("screen-" + profile + ".bin");
+        const Result result =
+            Run({"run", pc, "--keys", "ESC", "--dump", dump, "--", "zweiwelt.exe", "ZWEIWELT"});
+        ASSERT_EQ(result.status, 0) << profile << ": " << result.err;
+        const std::vector<std::string> lines = Lines(result.out);
+        ASSERT_EQ(lines.size(), 26u) << profile << ":\n" << result.out;
+        EXPECT_TRUE(lines[25].starts_with("exit ") || lines[25] == "restart") << lines[25];
+        for (int row = 0; row < 25; ++row) EXPECT_FALSE(lines[row].ends_with(" ")) << row;
 
-    const std::string dump = ReadFile(Host("screen.bin"));
-    ASSERT_EQ(dump.size(), 4000u);
-    // The dump is the printed screen as video memory holds it: character, attribute.
-    std::array<uint16_t, 80 * 25> cells;
-    for (size_t i = 0; i < cells.size(); ++i)
-        cells[i] = static_cast<uint8_t>(dump[2 * i]) | static_cast<uint8_t>(dump[2 * i + 1]) << 8;
-    EXPECT_EQ(sim::ScreenAsUtf8(cells) + lines[25] + "\n", result.out);
+        // The dump is the printed screen as video memory holds it: character, attribute.
+        const std::string bytes = ReadFile(dump);
+        ASSERT_EQ(bytes.size(), 4000u) << profile;
+        std::array<uint16_t, 80 * 25> cells;
+        for (size_t i = 0; i < cells.size(); ++i)
+            cells[i] = static_cast<uint16_t>(static_cast<uint8_t>(bytes[2 * i]) |
+                                             static_cast<uint8_t>(bytes[2 * i + 1]) << 8);
+        EXPECT_EQ(sim::ScreenAsUtf8(cells) + lines[25] + "\n", result.out) << profile;
+    }
 }
 
 TEST_F(PcsimCli, KeysThatRunOutStopWith3AndStillPrintTheScreen) {
-    // ZWEIWELT at a boot of a finished installation waits in its boot menu.
-    const std::string pc = NewPc("keys-out", "complete-dos");
+    const std::string pc = NewPc("keys-out");
     const Result result = Run({"run", pc, "--", "ZWEIWELT", "ZWEIWELT"});
-    EXPECT_EQ(result.status, 3) << result.err;
+    EXPECT_EQ(result.status, 3);
     EXPECT_EQ(Lines(result.out).size(), 25u) << result.out;
+    EXPECT_NE(result.out.find("ESC = Abbruch"), std::string::npos) << result.out;
     EXPECT_FALSE(result.err.empty());
 }
 

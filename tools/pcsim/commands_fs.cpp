@@ -51,11 +51,7 @@ std::optional<Target> OpenTarget(const std::string& folder, const std::string& d
     return Target{std::move(*pc), std::move(*path)};
 }
 
-bool IsDirectory(const Target& t) {
-    if (IsDriveRoot(t.path)) return true;
-    const std::optional<uint8_t> attributes = t.pc.HostAttributes(t.path);
-    return attributes && (*attributes & zw::kAttrDirectory);
-}
+bool IsDirectory(const Target& t) { return IsDirectoryOn(t.pc, t.path); }
 
 bool Exists(const Target& t) { return IsDriveRoot(t.path) || t.pc.HostAttributes(t.path); }
 

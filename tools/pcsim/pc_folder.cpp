@@ -55,4 +55,11 @@ std::optional<std::string> DosPathArgument(std::string_view utf8) {
 
 bool IsDriveRoot(std::string_view dosPath) { return dosPath.size() == 3 && dosPath[2] == '\\'; }
 
+bool IsDirectoryOn(const sim::Pc& pc, std::string_view dosPath) {
+    if (!pc.HasDrive(dosPath[0])) return false;
+    if (IsDriveRoot(dosPath)) return true;
+    const std::optional<uint8_t> attributes = pc.HostAttributes(dosPath);
+    return attributes && (*attributes & zw::kAttrDirectory);
+}
+
 }  // namespace pcsim

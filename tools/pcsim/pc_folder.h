@@ -23,5 +23,7 @@ std::optional<std::string> DosPathArgument(std::string_view utf8);
 
 // The path of a drive's root: "C:\", which lists as a directory but has no entry of its own.
 bool IsDriveRoot(std::string_view dosPath);
+// Whether dosPath is a directory of a drive the PC has (a root included).
+bool IsDirectoryOn(const sim::Pc& pc, std::string_view dosPath);
 
 }  // namespace pcsim

@@ -41,6 +41,8 @@ int RunOnSim(const RunRequest& request, const LiveConsole* live) {
 
     std::optional<sim::Pc> pc = OpenPcFolder(request.folder);
     if (!pc) return kBadArguments;
+    if (!IsDirectoryOn(*pc, request.cwd))
+        return BadArguments("the PC has no directory " + sim::Cp437ToUtf8(request.cwd));
 
     sim::RunOptions options;
     options.cwd = request.cwd;
