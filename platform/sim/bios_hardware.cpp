@@ -39,9 +39,10 @@ uint8_t Pc::ReadModelByte() {
 
 void Pc::WriteKeyboardControllerPort(uint8_t value) {
     (void)state_->Begin(Service::WriteKeyboardControllerPort);
-    // Pulsing the reset line through the keyboard controller works on an AT (model FCh);
-    // elsewhere the command has no effect and the caller goes on to the far jump.
-    if (value == 0xFE && state_->settings.modelByte == 0xFC)
+    // Pulsing the reset line through the keyboard controller works on an AT (model FCh)
+    // whose controller honours it; elsewhere the command has no effect and the caller goes
+    // on to the far jump.
+    if (value == 0xFE && state_->settings.modelByte == 0xFC && state_->settings.kbcResets)
         throw RunStop{{Outcome::Kind::Restarted, 0, true}};
 }
 

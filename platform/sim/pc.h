@@ -40,6 +40,7 @@ struct Settings {
     char ramDrive = 0;                    // letter of a RAM drive, 0 = none
     uint8_t displayCombination = 0x08;    // int 10h/1Ah BL (08h VGA colour); 0 = unsupported
     uint8_t modelByte = 0xFC;
+    bool kbcResets = true;                // FEh to port 64h resets an AT (some machines ignore it)
     bool ctrlBreak = false;
     uint16_t textModeWord = 3;
 };
