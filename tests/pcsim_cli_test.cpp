@@ -100,6 +100,7 @@ TEST_F(PcsimCli, ArgumentErrorsExitWith2) {
         {"run", pc, "--keys", "ENTER BOGUS", "--", "ZWEIWELT"},
         {"run", pc, "--engine", "qemu", "--", "ZWEIWELT"},
         {"run", pc, "--cwd", "SYSTEME", "--", "ZWEIWELT"},
+        {"run", pc, "--cwd", "C:SYSTEME", "--", "ZWEIWELT"},
         {"run", pc, "--cwd", "C:\\NO-SUCH", "--", "ZWEIWELT"},
         {"run", pc, "--frobnicate", "--", "ZWEIWELT"},
         {"run", Host("no-such-pc"), "--", "ZWEIWELT"},
@@ -132,7 +133,8 @@ TEST_F(PcsimCli, ArgumentErrorsExitWith2) {
 
 TEST_F(PcsimCli, RunPrintsTheScreenThenHowTheProgramEndedOnEveryProfile) {
     // ESC leaves the one screen that waits for a key (plain: not installed yet).
-    for (const std::string profile : {"plain", "prepared-c", "prepared-d", "complete-dos", "complete-w95"}) {
+    for (const std::string profile :
+         {"plain", "prepared-c", "prepared-d", "complete-dos", "complete-w95"}) {
         const std::string pc = NewPc("run-" + profile, profile);
         const std::string dump = Host("screen-" + profile + ".bin");
         const Result result =

@@ -20,7 +20,8 @@ Setting InFileKeys(std::string key, std::string value) {
     if (key == "cdrom" && value.size() >= 3 && value[1] == ':') {
         const int count = std::atoi(value.c_str() + 2);
         std::string letters;
-        for (int i = 0; i < count && value[0] + i <= 'Z'; ++i) letters += static_cast<char>(value[0] + i);
+        for (int i = 0; i < count && value[0] + i <= 'Z'; ++i)
+            letters += static_cast<char>(value[0] + i);
         value = letters;
     }
     return {key, value};

@@ -39,15 +39,18 @@ std::optional<std::string> DosPathArgument(std::string_view utf8) {
         std::cerr << "pcsim: " << utf8 << " has a character code page 437 does not have\n";
         return std::nullopt;
     }
-    const bool hasDrive = path.size() >= 2 && path[1] == ':' &&
-                          ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
-    if (!hasDrive) {
+    if (path.size() >= 2 && path[0] >= 'a' && path[0] <= 'z')
+        path[0] = static_cast<char>(path[0] - 'a' + 'A');
+    if (path.size() < 2 || path[1] != ':' || path[0] < 'A' || path[0] > 'Z') {
         std::cerr << "pcsim: " << utf8 << " is not a DOS path with a drive (C:\\...)\n";
         return std::nullopt;
     }
-    if (path[0] >= 'a') path[0] = static_cast<char>(path[0] - 'a' + 'A');
     for (char& c : path)
         if (c == '/') c = '\\';
+    if (path.size() > 2 && path[2] != '\\') {
+        std::cerr << "pcsim: " << utf8 << " does not start at the drive's root (C:\\...)\n";
+        return std::nullopt;
+    }
     while (path.size() > 3 && path.back() == '\\') path.pop_back();
     if (path.size() == 2) path += '\\';
     return path;

@@ -15,10 +15,10 @@ std::optional<sim::Pc> OpenPcFolder(const std::string& folder);
 // Writes the PC back; prints why and returns false on failure.
 bool SavePcFolder(const sim::Pc& pc, const std::string& folder);
 
-// "C:\SYSTEME\BOOT-DOS.───" or "c:/systeme/boot-dos.───" -> CP437 "C:\SYSTEME\BOOT-DOS.\xC4\xC4\xC4":
-// the drive letter upper case, "/" as "\", no "\" at the end but the root's, "C:" as "C:\".
-// Prints why and returns
-// nullopt for a path without a drive or with a character CP437 does not have.
+// "C:\SYSTEME\BOOT-DOS.───" or "c:/systeme/boot-dos.───" -> CP437
+// "C:\SYSTEME\BOOT-DOS.\xC4\xC4\xC4": the drive letter upper case, "/" as "\", no "\" at the
+// end but the root's, "C:" as "C:\". Prints why and returns nullopt for a path that does not
+// start at a drive's root or has a character CP437 does not have.
 std::optional<std::string> DosPathArgument(std::string_view utf8);
 
 // The path of a drive's root: "C:\", which lists as a directory but has no entry of its own.

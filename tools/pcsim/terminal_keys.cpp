@@ -17,7 +17,9 @@ enum Scan : uint8_t {
 constexpr uint8_t kEsc = 0x1B;
 constexpr uint8_t kCtrlC = 0x03;
 
-TerminalKey Codes(std::vector<uint8_t> codes) { return {TerminalKey::Kind::Codes, std::move(codes)}; }
+TerminalKey Codes(std::vector<uint8_t> codes) {
+    return {TerminalKey::Kind::Codes, std::move(codes)};
+}
 TerminalKey Extended(uint8_t scan) { return Codes({0, scan}); }
 TerminalKey Ignored() { return Codes({}); }
 
