@@ -1,5 +1,6 @@
 // The drive trees: building the PC, path resolution with MS-DOS rules, free-space
 // accounting in whole clusters, and the host-side access that bypasses the rules.
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/sim/dos_names.h"
@@ -101,6 +102,23 @@ void Pc::State::Resize(Drive& drive, Node& file, size_t size) {
         drive.treeClusters += drive.ClustersFor(size);
     }
     file.data.resize(size, '\0');
+}
+
+namespace {
+
+void SortEntries(Node& directory) {
+    auto& slots = directory.children;
+    slots.erase(std::remove(slots.begin(), slots.end(), nullptr), slots.end());
+    std::sort(slots.begin(), slots.end(),
+              [](const auto& a, const auto& b) { return a->name < b->name; });
+    for (auto& child : slots)
+        if (child->IsDirectory()) SortEntries(*child);
+}
+
+}  // namespace
+
+void Pc::State::SortDirectories() {
+    for (auto& [letter, drive] : drives) SortEntries(*drive.root);
 }
 
 // --- paths ---------------------------------------------------------------------------------

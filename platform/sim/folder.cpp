@@ -42,14 +42,15 @@ uint8_t PlainAttributes(const Node& node) {
 // --- saving ------------------------------------------------------------------------------------
 
 void SaveTree(const Node& directory, const fs::path& hostDirectory, const std::string& dosPath,
-              std::ostringstream& attributes) {
+              std::vector<std::string>& attributes) {
     fs::create_directories(hostDirectory);
     for (const auto& child : directory.children) {
         if (!child) continue;
         const std::string childDos = dosPath + "\\" + child->name;
         const fs::path childHost = hostDirectory / fs::path(Cp437ToUtf8(child->name));
         if (child->attributes != PlainAttributes(*child))
-            attributes << "attr." << Cp437ToUtf8(childDos) << '=' << int{child->attributes} << '\n';
+            attributes.push_back("attr." + Cp437ToUtf8(childDos) + "=" +
+                                 std::to_string(child->attributes) + "\n");
         if (child->IsDirectory())
             SaveTree(*child, childHost, childDos, attributes);
         else
@@ -124,7 +125,7 @@ void Pc::SaveFolder(const fs::path& folder) const {
     ini << "# The simulated PC's settings (platform/sim/FOLDER-FORMAT.md)\n";
     for (const auto& [key, value] : MachineSettingLines(state_->settings))
         ini << key << '=' << value << '\n';
-    std::ostringstream attributes;
+    std::vector<std::string> attributes;
     for (const auto& [letter, drive] : state_->drives) {
         if (letter == 'A' && state_->settings.diskette == Diskette::None) continue;
         const std::string d = std::string("drive.") + letter + ".";
@@ -136,7 +137,9 @@ void Pc::SaveFolder(const fs::path& folder) const {
         SaveTree(*drive.root, folder / std::string(1, letter), std::string(1, letter) + ":",
                  attributes);
     }
-    ini << attributes.str();
+    // Sorted, so the file does not depend on the order of entries in the directories.
+    std::sort(attributes.begin(), attributes.end());
+    for (const auto& line : attributes) ini << line;
     WriteHostFile(folder / kSettingsFile, ini.str());
     WriteHostFile(folder / kDiskImage,
                   std::string_view(reinterpret_cast<const char*>(state_->disk.data()),

@@ -73,7 +73,7 @@ std::vector<ProfileFile> WindowsDirectoryFiles() {
     files.push_back({"CONTROL.INI", kArchive, WindowsIni("CONTROL.INI", "C:\\WINDOWS")});
     // A read-only INI file, as some network set-ups leave one.
     files.push_back({"PROTOCOL.INI", 0x21, WindowsIni("PROTOCOL.INI", "C:\\WINDOWS")});
-    FillUp(files, 150, "WINHLP%02u.HLP");
+    FillUp(files, 150, "WINH%04u.HLP");
     return files;
 }
 

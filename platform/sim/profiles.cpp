@@ -7,6 +7,7 @@
 #include "common/catalogue.h"
 #include "platform/sim/profile_files.h"
 #include "platform/sim/profiles.h"
+#include "platform/sim/sim_state.h"
 
 namespace sim {
 
@@ -225,7 +226,10 @@ void ActivateWindows95(Pc& pc) {
     SwitchSets(pc, kDosSet, kDosSlotCount, kW95Set, kW95SlotCount);
 }
 
-void FinishDrives(Pc& pc) {
+// Free space as the profile promises it, and entries in name order so a profile in memory
+// searches exactly like the same profile saved and loaded again.
+void Finish(Pc& pc) {
+    pc.state().SortDirectories();
     pc.SetFreeBytes('C', 150'000'000);
     pc.SetFreeBytes('D', 200'000'000);
 }
@@ -250,7 +254,7 @@ bool MakeProfile(std::string_view name, Pc& pc) {
     } else {
         return false;
     }
-    FinishDrives(pc);
+    Finish(pc);
     return true;
 }
 

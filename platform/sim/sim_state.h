@@ -157,6 +157,8 @@ struct Pc::State {
     void Detach(Drive& drive, Node& parent, const std::shared_ptr<Node>& child);
     void Resize(Drive& drive, Node& file, size_t size);
     uint32_t ClustersOf(const Drive& drive, const Node& node) const;
+    // Every directory's entries in name order, as a PC loaded from its folder has them.
+    void SortDirectories();
 };
 
 // --- paths (file_system.cpp) ---------------------------------------------------------------

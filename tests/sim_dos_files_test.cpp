@@ -1,0 +1,259 @@
+// MS-DOS file semantics of the simulated PC: names, attributes, error numbers, handles,
+// free space and the disk-full short write.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/sim/pc.h"
+
+namespace {
+
+using namespace zw;
+
+struct SimFiles : ::testing::Test {
+    sim::Pc pc;
+
+    DosResult Create(const char* path, uint8_t attributes = 0) {
+        const DosResult r = pc.CreateFile(path, attributes);
+        if (r.ok()) (void)pc.CloseFile(r.ax);
+        return r;
+    }
+    uint16_t WriteBytes(uint16_t handle, size_t count) {
+        const std::string bytes(count, 'x');
+        const DosResult r = pc.WriteFile(handle, bytes.data(), static_cast<uint16_t>(count));
+        EXPECT_TRUE(r.ok());
+        return r.ax;
+    }
+};
+
+// MS-DOS stores names upper case, cuts over-long parts to 8.3, upper-cases CP437 letters
+// with its case table (84h -> 8Eh) and refuses space and " * + , / : ; < = > ? [ \ ] | in
+// names it creates (int 21h/3Ch gives error 3 for them).
+TEST_F(SimFiles, CreatedNamesFollowMsDosRules) {
+    struct Case {
+        const char* path;
+        const char* stored;  // nullptr: refused with error 3
+    } cases[] = {
+        {"C:\\readme.txt", "README.TXT"},
+        {"C:\\LONGFILENAME.TEXT", "LONGFILE.TEX"},
+        {"C:\\BOOT-DOS.\xC4\xC4\xC4", "BOOT-DOS.\xC4\xC4\xC4"},
+        {"C:\\\x84RGER", "\x8E" "RGER"},
+        {"C:\\A#", "A#"},
+        {"C:\\A B", nullptr}, {"C:\\A+B", nullptr}, {"C:\\A=B", nullptr},
+        {"C:\\A[1]", nullptr}, {"C:\\A;B", nullptr}, {"C:\\A,B", nullptr},
+        {"C:\\A<B", nullptr}, {"C:\\A|B", nullptr}, {"C:\\A\"B", nullptr},
+        {"C:\\A*", nullptr}, {"C:\\A?", nullptr}, {"C:\\A.B.C", nullptr},
+    };
+    for (const Case& c : cases) {
+        const DosResult r = Create(c.path);
+        if (c.stored) {
+            EXPECT_TRUE(r.ok()) << c.path;
+            EXPECT_TRUE(pc.HostAttributes(std::string("C:\\") + c.stored)) << c.path;
+        } else {
+            EXPECT_EQ(r.error(), kErrPathNotFound) << c.path;
+        }
+    }
+    EXPECT_EQ(pc.HostList("C:\\").size(), 5u);
+}
+
+TEST_F(SimFiles, LookupIsCaseInsensitive) {
+    pc.HostWriteFile("C:\\SYSTEME\\NOTKENN.DAT", "x");
+    EXPECT_TRUE(pc.GetAttributes("c:\\systeme\\notkenn.dat").ok());
+    EXPECT_TRUE(pc.GetAttributes("C:/Systeme/NotKenn.Dat").ok());  // MS-DOS takes / too
+}
+
+// MS-DOS: read-only blocks delete (41h), create anew (3Ch) and open for writing (3Dh) with
+// error 5; opening it for reading works, and so does renaming it.
+TEST_F(SimFiles, ReadOnlyIsObeyed) {
+    pc.HostWriteFile("C:\\RO.TXT", "abc", kAttrReadOnly | kAttrArchive);
+    EXPECT_EQ(pc.DeleteFile("C:\\RO.TXT").error(), kErrAccessDenied);
+    EXPECT_EQ(pc.CreateFile("C:\\RO.TXT", 0).error(), kErrAccessDenied);
+    EXPECT_EQ(pc.OpenFile("C:\\RO.TXT", kOpenWrite).error(), kErrAccessDenied);
+    EXPECT_EQ(pc.OpenFile("C:\\RO.TXT", kOpenReadWrite).error(), kErrAccessDenied);
+    const DosResult read = pc.OpenFile("C:\\RO.TXT", kOpenRead);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.ax, 5);  // the first handle after the five standard ones
+    EXPECT_TRUE(pc.SetAttributes("C:\\RO.TXT", kAttrArchive).ok());
+    EXPECT_TRUE(pc.DeleteFile("C:\\RO.TXT").ok());
+    // Hidden and system files are deleted like any other.
+    pc.HostWriteFile("C:\\HS.SYS", "x", kAttrHidden | kAttrSystem);
+    EXPECT_TRUE(pc.DeleteFile("C:\\HS.SYS").ok());
+}
+
+TEST_F(SimFiles, ErrorNumbers) {
+    pc.HostMkdir("C:\\DIR");
+    pc.settings().diskette = sim::Diskette::None;
+    struct Case {
+        const char* what;
+        DosResult result;
+        uint16_t error;
+    } cases[] = {
+        {"open missing file", pc.OpenFile("C:\\NONE.TXT", kOpenRead), kErrFileNotFound},
+        {"open in missing directory", pc.OpenFile("C:\\NODIR\\A.TXT", kOpenRead), kErrPathNotFound},
+        {"open a directory", pc.OpenFile("C:\\DIR", kOpenRead), kErrAccessDenied},
+        {"bad access code", pc.OpenFile("C:\\DIR", 7), kErrInvalidAccessCode},
+        {"create in missing directory", pc.CreateFile("C:\\NODIR\\A", 0), kErrPathNotFound},
+        {"create over a directory", pc.CreateFile("C:\\DIR", 0), kErrAccessDenied},
+        {"delete missing", pc.DeleteFile("C:\\NONE"), kErrFileNotFound},
+        {"delete a directory", pc.DeleteFile("C:\\DIR"), kErrAccessDenied},
+        {"attributes of missing", pc.GetAttributes("C:\\NONE"), kErrFileNotFound},
+        {"no such drive", pc.OpenFile("B:\\A", kOpenRead), kErrInvalidDrive},
+        {"empty diskette drive", pc.OpenFile("A:\\A", kOpenRead), kErrNotReady},
+        {"chdir to empty diskette drive", pc.ChangeDirectory("A:\\"), kErrNotReady},
+        {"chdir to a file's name", pc.ChangeDirectory("C:\\NONE"), kErrPathNotFound},
+        {"mkdir existing", pc.MakeDirectory("C:\\DIR"), kErrAccessDenied},
+        {"read bad handle", pc.ReadFile(19, nullptr, 0), kErrInvalidHandle},
+        {"close bad handle", pc.CloseFile(42), kErrInvalidHandle},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(c.result.carry) << c.what;
+        EXPECT_EQ(c.result.ax, c.error) << c.what;
+    }
+}
+
+TEST_F(SimFiles, WriteProtectedDiskette) {
+    pc.settings().diskette = sim::Diskette::WriteProtected;
+    pc.HostWriteFile("A:\\SYSTEME\\DOS-01", "x");
+    EXPECT_TRUE(pc.OpenFile("A:\\SYSTEME\\DOS-01", kOpenRead).ok());
+    EXPECT_EQ(pc.CreateFile("A:\\NEU", 0).error(), kErrWriteProtected);
+    EXPECT_EQ(pc.MakeDirectory("A:\\TX1").error(), kErrWriteProtected);
+    EXPECT_EQ(pc.DeleteFile("A:\\SYSTEME\\DOS-01").error(), kErrWriteProtected);
+    pc.settings().diskette = sim::Diskette::Present;
+    EXPECT_TRUE(pc.MakeDirectory("A:\\TX1").ok());
+}
+
+// MS-DOS gives each process 20 handles, 0..4 taken by the standard devices: 15 opens
+// succeed, the 16th fails with error 4.
+TEST_F(SimFiles, TwentyHandlesPerProcess) {
+    pc.HostWriteFile("C:\\A.TXT", "abc");
+    for (uint16_t expected = 5; expected < 20; ++expected)
+        EXPECT_EQ(pc.OpenFile("C:\\A.TXT", kOpenRead).ax, expected);
+    EXPECT_EQ(pc.OpenFile("C:\\A.TXT", kOpenRead).error(), kErrTooManyOpenFiles);
+    EXPECT_TRUE(pc.CloseFile(7).ok());
+    EXPECT_EQ(pc.OpenFile("C:\\A.TXT", kOpenRead).ax, 7);
+}
+
+TEST_F(SimFiles, ReadWriteSeekAndZeroByteWriteTruncates) {
+    const uint16_t h = pc.CreateFile("C:\\DATA.BIN", 0).ax;
+    EXPECT_EQ(pc.WriteFile(h, "hello world", 11).ax, 11);
+    uint32_t position = 0;
+    EXPECT_TRUE(pc.SeekFile(h, kSeekStart, 5, position).ok());
+    EXPECT_EQ(position, 5u);
+    EXPECT_EQ(pc.WriteFile(h, "", 0).ax, 0);  // MS-DOS: a 0-byte write sets the end here
+    EXPECT_EQ(*pc.HostReadFile("C:\\DATA.BIN"), "hello");
+    EXPECT_TRUE(pc.SeekFile(h, kSeekEnd, 0, position).ok());
+    EXPECT_EQ(position, 5u);
+    EXPECT_TRUE(pc.SeekFile(h, kSeekStart, 1, position).ok());
+    char buffer[16] = {};
+    EXPECT_EQ(pc.ReadFile(h, buffer, sizeof buffer).ax, 4);  // short read at the end
+    EXPECT_STREQ(buffer, "ello");
+    EXPECT_TRUE(pc.CloseFile(h).ok());
+    const uint16_t w = pc.OpenFile("C:\\DATA.BIN", kOpenWrite).ax;
+    EXPECT_EQ(pc.ReadFile(w, buffer, 1).error(), kErrAccessDenied);
+}
+
+// Free space is whole clusters: a file takes ceil(size / cluster) of them, int 21h/36h
+// reports the same, and a write beyond the free clusters comes back short with carry
+// clear, as MS-DOS does on a full disk.
+TEST_F(SimFiles, FreeSpaceInClustersAndDiskFull) {
+    const uint32_t cluster = 64 * 512;
+    pc.SetFreeBytes('C', 3 * cluster);
+    EXPECT_EQ(pc.FreeBytes('C'), 3 * cluster);
+    zw::Regs free = pc.GetDiskFreeData(3);
+    EXPECT_EQ(free.ax, 64);
+    EXPECT_EQ(free.bx, 3);
+    EXPECT_EQ(free.cx, 512);
+
+    const uint16_t h = pc.CreateFile("C:\\BIG.DAT", 0).ax;
+    EXPECT_EQ(WriteBytes(h, 1), 1);
+    EXPECT_EQ(pc.GetDiskFreeData(0).bx, 2);  // drive 0 = the current drive C:
+    EXPECT_EQ(WriteBytes(h, cluster - 1), cluster - 1);
+    EXPECT_EQ(pc.GetDiskFreeData(3).bx, 2);  // the first cluster is now full, no new one
+    EXPECT_EQ(WriteBytes(h, 50000), 50000);
+    EXPECT_EQ(WriteBytes(h, 50000), 2 * cluster - 50000);  // short: two clusters were free
+    EXPECT_EQ(WriteBytes(h, 10), 0);
+    EXPECT_EQ(pc.FreeBytes('C'), 0u);
+    EXPECT_EQ(pc.MakeDirectory("C:\\NEU").error(), kErrAccessDenied);  // no cluster for it
+    EXPECT_TRUE(pc.CloseFile(h).ok());
+    EXPECT_TRUE(pc.DeleteFile("C:\\BIG.DAT").ok());
+    EXPECT_EQ(pc.FreeBytes('C'), 3 * cluster);
+    EXPECT_EQ(pc.GetDiskFreeData(2).ax, 0xFFFF);  // B: does not exist
+}
+
+// MS-DOS rename (56h): an existing target or a device name is refused with 5, a missing
+// source gives 2, a missing path 3, another drive 17; files may move between directories
+// of one drive, directories only be renamed in place.
+TEST_F(SimFiles, RenameRules) {
+    pc.AddDrive('D', sim::DriveGeometry{100'000'000, 64, 512}, 50'000'000);
+    pc.HostWriteFile("C:\\A.TXT", "a");
+    pc.HostWriteFile("C:\\B.TXT", "b", kAttrReadOnly);
+    pc.HostMkdir("C:\\SUB\\DEEP");
+    struct Case {
+        const char* from;
+        const char* to;
+        uint16_t error;  // 0: works
+    } cases[] = {
+        {"C:\\A.TXT", "C:\\B.TXT", kErrAccessDenied},
+        {"C:\\A.TXT", "C:\\a.txt", kErrAccessDenied},
+        {"C:\\A.TXT", "C:\\NUL", kErrAccessDenied},
+        {"C:\\NONE.TXT", "C:\\C.TXT", kErrFileNotFound},
+        {"C:\\NODIR\\A.TXT", "C:\\C.TXT", kErrPathNotFound},
+        {"C:\\A.TXT", "C:\\NODIR\\C.TXT", kErrPathNotFound},
+        {"C:\\A.TXT", "D:\\A.TXT", kErrNotSameDevice},
+        {"C:\\SUB\\DEEP", "C:\\DEEP", kErrAccessDenied},
+        {"C:\\A.TXT", "C:\\SUB\\A2.TXT", 0},
+        {"C:\\B.TXT", "C:\\B2.TXT", 0},
+        {"C:\\SUB\\DEEP", "C:\\SUB\\TIEF", 0},
+    };
+    for (const Case& c : cases) {
+        const DosResult r = pc.RenameFile(c.from, c.to);
+        EXPECT_EQ(r.error(), c.error) << c.from << " -> " << c.to;
+    }
+    EXPECT_EQ(*pc.HostReadFile("C:\\SUB\\A2.TXT"), "a");
+    EXPECT_EQ(*pc.HostAttributes("C:\\B2.TXT"), kAttrReadOnly);
+    EXPECT_TRUE(pc.HostAttributes("C:\\SUB\\TIEF"));
+}
+
+// MS-DOS rmdir (3Ah): a directory with entries gives 5, the current directory of its
+// drive 16, the root 5; the current directory is kept per drive.
+TEST_F(SimFiles, DirectoriesAndCurrentDirectoryPerDrive) {
+    pc.AddDrive('D', sim::DriveGeometry{100'000'000, 64, 512}, 50'000'000);
+    pc.HostWriteFile("C:\\FULL\\X.TXT", "x");
+    pc.HostMkdir("C:\\EMPTY");
+    pc.HostMkdir("D:\\WIN-95\\COMMAND");
+    EXPECT_EQ(pc.RemoveDirectory("C:\\FULL").error(), kErrAccessDenied);
+    EXPECT_EQ(pc.RemoveDirectory("C:\\NONE").error(), kErrPathNotFound);
+    EXPECT_EQ(pc.RemoveDirectory("C:\\").error(), kErrAccessDenied);
+    ASSERT_TRUE(pc.ChangeDirectory("C:\\EMPTY").ok());
+    EXPECT_EQ(pc.RemoveDirectory("C:\\EMPTY").error(), kErrCurrentDirectory);
+    EXPECT_EQ(pc.RemoveDirectory(".").error(), kErrCurrentDirectory);
+
+    ASSERT_TRUE(pc.ChangeDirectory("D:\\WIN-95\\COMMAND").ok());
+    char path[64];
+    ASSERT_TRUE(pc.GetCurrentDirectory(0, path).ok());
+    EXPECT_STREQ(path, "EMPTY");  // chdir on D: left C:'s directory and the drive alone
+    ASSERT_TRUE(pc.GetCurrentDirectory(4, path).ok());
+    EXPECT_STREQ(path, "WIN-95\\COMMAND");
+    pc.SetCurrentDrive(3);
+    EXPECT_EQ(pc.GetCurrentDrive(), 3);
+    ASSERT_TRUE(pc.ChangeDirectory("..").ok());
+    ASSERT_TRUE(pc.GetCurrentDirectory(0, path).ok());
+    EXPECT_STREQ(path, "WIN-95");
+    pc.SetCurrentDrive(1);  // B: does not exist: MS-DOS keeps the drive
+    EXPECT_EQ(pc.GetCurrentDrive(), 3);
+    EXPECT_TRUE(pc.ChangeDirectory("C:\\").ok());
+    EXPECT_TRUE(pc.RemoveDirectory("C:\\EMPTY").ok());
+}
+
+TEST_F(SimFiles, CharacterDevicesOpenByName) {
+    EXPECT_TRUE(pc.OpenFile("NUL", kOpenWrite).ok());
+    EXPECT_TRUE(pc.OpenFile("C:\\CON", kOpenRead).ok());
+    EXPECT_EQ(pc.OpenFile("SMARTAAR", kOpenRead).error(), kErrFileNotFound);
+    pc.settings().smartdrv = sim::Smartdrv::Device;
+    const DosResult cache = pc.OpenFile("SMARTAAR", kOpenReadWrite);
+    ASSERT_TRUE(cache.ok());
+    EXPECT_EQ(pc.WriteFile(cache.ax, "abc", 3).ax, 3);
+    EXPECT_TRUE(pc.HostList("C:\\").empty());  // no file came of it
+}
+
+}  // namespace

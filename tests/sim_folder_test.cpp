@@ -1,0 +1,146 @@
+// The PC folder: drive trees as host files under Unicode names, pc.ini with settings and
+// attributes, hd0.img; loading and saving again gives the same folder byte for byte.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/sim/profiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::map<std::string, std::string> FolderContents(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string key = fs::relative(entry.path(), folder).string();
+        if (entry.is_directory()) {
+            contents[key + "/"] = "";
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        contents[key] = bytes.str();
+    }
+    return contents;
+}
+
+// Names the first file that differs instead of printing whole folders.
+void ExpectSameFolder(const std::map<std::string, std::string>& actual,
+                      const std::map<std::string, std::string>& expected, std::string_view what) {
+    for (const auto& [path, bytes] : expected) {
+        const auto it = actual.find(path);
+        ASSERT_NE(it, actual.end()) << what << ": missing " << path;
+        ASSERT_TRUE(it->second == bytes) << what << ": differs " << path;
+    }
+    EXPECT_EQ(actual.size(), expected.size()) << what;
+}
+
+struct SimFolder : ::testing::Test {
+    fs::path root;
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("zw-sim-folder-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+    }
+    void TearDown() override { fs::remove_all(root); }
+};
+
+TEST_F(SimFolder, LayoutAndRoundTrip) {
+    sim::Pc pc;
+    pc.HostWriteFile("C:\\SYSTEME\\BOOT-DOS.\xC4\xC4\xC4", std::string(512, '\x55'), 39);
+    pc.HostMkdir("C:\\VERSTECK");
+    pc.HostSetAttributes("C:\\VERSTECK", zw::kAttrHidden);
+    pc.HostWriteFile("C:\\\x8E" "NDERN.TXT", "x");
+    pc.HostSetVolumeLabel('C', "FESTPLATTE");
+    pc.settings().diskette = sim::Diskette::WriteProtected;
+    pc.HostWriteFile("A:\\SYSTEME\\DOS-01", "config");
+    pc.settings().smartdrv = sim::Smartdrv::Device;
+    pc.settings().cdromFirst = 'E';
+    pc.settings().cdromCount = 1;
+    pc.SetFreeBytes('C', 1'000'000);
+    pc.WriteBootSector(sim::MsDosBootSector());
+    pc.SaveFolder(root / "one");
+
+    EXPECT_TRUE(fs::exists(root / "one" / "C" / "SYSTEME" / "BOOT-DOS.\u2500\u2500\u2500"));
+    EXPECT_TRUE(fs::exists(root / "one" / "C" / "\u00C4NDERN.TXT"));
+    EXPECT_TRUE(fs::exists(root / "one" / "A" / "SYSTEME" / "DOS-01"));
+    EXPECT_EQ(fs::file_size(root / "one" / "hd0.img"), 16u * 63 * 6 * 512);
+    const auto files = FolderContents(root / "one");
+    const std::string& ini = files.at("pc.ini");
+    EXPECT_NE(ini.find("attr.C:\\SYSTEME\\BOOT-DOS.\u2500\u2500\u2500=39\n"), std::string::npos);
+    EXPECT_NE(ini.find("attr.C:\\VERSTECK=18\n"), std::string::npos);
+    EXPECT_EQ(ini.find("NDERN"), std::string::npos);  // plain attributes are not listed
+    EXPECT_NE(ini.find("diskette=write-protected\n"), std::string::npos);
+
+    sim::Pc loaded = sim::Pc::LoadFolder(root / "one");
+    EXPECT_EQ(*loaded.HostAttributes("C:\\SYSTEME\\BOOT-DOS.\xC4\xC4\xC4"), 39);
+    EXPECT_EQ(loaded.FreeBytes('C'), pc.FreeBytes('C'));
+    EXPECT_EQ(loaded.settings().diskette, sim::Diskette::WriteProtected);
+    EXPECT_EQ(loaded.ReadBootSector(), sim::MsDosBootSector());
+    loaded.SaveFolder(root / "two");
+    ExpectSameFolder(FolderContents(root / "two"), files, "one");
+}
+
+TEST_F(SimFolder, DisketteExactlyWhenFolderAIsThere) {
+    sim::Pc pc;
+    pc.settings().diskette = sim::Diskette::Present;
+    pc.SaveFolder(root);
+    EXPECT_TRUE(fs::is_directory(root / "A"));
+    fs::remove_all(root / "A");
+    sim::Pc without = sim::Pc::LoadFolder(root);
+    EXPECT_EQ(without.settings().diskette, sim::Diskette::None);
+    without.SaveFolder(root);
+    EXPECT_FALSE(fs::exists(root / "A"));
+    fs::create_directories(root / "A" / "SYSTEME");
+    EXPECT_EQ(sim::Pc::LoadFolder(root).settings().diskette, sim::Diskette::Present);
+}
+
+TEST_F(SimFolder, SettingsByName) {
+    sim::Pc pc;
+    std::string error;
+    struct Case {
+        const char* key;
+        const char* value;
+        bool ok;
+    } cases[] = {
+        {"dos-version", "7.10", true}, {"smartdrv", "multiplex", true}, {"diskette", "present", true},
+        {"cdrom", "FG", true},         {"video", "ega", true},          {"model", "FE", true},
+        {"ctrl-break", "on", true},    {"drive.D.free", "200MB", true}, {"drive.C.label", "SYS", true},
+        {"cdrom", "EG", false},        {"smartdrv", "ja", false},       {"dos-version", "6", false},
+        {"farbe", "rot", false},       {"attr.C:\\NONE", "1", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pc.ApplySetting(c.key, c.value, error), c.ok) << c.key;
+    const sim::Settings& s = pc.settings();
+    EXPECT_EQ(s.dosMajor, 7);
+    EXPECT_EQ(s.dosMinor, 10);
+    EXPECT_EQ(s.smartdrv, sim::Smartdrv::Multiplex);
+    EXPECT_EQ(s.cdromFirst, 'F');
+    EXPECT_EQ(s.cdromCount, 2);
+    EXPECT_EQ(s.displayCombination, 0x04);
+    EXPECT_EQ(s.modelByte, 0xFE);
+    EXPECT_TRUE(s.ctrlBreak);
+    EXPECT_EQ(pc.FreeBytes('D') / 1'000'000, 200u);
+}
+
+TEST_F(SimFolder, ProfilesBuildAndSaveQuickly) {
+    for (std::string_view name : sim::ProfileNames()) {
+        const auto start = std::chrono::steady_clock::now();
+        sim::Pc pc;
+        ASSERT_TRUE(sim::MakeProfile(name, pc));
+        pc.SaveFolder(root / std::string(name));
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(elapsed, std::chrono::seconds(1)) << name;
+        const auto saved = FolderContents(root / std::string(name));
+        sim::Pc::LoadFolder(root / std::string(name)).SaveFolder(root / "again");
+        ExpectSameFolder(FolderContents(root / "again"), saved, name);
+    }
+}
+
+}  // namespace
