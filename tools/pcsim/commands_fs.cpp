@@ -106,8 +106,15 @@ int CommandLs(const Args& args) {
         return kOk;
     }
     const std::string name = t->path.substr(t->path.rfind('\\') + 1);
-    for (const sim::Entry& entry : t->pc.HostList(ParentOf(t->path)))
-        if (SameName(entry.name, name)) PrintEntry(entry);
+    for (const sim::Entry& entry : t->pc.HostList(ParentOf(t->path))) {
+        if (SameName(entry.name, name)) {
+            PrintEntry(entry);
+            return kOk;
+        }
+    }
+    // Typed in another case outside ASCII ("ä" for the stored "Ä"): shown as typed.
+    const auto size = static_cast<uint32_t>(t->pc.HostReadFile(t->path).value_or("").size());
+    PrintEntry({name, *t->pc.HostAttributes(t->path), size});
     return kOk;
 }
 
