@@ -1,7 +1,6 @@
 // Reading a run's options, program and arguments from the command line.
 #include "tools/pcsim/run_request.h"
 
-#include <iostream>
 #include <optional>
 
 #include "platform/sim/run.h"
