@@ -239,6 +239,10 @@ TEST_F(SimFiles, DirectoriesAndCurrentDirectoryPerDrive) {
     ASSERT_TRUE(pc.ChangeDirectory("..").ok());
     ASSERT_TRUE(pc.GetCurrentDirectory(0, path).ok());
     EXPECT_STREQ(path, "WIN-95");
+    // MS-DOS answers 47h from its directory table, so an empty A: still has its root.
+    ASSERT_TRUE(pc.GetCurrentDirectory(1, path).ok());
+    EXPECT_STREQ(path, "");
+    EXPECT_EQ(pc.GetCurrentDirectory(2, path).error(), kErrInvalidDrive);
     pc.SetCurrentDrive(1);  // B: does not exist: MS-DOS keeps the drive
     EXPECT_EQ(pc.GetCurrentDrive(), 3);
     EXPECT_TRUE(pc.ChangeDirectory("C:\\").ok());

@@ -15,17 +15,22 @@ uint8_t Pc::GetCurrentDrive() {
 
 void Pc::SetCurrentDrive(uint8_t drive) {
     (void)state_->Begin(Service::SetCurrentDrive);
-    // MS-DOS ignores a drive that does not exist; A: exists as a drive even when empty.
+    // MS-DOS ignores a drive that does not exist; an empty A: or CD-ROM drive is one.
     const char letter = static_cast<char>('A' + drive);
-    if (drive < 26 && (letter == 'A' || state_->FindDrive(letter))) state_->currentDrive = drive;
+    uint16_t error = 0;
+    if (drive < 26 && (state_->UsableDrive(letter, error) || error == kErrNotReady))
+        state_->currentDrive = drive;
 }
 
 DosResult Pc::GetCurrentDirectory(uint8_t drive, char out[64]) {
     return state_->Call(Service::GetCurrentDirectory, [&] {
         out[0] = '\0';
         const char letter = static_cast<char>(drive == 0 ? 'A' + state_->currentDrive : 'A' + drive - 1);
+        // MS-DOS answers from its table of current directories without touching the drive,
+        // so an empty diskette or CD-ROM drive still has one (its root).
         uint16_t error = 0;
         Drive* d = state_->UsableDrive(letter, error);
+        if (!d && error == kErrNotReady) return DosResult::Success(0x0100);
         if (!d) return DosResult::Failure(kErrInvalidDrive);
         std::string path;
         for (const auto& name : d->cwd) path += (path.empty() ? "" : "\\") + name;

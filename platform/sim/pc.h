@@ -76,7 +76,7 @@ public:
     // --- host-side access (no MS-DOS rules, no call counting, no faults) ------------------------
     void AddDrive(char letter, DriveGeometry geometry, uint32_t freeBytes);
     bool HasDrive(char letter) const;
-    void SetFreeBytes(char letter, uint32_t freeBytes);
+    void SetFreeBytes(char letter, uint32_t freeBytes);          // rounded up to whole clusters
     uint32_t FreeBytes(char letter) const;
     void HostMkdir(std::string_view dosPath);                     // parents created too
     void HostWriteFile(std::string_view dosPath, std::string_view bytes,
