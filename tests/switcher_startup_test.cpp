@@ -154,7 +154,6 @@ struct ErrorCase {
 
 sim::Pc ForCase(const ErrorCase& c) {
     sim::Pc pc = Profile("complete-dos");
-    pc.AddDrive('D', sim::DriveGeometry{400u * 1000 * 1000}, 200u * 1000 * 1000);
     c.prepare(pc);
     return pc;
 }
@@ -254,7 +253,6 @@ TEST(SwitcherStart, StartDirectoryMustBeTheRootOfC) {
     };
     for (const Case& c : cases) {
         sim::Pc pc = Profile(c.profile);
-        if (!pc.HasDrive('D')) pc.AddDrive('D', sim::DriveGeometry{400u * 1000 * 1000}, 200u * 1000 * 1000);
         EXPECT_EQ(Start(pc, "", c.cwd).kind, Kind::KeysRanOut) << c.cwd;
         ExpectErrorWindow(pc, "    >>  BITTE STARTEN SIE DIE ZWEIWELT.EXE NUR IM VERZEICHNIS C:\\  <<    ");
         EXPECT_TRUE(probe::StartsWith(pc, 4, 9, std::string("        Aktuelles Verzeichnis = ") + c.shown + " "));
@@ -263,16 +261,15 @@ TEST(SwitcherStart, StartDirectoryMustBeTheRootOfC) {
         EXPECT_TRUE(probe::StartsWith(pc, 4, 11, "         WENN SIE DIE DATEI ZWEIWELT.EXE DIREKT STARTEN MÖCHTEN,         "));
         EXPECT_TRUE(probe::StartsWith(pc, 4, 14, "          Bitte ESC drücken und die Datei nach C:\\ kopieren.!            "));
         sim::Pc again = Profile(c.profile);
-        if (!again.HasDrive('D')) again.AddDrive('D', sim::DriveGeometry{400u * 1000 * 1000}, 200u * 1000 * 1000);
         ExpectExit(Start(again, "ESC", c.cwd), 101);
     }
 }
 
 TEST(SwitcherStart, StartedInTheWindows95DirectoryUnderWindows95) {
-    // Both C:\WIN-95 and D:\WIN-95: the current directory of the current drive is read.
+    // Both C:\WIN-95 and D:\WIN-95 (every profile has a D:): the current directory of the
+    // current drive is read.
     for (const char* cwd : {"C:\\WIN-95", "D:\\WIN-95"}) {
         sim::Pc pc = Profile("complete-w95");
-        if (!pc.HasDrive('D')) pc.AddDrive('D', sim::DriveGeometry{400u * 1000 * 1000}, 200u * 1000 * 1000);
         pc.HostMkdir("D:\\WIN-95");
         ExpectExit(Start(pc, "", cwd, ""), 111);
     }
