@@ -84,6 +84,7 @@ TEST_P(Conformance, BothEnginesAgree) {
     SCOPED_TRACE("DOSBox printed:\n" + inDosbox.out + inDosbox.err);
 
     EXPECT_EQ(inDosbox.status, onSim.status);
+    EXPECT_EQ(inDosbox.err, onSim.err) << "warnings (keys left over) and harness errors";
     const bool restarted = onSim.out.ends_with("restart\n");
     if (restarted) {
         // DOSBox quits at a warm restart before the screen can be taken.

@@ -1,11 +1,12 @@
 # ZWRUN.COM: runs one program the way COMMAND.COM would and records how it ended.
-#   ZWRUN OUTDIR PROGRAM [TAIL]
-# OUTDIR is a prefix such as "Y:\". Right after the child ends, the 4000 bytes at B800:0000
-# go to OUTDIR SCREEN.BIN (before anything else can print), then OUTDIR STATUS.BIN gets
-# five bytes: 'X', exit code, termination type (int 21h/4Dh AL, AH), or 'F' and the EXEC
-# error number when the program could not be started; then the position of stdin as a word
-# (how many key bytes of a redirected key file the program took). The child inherits stdin,
-# so a redirected key file reaches it.
+#   ZWRUN OUTDIR
+# OUTDIR is a prefix such as "Y:\"; the file OUTDIR JOB.BIN names the program and its tail.
+# Right after the child ends, the 4000 bytes at B800:0000 go to OUTDIR SCREEN.BIN (before
+# anything else can print), then OUTDIR STATUS.BIN gets five bytes: 'X', exit code,
+# termination type (int 21h/4Dh AL, AH), or 'F' and the error number when the job could not
+# be read or the program not started; then the position of stdin as a word (how many key
+# bytes of a redirected key file the program took). The child inherits stdin, so a
+# redirected key file reaches it.
         .code16
         .text
         .globl _start
@@ -21,31 +22,39 @@ _start:
         mov     $outdir, %di
         call    copy_word
         movb    $0, (%di)
-        call    skip_blanks
-        mov     $program, %di
-        call    copy_word
-        movb    $0, (%di)
 
-        # The child's tail is everything after the program name, leading blank included,
-        # as COMMAND.COM stores it.
-        mov     $child_tail + 1, %di
-        xor     %cx, %cx
-1:      lodsb
-        cmp     $0x0d, %al
-        je      2f
-        stosb
-        inc     %cx
-        cmp     $126, %cx
-        jb      1b
-2:      movb    $0x0d, (%di)
-        mov     %cl, child_tail
+        # The job: the program's path (ASCIIZ), then its command tail as the PSP holds it
+        # (count, text, CR). A file, not our own tail: the DOSBox shell would take < > | %
+        # for itself, and our tail has room for 126 characters in all.
+        mov     $job_name, %si
+        call    make_out_path
+        mov     $path, %dx
+        mov     $0x3d00, %ax
+        int     $0x21
+        jc      no_job
+        mov     %ax, %bx
+        mov     $job, %dx
+        mov     $job_end - job, %cx
+        mov     $0x3f, %ah
+        int     $0x21
+        mov     $0x3e, %ah
+        int     $0x21
+        mov     $job, %di
+        mov     $128, %cx
+        xor     %al, %al
+        repne scasb                     # DI -> the tail after the path's NUL
+        mov     %di, param_tail
+        jmp     start_child
+no_job:
+        jmp     exec_failed             # AX: why the job file did not open
 
+start_child:
         mov     %cs, %ax
         mov     %ax, param_tail_seg
         mov     %ax, param_fcb1_seg
         mov     %ax, param_fcb2_seg
         mov     %sp, saved_sp
-        mov     $program, %dx
+        mov     $job, %dx
         mov     $param_block, %bx
         mov     $0x4b00, %ax
         int     $0x21
@@ -156,11 +165,12 @@ write_file:
         int     $0x21
 1:      ret
 
+job_name:       .asciz "JOB.BIN"
 screen_name:    .asciz "SCREEN.BIN"
 status_name:    .asciz "STATUS.BIN"
 param_block:
         .word   0                       # environment: the parent's
-        .word   child_tail
+param_tail:     .word 0
 param_tail_seg: .word 0
         .word   blank_fcb
 param_fcb1_seg: .word 0
@@ -172,9 +182,9 @@ blank_fcb:      .byte 0
 saved_sp:       .word 0
 status:         .space 5
 outdir:         .space 64
-program:        .space 128
 path:           .space 80
-child_tail:     .space 128
+job:            .space 128 + 128
+job_end:
         .space  512
 stack_top:
 image_end:

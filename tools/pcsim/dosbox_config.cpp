@@ -5,10 +5,6 @@
 
 namespace pcsim::dosbox {
 
-bool TailFitsShell(const std::string& tail) {
-    return tail.find_first_of("<>|%\r\n") == std::string::npos;
-}
-
 std::string DosboxConfig(const Autoexec& a) {
     std::ostringstream c;
     // Surface output and no sound run without a display; cycles=max keeps a run to seconds
@@ -40,10 +36,18 @@ std::string DosboxConfig(const Autoexec& a) {
     c << y << "ZWC4MAP.COM\n";
     c << a.cwd.substr(0, 2) << '\n';
     c << "cd " << (a.cwd.size() > 2 ? a.cwd.substr(2) : "\\") << '\n';
-    c << y << "ZWRUN.COM " << y << ' ' << y << a.program << a.tail << " < " << y
-      << "KEYS.BIN\n";
+    c << y << "ZWRUN.COM " << y << " < " << y << "KEYS.BIN\n";
     c << "exit\n";
     return c.str();
+}
+
+std::string RunnerJob(const std::string& program, const std::string& tail) {
+    std::string job = std::string{kProgramDrive} + ":\\" + program;
+    job += '\0';
+    job += static_cast<char>(tail.size());
+    job += tail;
+    job += '\r';
+    return job;
 }
 
 }  // namespace pcsim::dosbox

@@ -1,6 +1,6 @@
 // The DOSBox configuration of one run: headless settings and an autoexec that mounts the
-// PC's drives, sets the DOS version, loads the name filter and starts the program through
-// our runner from the current directory, keys redirected from a file.
+// PC's drives, sets the DOS version, loads the name filter and starts our runner from the
+// current directory, keys redirected from a file; the runner starts the program.
 #pragma once
 
 #include <filesystem>
@@ -32,13 +32,13 @@ struct Autoexec {
     uint8_t dosMajor = 6, dosMinor = 22;
     std::filesystem::path programFolder;  // mounted as the program drive
     std::string cwd;                      // CP437 DOS path, staged names (C4h as the stand-in)
-    std::string program;                  // file name on the program drive: "ZWEIWELT.EXE"
-    std::string tail;                     // " ZWEIWELT"
 };
 
-// Characters the DOSBox shell would take for itself on the runner's command line.
-bool TailFitsShell(const std::string& tail);
-
 std::string DosboxConfig(const Autoexec& autoexec);
+
+// The runner's JOB.BIN: the program's path on the program drive (ASCIIZ), then the command
+// tail as the PSP holds it (count, text, CR). The tail goes by file because the DOSBox shell
+// would take < > | % for itself and the runner's own tail has room for 126 characters in all.
+std::string RunnerJob(const std::string& program, const std::string& tail);
 
 }  // namespace pcsim::dosbox

@@ -127,8 +127,8 @@ fs::path DosProgramFolder() {
 
 Result RunInDosbox(sim::Pc& pc, const Job& job) {
     Result result;
-    if (!TailFitsShell(job.tail)) {
-        result.message = "the DOSBox shell cannot pass < > | % in a command tail";
+    if (job.tail.size() > 126) {
+        result.message = "the command tail is longer than 126 characters";
         return result;
     }
     const fs::path helpers = DosProgramFolder();
@@ -175,14 +175,14 @@ Result RunInDosbox(sim::Pc& pc, const Job& job) {
 
     autoexec.programFolder = root / "program";
     fs::create_directory(autoexec.programFolder);
-    autoexec.program = job.program.filename().string();
-    fs::copy_file(job.program, autoexec.programFolder / autoexec.program);
+    const std::string program = job.program.filename().string();
+    fs::copy_file(job.program, autoexec.programFolder / program);
+    WriteWhole(autoexec.programFolder / "JOB.BIN", RunnerJob(program, job.tail));
     for (const char* helper : {"ZWRUN.COM", "ZWC4MAP.COM"})
         fs::copy_file(helpers / helper, autoexec.programFolder / helper);
     WriteWhole(autoexec.programFolder / "KEYS.BIN",
                std::string(job.keys.begin(), job.keys.end()));
     autoexec.cwd = StagedCwd(job.cwd);
-    autoexec.tail = job.tail;
 
     const fs::path config = root / "dosbox.conf";
     WriteWhole(config, DosboxConfig(autoexec));
@@ -216,7 +216,7 @@ Result RunInDosbox(sim::Pc& pc, const Job& job) {
     }
     const auto byte = [&](size_t i) { return static_cast<uint8_t>((*status)[i]); };
     if ((*status)[0] == 'F') {
-        result.message = "DOSBox could not start " + autoexec.program + ": error " +
+        result.message = "DOSBox could not start " + program + ": error " +
                          std::to_string(byte(1) | byte(2) << 8);
         return result;
     }
