@@ -4,11 +4,10 @@
 #include <stdlib.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "tools/pcsim/dosbox_config.h"
+#include "tools/pcsim/dosbox_files.h"
 #include "tools/pcsim/dosbox_process.h"
 #include "tools/pcsim/dosbox_stage.h"
 
@@ -23,20 +22,6 @@ namespace {
 
 constexpr uint32_t kCylinderBytes = 16 * 63 * 512;
 constexpr uint32_t kBootSectorOffset = 63 * 512;  // cylinder 0, head 1, sector 1
-
-std::optional<std::string> ReadIfThere(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void WriteWhole(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + path.string());
-}
 
 // A private folder for the run, removed afterwards (kept when PCSIM_KEEP_STAGING is set,
 // to look at what DOSBox saw).
@@ -87,7 +72,7 @@ unsigned StageHardDisk(const sim::Pc& pc, const fs::path& from, const fs::path& 
         image->replace(kBootSectorOffset, sector.size(),
                        reinterpret_cast<const char*>(sector.data()), sector.size());
     }
-    WriteWhole(to, *image);
+    WriteStaged(to, *image);
     return static_cast<unsigned>(image->size() / kCylinderBytes);
 }
 
@@ -177,15 +162,15 @@ Result RunInDosbox(sim::Pc& pc, const Job& job) {
     fs::create_directory(autoexec.programFolder);
     const std::string program = job.program.filename().string();
     fs::copy_file(job.program, autoexec.programFolder / program);
-    WriteWhole(autoexec.programFolder / "JOB.BIN", RunnerJob(program, job.tail));
+    WriteStaged(autoexec.programFolder / "JOB.BIN", RunnerJob(program, job.tail));
     for (const char* helper : {"ZWRUN.COM", "ZWC4MAP.COM"})
         fs::copy_file(helpers / helper, autoexec.programFolder / helper);
-    WriteWhole(autoexec.programFolder / "KEYS.BIN",
+    WriteStaged(autoexec.programFolder / "KEYS.BIN",
                std::string(job.keys.begin(), job.keys.end()));
     autoexec.cwd = StagedCwd(job.cwd);
 
     const fs::path config = root / "dosbox.conf";
-    WriteWhole(config, DosboxConfig(autoexec));
+    WriteStaged(config, DosboxConfig(autoexec));
     fs::create_directory(root / "home");
     const fs::path log = root / "dosbox.log";
     const ProcessEnd end = RunDosbox(config, log, root / "home", job.limit);

@@ -5,9 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "tools/pcsim/dosbox_files.h"
 
 #ifndef ZW_C4_STAND_IN
 #error "ZW_C4_STAND_IN (the stand-in byte for C4h, as the DOS helpers use it) must be defined"
@@ -17,20 +17,6 @@ namespace pcsim::dosbox {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read staged file " + path.string());
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void WriteWhole(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot stage file " + path.string());
-}
 
 ino_t InodeOf(const fs::path& path) {
     struct stat info {};
@@ -98,7 +84,7 @@ void Staging::StageDirectory(const sim::Pc& pc, StagedDrive& drive, const std::s
             fs::create_directory(host);
             StageDirectory(pc, drive, dosPath, host);
         } else {
-            WriteWhole(host, pc.HostReadFile(dosPath).value_or(""));
+            WriteStaged(host, pc.HostReadFile(dosPath).value_or(""));
         }
         drive.entries[dosPath] = {entry.attributes, directory};
         Pin(drive, dosPath, host, directory);
@@ -167,7 +153,7 @@ void Staging::TakeBackDrive(sim::Pc& pc, const StagedDrive& drive) {
             if (attributes) pc.HostSetAttributes(dosPath, *attributes);
             continue;
         }
-        const std::string bytes = ReadWhole(entry.host);
+        const std::string bytes = ReadStaged(entry.host);
         if (stayed && pc.HostReadFile(dosPath) == bytes) continue;
         pc.HostWriteFile(dosPath, bytes, attributes.value_or(zw::kAttrArchive));
     }
