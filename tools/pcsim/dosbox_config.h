@@ -21,7 +21,9 @@ struct Mount {
     char letter = 'C';
     std::filesystem::path host;
     Type type = Type::HardDisk;
-    std::optional<zw::Regs> freeData;  // int 21h/36h as the PC answers: AX spc, BX free, CX bps, DX total
+    // int 21h/36h as the PC answers it (AX sectors per cluster, BX free clusters, CX bytes per
+    // sector, DX clusters), given to DOSBox so it answers the same.
+    std::optional<zw::Regs> freeData;
     std::string label;                 // volume label, "" = none
 };
 
