@@ -6,6 +6,7 @@
 
 #include "common/console.h"
 #include "platform/sim/pc.h"
+#include "tests/console_fixture.h"
 #include "tests/screen_probe.h"
 
 namespace {
@@ -13,18 +14,7 @@ namespace {
 using zw::Console;
 using namespace zw::literals;
 
-constexpr uint8_t kMarkChar = '.';
-constexpr uint8_t kMarkAttr = 0x5A;
-
-struct ConsoleTest : ::testing::Test {
-    sim::Pc pc;
-    Console con{pc};
-
-    // Every cell a marker, so a cell the layer must not touch shows it.
-    void MarkScreen() {
-        for (uint8_t row = 0; row < 25; ++row)
-            for (uint8_t column = 0; column < 80; ++column) pc.PutCell(column, row, kMarkChar, kMarkAttr);
-    }
+struct ConsoleTest : ConsoleFixture {
     void WriteString(const std::string& s) {
         for (char c : s) con.Write(c);
     }
@@ -33,16 +23,6 @@ struct ConsoleTest : ::testing::Test {
         std::string out;
         for (int c = column; c < column + length; ++c) out += static_cast<char>(probe::Char(pc, c, row));
         return out;
-    }
-    bool Marked(int column, int row) {
-        return probe::Char(pc, column, row) == kMarkChar && probe::Attr(pc, column, row) == kMarkAttr;
-    }
-    void ExpectWindow(uint8_t left, uint8_t top, uint8_t right, uint8_t bottom) {
-        const zw::Window w = con.window();
-        EXPECT_EQ(w.left, left);
-        EXPECT_EQ(w.top, top);
-        EXPECT_EQ(w.right, right);
-        EXPECT_EQ(w.bottom, bottom);
     }
 };
 

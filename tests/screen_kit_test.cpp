@@ -9,6 +9,7 @@
 #include "common/screen_kit.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/run.h"
+#include "tests/console_fixture.h"
 #include "tests/screen_probe.h"
 
 namespace {
@@ -16,32 +17,7 @@ namespace {
 using namespace zw;
 using namespace zw::literals;
 
-constexpr uint8_t kMarkChar = '.';
-constexpr uint8_t kMarkAttr = 0x5A;
-
-struct ScreenKitTest : ::testing::Test {
-    sim::Pc pc;
-    Console con{pc};
-
-    void MarkScreen() {
-        for (uint8_t row = 0; row < 25; ++row)
-            for (uint8_t column = 0; column < 80; ++column) pc.PutCell(column, row, kMarkChar, kMarkAttr);
-    }
-    bool Marked(int column, int row) {
-        return probe::Char(pc, column, row) == kMarkChar && probe::Attr(pc, column, row) == kMarkAttr;
-    }
-    void ExpectCell(int column, int row, uint8_t character, uint8_t attribute) {
-        EXPECT_EQ(probe::Char(pc, column, row), character) << "at " << column << "," << row;
-        EXPECT_EQ(probe::Attr(pc, column, row), attribute) << "at " << column << "," << row;
-    }
-    void ExpectWindow(uint8_t left, uint8_t top, uint8_t right, uint8_t bottom) {
-        const Window w = con.window();
-        EXPECT_EQ(w.left, left);
-        EXPECT_EQ(w.top, top);
-        EXPECT_EQ(w.right, right);
-        EXPECT_EQ(w.bottom, bottom);
-    }
-};
+using ScreenKitTest = ConsoleFixture;
 
 TEST_F(ScreenKitTest, FullScreenWindowFollowsTheModeWord) {
     struct Case {
