@@ -31,6 +31,7 @@ void Console::SetWindow(uint8_t left, uint8_t top, uint8_t right, uint8_t bottom
     window_ = {left, top, right, bottom};
     column_ = left;
     row_ = top;
+    wrapPending_ = false;
     PlaceCursor();
 }
 
@@ -51,6 +52,7 @@ void Console::GotoXY(uint8_t column, uint8_t row) {
     if (x > window_.right || y > window_.bottom) return;
     column_ = static_cast<uint8_t>(x);
     row_ = static_cast<uint8_t>(y);
+    wrapPending_ = false;
     PlaceCursor();
 }
 
@@ -61,6 +63,7 @@ void Console::ClearWindow() {
     for (unsigned y = window_.top; y <= window_.bottom; ++y) BlankRow(static_cast<uint8_t>(y));
     column_ = window_.left;
     row_ = window_.top;
+    wrapPending_ = false;
     PlaceCursor();
 }
 
@@ -70,8 +73,11 @@ void Console::InsertLine() {
 }
 
 void Console::Write(char c) {
+    const bool wrapWasPending = wrapPending_;
+    wrapPending_ = false;
     switch (static_cast<uint8_t>(c)) {
     case 7:  // BEL: the screens never sound
+        wrapPending_ = wrapWasPending;
         return;
     case 8:
         if (column_ > window_.left) --column_;
@@ -83,13 +89,15 @@ void Console::Write(char c) {
         column_ = window_.left;
         break;
     default:
-        if (HasCell(column_, row_)) pc_.PutCell(column_ - 1, row_ - 1, static_cast<uint8_t>(c), attribute_);
-        if (column_ < window_.right) {
-            ++column_;
-        } else {
+        if (wrapWasPending) {
             column_ = window_.left;
             NextRow();
         }
+        if (HasCell(column_, row_)) pc_.PutCell(column_ - 1, row_ - 1, static_cast<uint8_t>(c), attribute_);
+        if (column_ < window_.right)
+            ++column_;
+        else
+            wrapPending_ = true;
         break;
     }
     PlaceCursor();

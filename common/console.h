@@ -58,6 +58,9 @@ private:
     uint8_t attribute_;
     uint8_t column_;  // absolute, 1-based
     uint8_t row_;
+    // The window's last column was just written: the wrap waits for the next character, so
+    // writing the bottom-right cell (a shadow's corner at column 80, row 25) scrolls nothing.
+    bool wrapPending_ = false;
 };
 
 }  // namespace zw

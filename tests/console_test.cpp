@@ -132,21 +132,29 @@ TEST_F(ConsoleTest, WritesInTheCurrentAttributeAndWrapsAtTheWindowsRightEdge) {
     EXPECT_EQ(pc.CursorRow(), 5);
 }
 
-// The cursor moves on as soon as a cell is written, so filling the window's last cell
-// already scrolls it: the bottom line is then empty and the cursor stands at its start.
+// Filling the window's last cell scrolls nothing yet: the wrap waits for the next character,
+// which then scrolls the window and stands at the start of the new bottom line.
 TEST_F(ConsoleTest, WritingPastTheBottomScrollsOnlyTheWindow) {
     MarkScreen();
     con.SetWindow(10, 5, 14, 7);
     con.SetAttribute(0x1F);
     WriteString("111112222233333");
-    EXPECT_EQ(Chars(10, 5, 5), "22222");
-    EXPECT_EQ(Chars(10, 6, 5), "33333");
-    EXPECT_EQ(Chars(10, 7, 5), "     ");
-    EXPECT_EQ(probe::Attr(pc, 12, 7), 0x1F);
-    EXPECT_EQ(con.CursorColumn(), 1);
+    EXPECT_EQ(Chars(10, 5, 5), "11111");
+    EXPECT_EQ(Chars(10, 7, 5), "33333");
+    EXPECT_EQ(con.CursorColumn(), 5);
     EXPECT_EQ(con.CursorRow(), 3);
     con.Write('4');
+    EXPECT_EQ(Chars(10, 5, 5), "22222");
+    EXPECT_EQ(Chars(10, 6, 5), "33333");
     EXPECT_EQ(Chars(10, 7, 5), "4    ");
+    EXPECT_EQ(probe::Attr(pc, 12, 7), 0x1F);
+    EXPECT_EQ(con.CursorColumn(), 2);
+    EXPECT_EQ(con.CursorRow(), 3);
+    WriteString("\r\n");  // a line written to the edge, then CR LF: no empty line between
+    WriteString("55555\r\n6");
+    EXPECT_EQ(Chars(10, 5, 5), "4    ");
+    EXPECT_EQ(Chars(10, 6, 5), "55555");
+    EXPECT_EQ(Chars(10, 7, 5), "6    ");
     for (int row = 4; row <= 8; ++row) {
         EXPECT_TRUE(Marked(9, row));
         EXPECT_TRUE(Marked(15, row));

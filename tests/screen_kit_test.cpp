@@ -126,6 +126,19 @@ TEST_F(ScreenKitTest, ShadowPaintsSpacesRightAndBelowTheBox) {
     EXPECT_EQ(con.attribute(), 0x1E);
 }
 
+// The lowest, rightmost box a shadow allows (x2 = 78, y2 = 24): its shadow ends in the
+// screen's last cell, and nothing scrolls.
+TEST_F(ScreenKitTest, ShadowInTheScreensLastCellScrollsNothing) {
+    MarkScreen();
+    con.SetTextColor(15);
+    DrawShadow(con, 60, 20, 78, 24, 0);
+    ExpectCell(80, 25, ' ', 0x0F);
+    ExpectCell(79, 21, ' ', 0x0F);
+    ExpectCell(62, 25, ' ', 0x0F);
+    EXPECT_TRUE(Marked(1, 1));
+    EXPECT_TRUE(Marked(80, 20));
+}
+
 TEST_F(ScreenKitTest, CursorShapes) {
     CursorOff(con);
     EXPECT_EQ(pc.CursorShape(), 0x0900);
