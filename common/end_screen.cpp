@@ -17,6 +17,15 @@ constexpr TextView kLowerBox[4] = {
 
 }  // namespace
 
+void DrawEndScreenBox(Console& con, uint8_t top) {
+    con.SetBackground(0);
+    con.SetTextColor(15);
+    for (uint8_t i = 0; i < 4; ++i) {
+        con.GotoXY(2, static_cast<uint8_t>(top + i));
+        con.Write(kLowerBox[i]);
+    }
+}
+
 void ShowEndScreen(Console& con, TextView endTitle) {
     con.SetWindow(1, 1, 80, 25);
     con.SetBackground(0);
@@ -28,12 +37,7 @@ void ShowEndScreen(Console& con, TextView endTitle) {
     con.SetTextColor(14);
     con.GotoXY(6, 3);
     con.Write(endTitle);
-    con.SetBackground(0);
-    con.SetTextColor(15);
-    for (uint8_t i = 0; i < 4; ++i) {
-        con.GotoXY(2, static_cast<uint8_t>(6 + i));
-        con.Write(kLowerBox[i]);
-    }
+    DrawEndScreenBox(con, 6);
     con.GotoXY(1, 11);
     CursorOn(con);
     EndProgram(con.pc(), kEndScreenExit);

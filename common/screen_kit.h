@@ -51,6 +51,8 @@ void OpenMessageWindow(Console& con, uint8_t lastRow);
 void ClearKeyBand(Console& con);
 void DrawKeyLabel(Console& con, uint8_t x1, uint8_t x2, LabelStyle style, TextView text);
 // The closing screen; ends the program with exit status 101.
+// The empty single-line box, 78 columns wide from column 2, white on black, rows top to top+3.
+void DrawEndScreenBox(Console& con, uint8_t top);
 [[noreturn]] void ShowEndScreen(Console& con, TextView endTitle);
 // Cancelling to the end screen: cursor on, clear to light grey on black, then ShowEndScreen.
 [[noreturn]] void CancelToEndScreen(Console& con, TextView endTitle);

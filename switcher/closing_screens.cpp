@@ -71,18 +71,7 @@ void CancelToEndScreen(Switcher& s) {
             "                              <───────>                            "_t);
     WriteAt(con, 6, 5, 14, 2, " MS-DOS mit WINDOWS 3.1/3.11 "_t);
     WriteAt(con, 46, 5, 15, 2, "  zu WINDOWS 95 und zurück.  "_t);
-    con.SetBackground(0);
-    con.SetTextColor(15);
-    const TextView box[] = {
-        "┌────────────────────────────────────────────────────────────────────────────┐"_t,
-        "│                                                                            │"_t,
-        "│                                                                            │"_t,
-        "└────────────────────────────────────────────────────────────────────────────┘"_t,
-    };
-    for (uint8_t i = 0; i < 4; ++i) {
-        con.GotoXY(2, static_cast<uint8_t>(8 + i));
-        con.Write(box[i]);
-    }
+    DrawEndScreenBox(con, 8);
     con.GotoXY(1, 12);
     EndProgram(s.pc, kExitCancelled);
 }

@@ -2,6 +2,7 @@
 // screen (status 101); the unknown-error screen ends with status 0.
 #include "switcher/error_screens.h"
 
+#include "common/key_labels.h"
 #include "common/rule_line.h"
 #include "common/screen_kit.h"
 #include "switcher/closing_screens.h"
@@ -36,7 +37,7 @@ void WriteBody(Console& con, const TextView* body, uint8_t count) {
 }
 
 [[noreturn]] void WaitForEscAndEnd(Switcher& s) {
-    DrawKeyLabel(s.con, 3, 19, kLabelRedYellow, " ESC = Abbruch "_t);
+    DrawKeyLabel(s.con, kLabelEscCancel);
     WaitForKey(s.con, kKeyEsc);
     CancelToEndScreen(s);
 }
@@ -115,7 +116,7 @@ void ShowUnknownErrorScreen(Switcher& s) {
     OpenErrorWindow(con, "             <<<< EIN UNBEKANNTER FEHLER IST ENTSTANDEN >>>>            "_t);
     WriteLineAt(con, kBodyRow, 15,
                 "   Bitte die ZWEIWELT-NOTSTARTDISKETTE starten, und Fehler beseitigen.  "_t);
-    DrawKeyLabel(con, 3, 19, kLabelRedYellow, " ESC = Abbruch "_t);
+    DrawKeyLabel(con, kLabelEscCancel);
     WaitForKey(con, kKeyEsc);
     CursorOn(con);
     EndProgram(s.pc, kExitDone);

@@ -8,6 +8,7 @@
 #include "platform/sim/profiles.h"
 #include "platform/sim/run.h"
 #include "screen_probe.h"
+#include "switcher/closing_screens.h"
 #include "switcher/error_screens.h"
 #include "switcher/switcher.h"
 #include "switcher/zweiwelt.h"
@@ -291,6 +292,33 @@ TEST(SwitcherStart, UnknownErrorScreen) {
     EXPECT_TRUE(probe::StartsWith(pc, 4, 11, "   Bitte die ZWEIWELT-NOTSTARTDISKETTE starten, und Fehler beseitigen.  "));
     ASSERT_TRUE(sim::ParseKeys("ESC", options.keys));
     ExpectExit(sim::RunProgram(pc, UnknownErrorProgram, options), 0);
+}
+
+// The continue screen follows the space bar on a state screen.
+uint8_t g_activeSystem;
+void ContinueProgram(zw::Machine& machine) {
+    zw::Switcher s(machine);
+    s.currentSystem = g_activeSystem;
+    zw::ShowContinueScreen(s);
+}
+
+TEST(SwitcherStart, ContinueScreen) {
+    struct Case {
+        uint8_t system;
+        const char* line;
+    };
+    const Case cases[] = {
+        {zw::kSystemMsDos, "      DER PC-START IM BETRIEBSSYSTEM MS-DOS WIRD FORTGESETZT.      "},
+        {zw::kSystemWindows95, "    DER PC-START IM BETRIEBSSYSTEM WINDOWS-95 WIRD FORTGESETZT.    "},
+    };
+    for (const Case& c : cases) {
+        sim::Pc pc;
+        g_activeSystem = c.system;
+        ExpectExit(sim::RunProgram(pc, ContinueProgram, {}), 100);
+        ExpectClosingFrame(pc, 5, kEndTitle);
+        EXPECT_TRUE(probe::StartsWith(pc, 6, 4, c.line));
+        EXPECT_EQ(pc.CursorShape(), 0x0304);
+    }
 }
 
 }  // namespace
