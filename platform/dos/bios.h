@@ -33,9 +33,10 @@ inline DosResult BiosTransferSector(uint8_t function, uint8_t drive, uint16_t cy
 // Some video BIOSes change BP, SI and DI; BP is saved by hand because it may be the frame
 // pointer.
 
-// int 10h/01h: CX cursor shape (CH start line, CL end line; 2000h hides it).
-inline void BiosSetCursorShape(uint16_t cx) {
-    uint16_t ax = 0x0100;
+// int 10h/01h: CX cursor shape (CH start line, CL end line; 2000h hides it), AL the current
+// video mode: some 386 BIOSes lock the machine up when AL is anything else.
+inline void BiosSetCursorShape(uint16_t cx, uint8_t videoMode) {
+    uint16_t ax = static_cast<uint16_t>(0x0100 | videoMode);
     asm volatile("pushl %%ebp\n\tint $0x10\n\tpopl %%ebp" : "+a"(ax) : "c"(cx) : "si", "di");
 }
 

@@ -6,9 +6,16 @@
 
 namespace zw::dos {
 
+namespace {
+
+// 0040:0049: the video mode the BIOS set last.
+uint8_t VideoMode() { return PeekByte(0x0040, 0x0049); }
+
+}  // namespace
+
 // --- video BIOS and multiplex --------------------------------------------------------------
 
-void DosMachine::SetCursorShape(uint16_t cx) { BiosSetCursorShape(cx); }
+void DosMachine::SetCursorShape(uint16_t cx) { BiosSetCursorShape(cx, VideoMode()); }
 
 Regs DosMachine::GetDisplayCombination() { return BiosGetDisplayCombination(); }
 
@@ -32,10 +39,10 @@ void DosMachine::JumpToResetVector() {
 
 // --- program -------------------------------------------------------------------------------
 
-// The mode byte at 0040:0049 (3: 80 x 25 colour), plus 256 when the BIOS keeps more than 25
-// rows (0040:0084 holds rows - 1: 42 or 49 with the 8 x 8 font), as the console layer counts.
+// The video mode (3: 80 x 25 colour), plus 256 when the BIOS keeps more than 25 rows
+// (0040:0084 holds rows - 1: 42 or 49 with the 8 x 8 font), as the console layer counts.
 uint16_t DosMachine::GetTextModeWord() {
-    const uint8_t mode = PeekByte(0x0040, 0x0049);
+    const uint8_t mode = VideoMode();
     const uint8_t lastRow = PeekByte(0x0040, 0x0084);
     return static_cast<uint16_t>(mode | (lastRow > 24 ? 0x100 : 0));
 }
