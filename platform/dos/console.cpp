@@ -48,13 +48,17 @@ uint8_t DosMachine::ReadKey() {
 
 bool DosMachine::IsKeyWaiting() { return DosInputReady(kStandardInput); }
 
-// 18.2 ticks per second, rounded up so a delay is never shorter than asked. Counting the
-// changes of the counter (not its difference to the start) survives the midnight wrap.
+// 18.2065 ticks per second (counted as 18.21), rounded up, and one change of the counter
+// more: the first change only ends the tick already under way, so a delay is never shorter
+// than asked. Counting the changes (not the difference to the start) survives the midnight
+// wrap. The counter is read in place, never through int 1Ah/00h, which would take the
+// midnight flag at 0040:0070 from DOS and keep the date from advancing.
 void DosMachine::Delay(uint16_t milliseconds) {
-    const uint32_t wanted = (static_cast<uint32_t>(milliseconds) * 182 + 9999) / 10000;
+    if (milliseconds == 0) return;
+    const uint32_t changes = (static_cast<uint32_t>(milliseconds) * 1821 + 99999) / 100000 + 1;
     uint32_t passed = 0;
     uint32_t last = Ticks();
-    while (passed < wanted) {
+    while (passed < changes) {
         const uint32_t now = Ticks();
         if (now == last) continue;
         passed += now > last ? now - last : 1;
