@@ -76,7 +76,14 @@ zw_terminate:
         int     $0x21
 
 # int 24h: answer "fail" (AL = 3), so a drive that is not ready comes back to the program as
-# an error code and the user never sees "Abort, Retry, Fail?".
+# an error code and the user never sees "Abort, Retry, Fail?". Only AL changes, as DOS wants
+# (BX, CX, DX, DS, ES, SS:SP kept); no DOS call from here.
+#
+# Ends that bypass zw_terminate are safe too: when DOS ends the program itself (Ctrl-C with
+# BREAK ON reaching int 23h, or a "fail" that DOS turns into "abort" where the error allows
+# no fail), it puts back int 22h, 23h and 24h from the PSP (PSP:0Ah..15h, copied there when
+# the program was loaded) before it frees our memory, so the vector never points at freed
+# code. The copy at saved_int24 only serves the program's own ends.
 critical_error_handler:
         mov     $3, %al
         iret
