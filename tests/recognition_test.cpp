@@ -1,9 +1,13 @@
 // Recognising the system from the text of the partition boot sector.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
 #include <string>
 
 #include "common/boot_sector.h"
+#include "platform/sim/pc.h"
+#include "platform/sim/profiles.h"
 
 namespace {
 
@@ -53,6 +57,63 @@ TEST(Recognition, OnlyTheFirst255LettersAreKept) {
     EXPECT_EQ(RecogniseSectorText(SectorWith(std::string(250, 'M') + "IOSYS", 20)), kSystemMsDos);
     // Bytes outside the set do not use up the 255.
     EXPECT_EQ(RecogniseSectorText(SectorWith(std::string(300, 'a') + "IOSYS", 20)), kSystemMsDos);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace zw;
+
+TEST(Recognition, EachProgramHasItsTextsOfFixedWidth) {
+    const struct {
+        const SystemTexts& texts;
+        uint8_t width;
+        const char* unknown;
+    } variants[] = {
+        {kSwitcherSystemTexts, 21, " Wurde nicht erkannt."},
+        {kInstallerSystemTexts, 11, " Bootsec ??"},
+        {kRepairSystemTexts, 11, " Fehler ???"},
+    };
+    for (const auto& v : variants) {
+        EXPECT_EQ(std::string(v.texts.byCode[0].data(), v.texts.byCode[0].size()), v.unknown);
+        for (const TextView& text : v.texts.byCode) EXPECT_EQ(text.size(), v.width);
+    }
+}
+
+TEST(Recognition, ReadsTheSectorAndTheVersion) {
+    struct Case {
+        std::array<uint8_t, 512> sector;
+        uint8_t code;
+        const char* text;
+        const char* version;  // Windows 95's MS-DOS reports 7.0
+    };
+    const Case cases[] = {
+        {sim::MsDosBootSector(), kSystemMsDos, " MS-DOS              ", "6.22"},
+        {sim::Windows95BootSector(), kSystemWindows95, " WINDOWS 95          ", "7.0"},
+        {{}, kSystemUnknown, " Wurde nicht erkannt.", "6.22"},
+    };
+    for (const Case& c : cases) {
+        sim::Pc pc;
+        pc.WriteBootSector(c.sector);
+        SectorBuffer sector;
+        sector.Zero();
+        Text system, version;
+        EXPECT_EQ(RecogniseSystem(pc, sector, kSwitcherSystemTexts, system, version), c.code);
+        EXPECT_EQ(std::string(system.data(), system.size()), c.text);
+        EXPECT_EQ(std::string(version.data(), version.size()), c.version);
+        EXPECT_EQ(std::memcmp(sector.bytes, c.sector.data(), 512), 0) << "the sector just read";
+    }
+}
+
+TEST(Recognition, FailedReadLeavesTheBufferAsItWas) {
+    sim::Pc pc;
+    pc.WriteBootSector(sim::MsDosBootSector());
+    pc.FailCall(sim::Service::BiosDisk, 1, 0x80);
+    SectorBuffer sector;
+    sector.Zero();
+    Text system, version;
+    EXPECT_EQ(RecogniseSystem(pc, sector, kSwitcherSystemTexts, system, version), kSystemUnknown);
 }
 
 }  // namespace
