@@ -27,18 +27,26 @@ struct SimFiles : ::testing::Test {
 };
 
 // MS-DOS stores names upper case, cuts over-long parts to 8.3, upper-cases CP437 letters
-// with its case table (84h -> 8Eh) and refuses space and " * + , / : ; < = > ? [ \ ] | in
-// names it creates (int 21h/3Ch gives error 3 for them).
+// with the file-name case table it has built in for code page 437 (int 21h/6504h without
+// COUNTRY=): the umlauts 81h, 84h, 94h become 9Ah, 8Eh, 99h, accented letters lose the
+// accent (82h e-acute becomes E). It refuses space (leading ones too), control codes and
+// " * + , / : ; < = > ? [ \ ] | in the names it creates: int 21h/3Ch passes its name
+// parser's error on, 2 for a bad last name. A first byte E5h (the deleted-entry mark on
+// disk, stored there as 05h) is an ordinary name to the program.
 TEST_F(SimFiles, CreatedNamesFollowMsDosRules) {
     struct Case {
         const char* path;
-        const char* stored;  // nullptr: refused with error 3
+        const char* stored;  // nullptr: refused with error 2
     } cases[] = {
         {"C:\\readme.txt", "README.TXT"},
         {"C:\\LONGFILENAME.TEXT", "LONGFILE.TEX"},
         {"C:\\BOOT-DOS.\xC4\xC4\xC4", "BOOT-DOS.\xC4\xC4\xC4"},
         {"C:\\\x84RGER", "\x8E" "RGER"},
+        {"C:\\gr\x81n.\x94l", "GR\x9A" "N.\x99" "L"},
+        {"C:\\caf\x82", "CAFE"},
+        {"C:\\\xE5" "BC", "\xE5" "BC"},
         {"C:\\A#", "A#"},
+        {"C:\\ ABC", nullptr},
         {"C:\\A B", nullptr}, {"C:\\A+B", nullptr}, {"C:\\A=B", nullptr},
         {"C:\\A[1]", nullptr}, {"C:\\A;B", nullptr}, {"C:\\A,B", nullptr},
         {"C:\\A<B", nullptr}, {"C:\\A|B", nullptr}, {"C:\\A\"B", nullptr},
@@ -50,10 +58,13 @@ TEST_F(SimFiles, CreatedNamesFollowMsDosRules) {
             EXPECT_TRUE(r.ok()) << c.path;
             EXPECT_TRUE(pc.HostAttributes(std::string("C:\\") + c.stored)) << c.path;
         } else {
-            EXPECT_EQ(r.error(), kErrPathNotFound) << c.path;
+            EXPECT_EQ(r.error(), kErrFileNotFound) << c.path;
         }
     }
-    EXPECT_EQ(pc.HostList("C:\\").size(), 5u);
+    EXPECT_EQ(pc.HostList("C:\\").size(), 8u);
+    Dta dta{};
+    ASSERT_TRUE(pc.FindFirst("C:\\\xE5*", 0, dta).ok());
+    EXPECT_STREQ(dta.name, "\xE5" "BC");
 }
 
 TEST_F(SimFiles, LookupIsCaseInsensitive) {
@@ -80,8 +91,15 @@ TEST_F(SimFiles, ReadOnlyIsObeyed) {
     EXPECT_TRUE(pc.DeleteFile("C:\\HS.SYS").ok());
 }
 
+// MS-DOS's path translation refuses, before any call looks at the disk: a path of nothing
+// but a drive (a null name), a backslash after the last name ("C:\\DOS\\" names an empty
+// entry, so chdir, mkdir, rmdir all give 3), a drive that does not exist (3, not 15: only
+// 47h and 36h answer "invalid drive"). Open, create and exec pass the parser's error on
+// (2 for a null or bad last name, wildcards included); attributes, delete, rename, chdir,
+// mkdir and rmdir turn every refused path into 3, so 41h with wildcards is error 3.
 TEST_F(SimFiles, ErrorNumbers) {
     pc.HostMkdir("C:\\DIR");
+    pc.HostWriteFile("C:\\DIR\\X.TXT", "x");
     pc.settings().diskette = sim::Diskette::None;
     struct Case {
         const char* what;
@@ -97,11 +115,30 @@ TEST_F(SimFiles, ErrorNumbers) {
         {"delete missing", pc.DeleteFile("C:\\NONE"), kErrFileNotFound},
         {"delete a directory", pc.DeleteFile("C:\\DIR"), kErrAccessDenied},
         {"attributes of missing", pc.GetAttributes("C:\\NONE"), kErrFileNotFound},
-        {"no such drive", pc.OpenFile("B:\\A", kOpenRead), kErrInvalidDrive},
+        {"open on a missing drive", pc.OpenFile("B:\\A", kOpenRead), kErrPathNotFound},
+        {"chdir to a missing drive", pc.ChangeDirectory("B:\\"), kErrPathNotFound},
+        {"delete on a missing drive", pc.DeleteFile("B:\\A"), kErrPathNotFound},
+        {"open drive only", pc.OpenFile("C:", kOpenRead), kErrFileNotFound},
+        {"create drive only", pc.CreateFile("C:", 0), kErrFileNotFound},
+        {"chdir drive only", pc.ChangeDirectory("C:"), kErrPathNotFound},
+        {"chdir empty path", pc.ChangeDirectory(""), kErrPathNotFound},
+        {"mkdir drive only", pc.MakeDirectory("C:"), kErrPathNotFound},
+        {"rmdir drive only", pc.RemoveDirectory("C:"), kErrPathNotFound},
+        {"chdir trailing backslash", pc.ChangeDirectory("C:\\DIR\\"), kErrPathNotFound},
+        {"mkdir trailing backslash", pc.MakeDirectory("C:\\NEU\\"), kErrPathNotFound},
+        {"rmdir trailing backslash", pc.RemoveDirectory("C:\\DIR\\"), kErrPathNotFound},
+        {"open trailing backslash", pc.OpenFile("C:\\DIR\\X.TXT\\", kOpenRead), kErrPathNotFound},
+        {"attributes trailing backslash", pc.GetAttributes("C:\\DIR\\"), kErrPathNotFound},
+        {"delete with wildcards", pc.DeleteFile("C:\\DIR\\*.TXT"), kErrPathNotFound},
+        {"attributes with wildcards", pc.GetAttributes("C:\\DIR\\X.*"), kErrPathNotFound},
+        {"open with wildcards", pc.OpenFile("C:\\DIR\\X.*", kOpenRead), kErrFileNotFound},
+        {"rename with wildcards", pc.RenameFile("C:\\DIR\\*.TXT", "C:\\DIR\\Y.TXT"), kErrPathNotFound},
+        {"create with the directory bit", pc.CreateFile("C:\\NEU", kAttrDirectory), kErrAccessDenied},
         {"empty diskette drive", pc.OpenFile("A:\\A", kOpenRead), kErrNotReady},
         {"chdir to empty diskette drive", pc.ChangeDirectory("A:\\"), kErrNotReady},
         {"chdir to a file's name", pc.ChangeDirectory("C:\\NONE"), kErrPathNotFound},
-        {"mkdir existing", pc.MakeDirectory("C:\\DIR"), kErrAccessDenied},
+        {"mkdir existing directory", pc.MakeDirectory("C:\\DIR"), kErrAccessDenied},
+        {"mkdir existing file", pc.MakeDirectory("C:\\DIR\\X.TXT"), kErrAccessDenied},
         {"read bad handle", pc.ReadFile(19, nullptr, 0), kErrInvalidHandle},
         {"close bad handle", pc.CloseFile(42), kErrInvalidHandle},
     };
@@ -109,6 +146,11 @@ TEST_F(SimFiles, ErrorNumbers) {
         EXPECT_TRUE(c.result.carry) << c.what;
         EXPECT_EQ(c.result.ax, c.error) << c.what;
     }
+    EXPECT_TRUE(pc.HostAttributes("C:\\DIR\\X.TXT"));  // the wildcard delete removed nothing
+    EXPECT_FALSE(pc.HostAttributes("C:\\NEU"));
+    // Separators in a row count as one; "." and ".." are walked.
+    EXPECT_TRUE(pc.GetAttributes("C:\\DIR\\\\X.TXT").ok());
+    EXPECT_TRUE(pc.ChangeDirectory("C:\\DIR\\..\\DIR\\.").ok());
 }
 
 TEST_F(SimFiles, WriteProtectedDiskette) {
@@ -182,12 +224,14 @@ TEST_F(SimFiles, FreeSpaceInClustersAndDiskFull) {
 
 // MS-DOS rename (56h): an existing target or a device name is refused with 5, a missing
 // source gives 2, a missing path 3, another drive 17; files may move between directories
-// of one drive, directories only be renamed in place.
+// of one drive, directories only be renamed in place, and the current directory of a
+// drive not at all (16).
 TEST_F(SimFiles, RenameRules) {
     pc.AddDrive('D', sim::DriveGeometry{100'000'000, 64, 512}, 50'000'000);
     pc.HostWriteFile("C:\\A.TXT", "a");
     pc.HostWriteFile("C:\\B.TXT", "b", kAttrReadOnly);
     pc.HostMkdir("C:\\SUB\\DEEP");
+    ASSERT_TRUE(pc.ChangeDirectory("C:\\SUB").ok());
     struct Case {
         const char* from;
         const char* to;
@@ -201,6 +245,7 @@ TEST_F(SimFiles, RenameRules) {
         {"C:\\A.TXT", "C:\\NODIR\\C.TXT", kErrPathNotFound},
         {"C:\\A.TXT", "D:\\A.TXT", kErrNotSameDevice},
         {"C:\\SUB\\DEEP", "C:\\DEEP", kErrAccessDenied},
+        {"C:\\SUB", "C:\\SUB2", kErrCurrentDirectory},
         {"C:\\A.TXT", "C:\\SUB\\A2.TXT", 0},
         {"C:\\B.TXT", "C:\\B2.TXT", 0},
         {"C:\\SUB\\DEEP", "C:\\SUB\\TIEF", 0},
@@ -219,9 +264,11 @@ TEST_F(SimFiles, RenameRules) {
 TEST_F(SimFiles, DirectoriesAndCurrentDirectoryPerDrive) {
     pc.AddDrive('D', sim::DriveGeometry{100'000'000, 64, 512}, 50'000'000);
     pc.HostWriteFile("C:\\FULL\\X.TXT", "x");
+    pc.HostWriteFile("C:\\VERSTECK\\H.SYS", "h", kAttrHidden | kAttrSystem);
     pc.HostMkdir("C:\\EMPTY");
     pc.HostMkdir("D:\\WIN-95\\COMMAND");
     EXPECT_EQ(pc.RemoveDirectory("C:\\FULL").error(), kErrAccessDenied);
+    EXPECT_EQ(pc.RemoveDirectory("C:\\VERSTECK").error(), kErrAccessDenied);  // hidden entries count
     EXPECT_EQ(pc.RemoveDirectory("C:\\NONE").error(), kErrPathNotFound);
     EXPECT_EQ(pc.RemoveDirectory("C:\\").error(), kErrAccessDenied);
     ASSERT_TRUE(pc.ChangeDirectory("C:\\EMPTY").ok());

@@ -153,6 +153,9 @@ TEST(SimFaults, NthCallFailsOnceOrFromThenOn) {
 
 // The power goes after the nth write-class call: what was written until then stays, the
 // run ends, and nothing after it reaches the disk; the next run finds the disk as it was.
+// MS-DOS writes a file's size into its directory entry at create and at close only, so a
+// file cut off before its close has the size it had then (0 after the create) and the
+// clusters it grew into are lost: still in use, in no file (CHKDSK's lost chains).
 TEST(SimFaults, PowerCutKeepsWhatWasWritten) {
     const auto writer = [](Machine& m) {
         const uint16_t h = m.CreateFile("C:\\EINS.TXT", 0).ax;  // write 1
@@ -163,13 +166,42 @@ TEST(SimFaults, PowerCutKeepsWhatWasWritten) {
     };
     for (unsigned n = 1; n <= 4; ++n) {
         sim::Pc pc;
+        const uint32_t freeBefore = pc.FreeBytes('C');
         pc.CutPowerAfterWrites(n);
         EXPECT_EQ(RunOn(pc, writer).kind, sim::Outcome::Kind::PowerCut) << n;
         EXPECT_TRUE(pc.HostAttributes("C:\\EINS.TXT"));
-        EXPECT_EQ(*pc.HostReadFile("C:\\EINS.TXT"), n >= 2 ? "eins" : "") << n;
+        EXPECT_EQ(*pc.HostReadFile("C:\\EINS.TXT"), n >= 3 ? "eins" : "") << n;
+        // One cluster is gone either way: in the file once it was closed, lost before.
+        EXPECT_EQ(pc.FreeBytes('C'), freeBefore - (n >= 2 ? 64u * 512 : 0u)) << n;
         EXPECT_EQ(pc.HostAttributes("C:\\ZWEI.TXT").has_value(), n == 4) << n;
         EXPECT_EQ(RunOn(pc, [](Machine& m) { m.Exit(m.GetAttributes("C:\\EINS.TXT").ok()); }).status, 1);
     }
+}
+
+// A file opened again and written in place keeps its old size after a cut, with the bytes
+// written within it; a program that ends normally has its files closed by MS-DOS.
+TEST(SimFaults, PowerCutOnAnOpenedFileAndNormalEnd) {
+    sim::Pc pc;
+    pc.HostWriteFile("C:\\ALT.TXT", "alt!");
+    pc.CutPowerAfterWrites(2);
+    EXPECT_EQ(RunOn(pc, [](Machine& m) {
+        const uint16_t h = m.OpenFile("C:\\ALT.TXT", kOpenWrite).ax;
+        (void)m.WriteFile(h, "NEU", 3);       // write 1: within the old size
+        (void)m.WriteFile(h, "-LAENGER", 8);  // write 2: its first byte within, the rest beyond
+        m.Exit(0);
+    }).kind, sim::Outcome::Kind::PowerCut);
+    EXPECT_EQ(*pc.HostReadFile("C:\\ALT.TXT"), "NEU-");
+    EXPECT_EQ(RunOn(pc, [](Machine& m) {
+        const uint16_t h = m.CreateFile("C:\\OFFEN.TXT", 0).ax;
+        (void)m.WriteFile(h, "offen", 5);
+        m.Exit(0);  // no close
+    }).kind, sim::Outcome::Kind::Exited);
+    pc.CutPowerAfterWrites(1);
+    EXPECT_EQ(RunOn(pc, [](Machine& m) {
+        (void)m.CreateFile("C:\\X", 0);
+        m.Exit(0);
+    }).kind, sim::Outcome::Kind::PowerCut);
+    EXPECT_EQ(*pc.HostReadFile("C:\\OFFEN.TXT"), "offen");
 }
 
 TEST(SimKeys, KeyNames) {

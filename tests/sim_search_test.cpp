@@ -82,11 +82,21 @@ TEST_F(SimSearch, DotEntriesOnlyInSubdirectoriesAndOnlyWithDirectoryBit) {
     EXPECT_EQ(dta.attribute, kAttrDirectory);
 }
 
+// MS-DOS (int 21h/4Eh): a path its translation refuses is error 3 (a missing drive, a
+// backslash after the last name, a bad name), no match is 18. A directory's own name
+// without a pattern finds that directory's entry, when the mask has 10h.
 TEST_F(SimSearch, ErrorsAndResultFields) {
     Dta dta{};
     EXPECT_EQ(pc.FindFirst("C:\\NONE\\*.*", 0, dta).error(), kErrPathNotFound);
     EXPECT_EQ(pc.FindFirst("C:\\*.XYZ", 0, dta).error(), kErrNoMoreFiles);
-    EXPECT_EQ(pc.FindFirst("B:\\*.*", 0, dta).error(), kErrInvalidDrive);
+    EXPECT_EQ(pc.FindFirst("B:\\*.*", 0, dta).error(), kErrPathNotFound);
+    EXPECT_EQ(pc.FindFirst("C:\\SUB\\", 0x10, dta).error(), kErrPathNotFound);
+    EXPECT_EQ(pc.FindFirst("C:", 0x10, dta).error(), kErrPathNotFound);
+    EXPECT_EQ(pc.FindFirst("C:\\A+B", 0, dta).error(), kErrPathNotFound);
+    EXPECT_EQ(pc.FindFirst("C:\\SUB", 0x00, dta).error(), kErrNoMoreFiles);
+    ASSERT_TRUE(pc.FindFirst("C:\\SUB", 0x10, dta).ok());
+    EXPECT_STREQ(dta.name, "SUB");
+    EXPECT_EQ(dta.attribute, kAttrDirectory);
     ASSERT_TRUE(pc.FindFirst("C:\\HIDDEN.SYS", 63, dta).ok());
     EXPECT_EQ(dta.attribute, kAttrHidden | kAttrArchive);
     EXPECT_EQ(dta.size, 1u);
@@ -110,6 +120,19 @@ TEST_F(SimSearch, FindNextStateLivesInTheDta) {
     ASSERT_TRUE(pc.SetAttributes("C:\\NOEXT", kAttrArchive).ok());
     ASSERT_TRUE(pc.DeleteFile("C:\\NOEXT").ok());
     EXPECT_EQ(pc.FindNext(dta).error(), kErrNoMoreFiles);
+}
+
+// MS-DOS writes a file's size into its directory entry when the file is created and when a
+// handle that wrote to it is closed; a search in between shows the entry's size.
+TEST_F(SimSearch, SizeIsTheDirectoryEntrysUntilClose) {
+    const uint16_t h = pc.CreateFile("C:\\NEU.TXT", 0).ax;
+    ASSERT_EQ(pc.WriteFile(h, "abc", 3).ax, 3);
+    Dta dta{};
+    ASSERT_TRUE(pc.FindFirst("C:\\NEU.TXT", 0, dta).ok());
+    EXPECT_EQ(dta.size, 0u);
+    ASSERT_TRUE(pc.CloseFile(h).ok());
+    ASSERT_TRUE(pc.FindFirst("C:\\NEU.TXT", 0, dta).ok());
+    EXPECT_EQ(dta.size, 3u);
 }
 
 // A new entry takes the slot a deleted one left, as in a FAT directory.

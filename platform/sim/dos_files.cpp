@@ -73,7 +73,10 @@ DosResult Pc::State::WriteHandle(uint16_t number, const uint8_t* buffer, uint16_
         drive.ClusterBytes();
     const uint64_t end = std::min<uint64_t>(uint64_t{handle->position} + count, limit);
     if (count == 0) {  // a write of 0 bytes sets the file's end at the position
-        if (handle->position <= limit) Resize(drive, file, handle->position);
+        if (handle->position <= limit) {
+            Resize(drive, file, handle->position);
+            handle->wrote = true;
+        }
         return DosResult::Success(0);
     }
     if (end <= handle->position) return DosResult::Success(0);
@@ -81,15 +84,39 @@ DosResult Pc::State::WriteHandle(uint16_t number, const uint8_t* buffer, uint16_
     if (end > file.data.size()) Resize(drive, file, static_cast<size_t>(end));
     std::memcpy(file.data.data() + handle->position, buffer, n);
     handle->position += static_cast<uint32_t>(n);
+    handle->wrote = true;
     file.attributes |= kAttrArchive;
     return DosResult::Success(static_cast<uint16_t>(n));
+}
+
+void Pc::State::Commit(Handle& handle) {
+    if (handle.wrote && handle.node) handle.node->recordedSize = static_cast<uint32_t>(handle.node->data.size());
+    handle.wrote = false;
+}
+
+void Pc::State::ForgetUnclosedWrites() {
+    for (Handle& handle : handles) {
+        if (!handle.used || !handle.wrote || !handle.node) continue;
+        Node& file = *handle.node;
+        if (file.attached && file.data.size() > file.recordedSize) {
+            Drive& drive = drives.at(handle.drive);
+            const uint32_t lost =
+                drive.ClustersFor(file.data.size()) - drive.ClustersFor(file.recordedSize);
+            drive.treeClusters -= lost;
+            drive.otherClusters += lost;
+        }
+        // A file cut shorter keeps its new end: the entry cannot name bytes no longer kept.
+        if (file.data.size() > file.recordedSize) file.data.resize(file.recordedSize);
+        file.recordedSize = static_cast<uint32_t>(file.data.size());
+        handle.wrote = false;
+    }
 }
 
 DosResult Pc::GetAttributes(const char* path) {
     return state_->Call(Service::GetAttributes, [&] {
         Place place;
         uint16_t error = 0;
-        if (!Locate(*state_, path, place, error, kErrFileNotFound))
+        if (!Locate(*state_, path, place, error, kErrPathNotFound))
             return DosResult::Failure(error);
         if (!place.existing) return DosResult::Failure(kErrFileNotFound);
         return DosResult::Success(place.existing->attributes);
@@ -100,7 +127,7 @@ DosResult Pc::SetAttributes(const char* path, uint8_t attributes) {
     return state_->WriteCall(Service::SetAttributes, [&] {
         Place place;
         uint16_t error = 0;
-        if (!Locate(*state_, path, place, error, kErrFileNotFound))
+        if (!Locate(*state_, path, place, error, kErrPathNotFound))
             return DosResult::Failure(error);
         if (!place.existing) return DosResult::Failure(kErrFileNotFound);
         if (attributes & ~(kSettableAttributes | kAttrDirectory))
@@ -117,11 +144,13 @@ DosResult Pc::CreateFile(const char* path, uint8_t attributes) {
     return state_->WriteCall(Service::CreateFile, [&] {
         Place place;
         uint16_t error = 0;
-        if (!Locate(*state_, path, place, error, kErrPathNotFound))
+        if (!Locate(*state_, path, place, error, kErrFileNotFound))
             return DosResult::Failure(error);
         if (place.name.empty()) return DosResult::Failure(kErrPathNotFound);
         if (const std::string device = DeviceName(*state_, place.name); !device.empty())
             return OpenDevice(*state_, device, kOpenReadWrite);
+        // Directories come from 39h only; the device and the undefined bit are refused too.
+        if (attributes & (kAttrDirectory | 0xC0)) return DosResult::Failure(kErrAccessDenied);
         if (state_->WriteProtected(*place.drive)) return DosResult::Failure(kErrWriteProtected);
         const auto& existing = place.existing;
         if (existing && (existing->IsDirectory() || (existing->attributes & kAttrReadOnly)))
@@ -134,6 +163,7 @@ DosResult Pc::CreateFile(const char* path, uint8_t attributes) {
             state_->Attach(*place.drive, *place.parent, file);
         }
         state_->Resize(*place.drive, *file, 0);
+        file->recordedSize = 0;
         file->attributes = static_cast<uint8_t>((attributes & kSettableAttributes) | kAttrArchive);
         Handle handle;
         handle.node = file;
@@ -182,6 +212,7 @@ DosResult Pc::CloseFile(uint16_t handle) {
     return state_->WriteCall(Service::CloseFile, [&] {
         Handle* open = state_->FindHandle(handle);
         if (!open) return DosResult::Failure(kErrInvalidHandle);
+        state_->Commit(*open);
         *open = Handle{};
         return DosResult::Success();
     });
@@ -205,7 +236,7 @@ DosResult Pc::RenameFile(const char* from, const char* to) {
     return state_->WriteCall(Service::RenameFile, [&] {
         Place source, target;
         uint16_t error = 0;
-        if (!Locate(*state_, from, source, error, kErrFileNotFound))
+        if (!Locate(*state_, from, source, error, kErrPathNotFound))
             return DosResult::Failure(error);
         if (!Locate(*state_, to, target, error, kErrPathNotFound))
             return DosResult::Failure(error);
@@ -214,9 +245,14 @@ DosResult Pc::RenameFile(const char* from, const char* to) {
         if (target.name.empty() || !DeviceName(*state_, target.name).empty())
             return DosResult::Failure(kErrAccessDenied);
         if (target.existing) return DosResult::Failure(kErrAccessDenied);
-        // A directory may be renamed in its place but not moved elsewhere.
-        if (source.existing->IsDirectory() && source.parent != target.parent)
-            return DosResult::Failure(kErrAccessDenied);
+        // A directory may be renamed in its place but not moved elsewhere, and not at all
+        // while it is the current directory of its drive.
+        if (source.existing->IsDirectory()) {
+            if (source.parent != target.parent) return DosResult::Failure(kErrAccessDenied);
+            std::vector<std::string> full = source.path.directories;
+            full.push_back(source.name);
+            if (full == source.drive->cwd) return DosResult::Failure(kErrCurrentDirectory);
+        }
         if (state_->WriteProtected(*source.drive)) return DosResult::Failure(kErrWriteProtected);
         const auto node = source.existing;
         if (source.parent == target.parent) {  // the entry keeps its place in the directory
@@ -234,7 +270,7 @@ DosResult Pc::DeleteFile(const char* path) {
     return state_->WriteCall(Service::DeleteFile, [&] {
         Place place;
         uint16_t error = 0;
-        if (!Locate(*state_, path, place, error, kErrFileNotFound))
+        if (!Locate(*state_, path, place, error, kErrPathNotFound))
             return DosResult::Failure(error);
         if (!place.existing) return DosResult::Failure(kErrFileNotFound);
         if (place.existing->IsDirectory() || (place.existing->attributes & kAttrReadOnly))

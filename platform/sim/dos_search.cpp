@@ -103,7 +103,7 @@ DosResult Continue(Pc::State& state, SearchState s, Dta& dta) {
             fcb = *parsed;
             name = child->name;
             attributes = child->attributes;
-            size = child->IsDirectory() ? 0 : static_cast<uint32_t>(child->data.size());
+            size = child->IsDirectory() ? 0 : child->recordedSize;  // the entry's size
         }
         if (!MaskAdmits(s.mask, attributes) || !FcbMatches(s.pattern, fcb)) continue;
         s.next = static_cast<uint16_t>(index + 1);
@@ -120,15 +120,17 @@ DosResult Continue(Pc::State& state, SearchState s, Dta& dta) {
 
 DosResult Pc::FindFirst(const char* pattern, uint8_t attributeMask, Dta& dta) {
     return state_->Call(Service::FindFirst, [&] {
+        // MS-DOS turns every path its translation refuses into error 3, a missing drive too.
         ParsedPath path;
         uint16_t error = 0;
-        if (!ParsePath(*state_, pattern, path, error)) return DosResult::Failure(error);
+        if (!ParsePath(*state_, pattern, path, error)) return DosResult::Failure(kErrPathNotFound);
         Drive* drive = state_->UsableDrive(path.drive, error);
-        if (!drive) return DosResult::Failure(error);
+        if (!drive)
+            return DosResult::Failure(error == kErrInvalidDrive ? uint16_t{kErrPathNotFound} : error);
         const auto directory = WalkDirectories(*drive, path.directories);
         if (!directory || path.last.empty()) return DosResult::Failure(kErrPathNotFound);
         const auto fcb = ToFcbName(path.last, true);
-        if (!fcb) return DosResult::Failure(kErrFileNotFound);
+        if (!fcb) return DosResult::Failure(kErrPathNotFound);
         // A character device's name without wildcards is found, with attribute 40h.
         if (const std::string device = DeviceName(*state_, FromFcbName(*fcb));
             !device.empty() && path.last.find_first_of("*?") == std::string::npos) {

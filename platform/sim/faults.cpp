@@ -18,6 +18,7 @@ std::optional<uint16_t> Pc::State::Begin(Service service) {
 void Pc::State::Wrote() {
     ++writeCalls;
     if (powerCutAfter != 0 && writeCalls >= powerCutAfter) {
+        ForgetUnclosedWrites();
         powerOff = true;
         powerCutAfter = 0;
         throw RunStop{{Outcome::Kind::PowerCut}};

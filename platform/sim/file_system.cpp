@@ -129,26 +129,32 @@ bool ParsePath(const Pc::State& state, std::string_view path, ParsedPath& out,
     out = ParsedPath{};
     if (path.size() >= 2 && path[1] == ':') {
         out.drive = static_cast<char>(DosUpper(static_cast<uint8_t>(path[0])));
-        if (out.drive < 'A' || out.drive > 'Z') {
-            error = kErrInvalidDrive;
-            return false;
-        }
+        if (out.drive < 'A' || out.drive > 'Z') return false;
         path.remove_prefix(2);
     } else {
         out.drive = static_cast<char>('A' + state.currentDrive);
     }
+    // MS-DOS refuses a path that is only a drive (or nothing) as a null file name.
+    if (path.empty()) {
+        error = kErrFileNotFound;
+        return false;
+    }
     const auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
-    if (!path.empty() && isSeparator(path[0])) {
+    // Two separators at the start name a network server, which this PC has none of.
+    if (path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1])) return false;
+    if (isSeparator(path[0])) {
         path.remove_prefix(1);
     } else if (const auto it = state.drives.find(out.drive); it != state.drives.end()) {
         out.directories = it->second.cwd;
     }
+    // A separator after the last name leaves an empty name that MS-DOS's path walk
+    // refuses ("C:\\DOS\\" is error 3); separators in a row count as one.
+    if (!path.empty() && isSeparator(path.back())) return false;
     std::vector<std::string_view> parts;
     while (!path.empty()) {
         size_t end = 0;
         while (end < path.size() && !isSeparator(path[end])) ++end;
-        if (end == 0) return false;  // "\\" twice
-        parts.push_back(path.substr(0, end));
+        if (end > 0) parts.push_back(path.substr(0, end));
         path.remove_prefix(end < path.size() ? end + 1 : end);
     }
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -190,9 +196,16 @@ std::shared_ptr<Node> WalkDirectories(Drive& drive, const std::vector<std::strin
 bool Locate(Pc::State& state, std::string_view path, Place& out, uint16_t& error,
             uint16_t lastNameError) {
     out = Place{};
-    if (!ParsePath(state, path, out.path, error)) return false;
+    if (!ParsePath(state, path, out.path, error)) {
+        if (error == kErrFileNotFound) error = lastNameError;  // a null name
+        return false;
+    }
     out.drive = state.UsableDrive(out.path.drive, error);
-    if (!out.drive) return false;
+    if (!out.drive) {
+        // MS-DOS's path translation reports a drive that does not exist as a bad path.
+        if (error == kErrInvalidDrive) error = kErrPathNotFound;
+        return false;
+    }
     out.parent = WalkDirectories(*out.drive, out.path.directories);
     if (!out.parent) {
         error = kErrPathNotFound;
@@ -317,6 +330,7 @@ void Pc::HostWriteFile(std::string_view dosPath, std::string_view bytes, uint8_t
     state_->Resize(*drive, *node, 0);
     state_->Resize(*drive, *node, bytes.size());
     node->data.assign(bytes);
+    node->recordedSize = static_cast<uint32_t>(bytes.size());
     node->attributes = attributes;
 }
 
@@ -370,6 +384,7 @@ void Pc::HostSetVolumeLabel(char drive, std::string_view label) {
 }
 
 bool Pc::HostSetCurrentDirectory(std::string_view dosPath) {
+    if (dosPath.size() > 3 && dosPath.back() == '\\') dosPath.remove_suffix(1);  // "C:\\DOS\\"
     ParsedPath path;
     uint16_t error = 0;
     if (dosPath.size() < 2 || dosPath[1] != ':' || !ParsePath(*state_, dosPath, path, error))
@@ -388,6 +403,10 @@ bool Pc::HostSetCurrentDirectory(std::string_view dosPath) {
 }
 
 void Pc::HostBeginRun() {
+    // The last program's end closed its files (after a power cut there is nothing left to
+    // record).
+    for (Handle& handle : state_->handles)
+        if (handle.used) state_->Commit(handle);
     state_->powerOff = false;
     state_->handles = {};
     for (unsigned h = 0; h < kFirstUserHandle; ++h) {

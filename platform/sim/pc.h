@@ -142,7 +142,9 @@ public:
     void FailCall(Service service, unsigned nth, uint16_t error, bool sticky = false);
     // After the nth write-class call (create, write, close, rename, delete, set attributes,
     // make/remove directory, BIOS write) the power goes: the run stops, the disk keeps what was
-    // written until then.
+    // written until then. As on MS-DOS, a file's size reaches its directory entry at create
+    // and close only: a file still open for writing keeps the size it had then (0 after a
+    // create, bytes written within it stay), and the clusters it grew into are lost.
     void CutPowerAfterWrites(unsigned n);
     unsigned CallCount(Service service) const;
     // Read-only position of the reset flag etc. after a run.

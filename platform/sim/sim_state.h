@@ -32,6 +32,10 @@ struct Node {
     std::string name;  // CP437, upper case, "NAME.EXT"
     uint8_t attributes = zw::kAttrArchive;
     std::string data;                             // files
+    // The size the file's directory entry holds. MS-DOS writes it when the file is created
+    // and when a handle that wrote to it is closed, not on every write: a search shows it,
+    // and after a power cut the file is back to it (see ForgetUnclosedWrites).
+    uint32_t recordedSize = 0;
     std::vector<std::shared_ptr<Node>> children;  // directories; nullptr = free slot
     uint32_t id = 0;                              // directories: key for searches in progress
     bool attached = true;                         // false once deleted (an open handle may remain)
@@ -68,6 +72,7 @@ struct Handle {
     char drive = 0;
     uint32_t position = 0;
     uint8_t mode = zw::kOpenRead;
+    bool wrote = false;            // the file changed through this handle since it was opened
 };
 
 struct Fault {
@@ -142,6 +147,13 @@ struct Pc::State {
     Handle* FindHandle(uint16_t handle);
     zw::DosResult ReadHandle(uint16_t handle, uint8_t* buffer, uint16_t count);
     zw::DosResult WriteHandle(uint16_t handle, const uint8_t* buffer, uint16_t count);
+    // Closing a handle that wrote records the file's size in its directory entry.
+    void Commit(Handle& handle);
+    // The power went: every file written through a handle not yet closed has the size its
+    // directory entry holds (the old size, 0 after a create); clusters it grew into are
+    // lost, in use but in no file, as CHKDSK would find them. Bytes written within that
+    // size stay written.
+    void ForgetUnclosedWrites();
     bool WriteProtected(const Drive& drive) const {
         return drive.letter == 'A' && settings.diskette == Diskette::WriteProtected;
     }
@@ -187,7 +199,10 @@ struct Place {
     std::shared_ptr<Node> existing;   // the entry of that name, if any
 };
 
-// Resolves path for a call; a last name that is no valid 8.3 name gives lastNameError.
+// Resolves path for a call. A last name that is no valid 8.3 name (wildcards included) or a
+// path of nothing but a drive gives lastNameError: MS-DOS's open, create and exec pass the
+// name parser's error 2 on, every other path call turns a bad path into 3. A drive that does
+// not exist is error 3 too; an empty diskette or CD-ROM drive error 21.
 bool Locate(Pc::State& state, std::string_view path, Place& out, uint16_t& error,
             uint16_t lastNameError);
 
