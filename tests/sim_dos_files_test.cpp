@@ -296,6 +296,26 @@ TEST_F(SimFiles, DirectoriesAndCurrentDirectoryPerDrive) {
     EXPECT_TRUE(pc.RemoveDirectory("C:\\EMPTY").ok());
 }
 
+// MS-DOS keeps a current directory in 67 bytes ("C:\\" and 63 more with the NUL, what 47h's
+// 64-byte buffer holds): mkdir refuses a deeper directory with 5, chdir with 3.
+TEST_F(SimFiles, DirectoryTextAtMost66Characters) {
+    std::string path = "C:";
+    for (int level = 0; level < 6; ++level) {
+        path += "\\ABCDEFGH";
+        ASSERT_TRUE(pc.MakeDirectory(path.c_str()).ok()) << path;
+    }
+    const std::string longest = path + "\\ABCDEFG.X";  // 66 characters
+    ASSERT_TRUE(pc.MakeDirectory(longest.c_str()).ok());
+    ASSERT_TRUE(pc.ChangeDirectory(longest.c_str()).ok());
+    char text[64];
+    ASSERT_TRUE(pc.GetCurrentDirectory(0, text).ok());
+    EXPECT_EQ(std::string(text), longest.substr(3));
+    const std::string tooLong = path + "\\ABCDEFGH.X";  // 67
+    EXPECT_EQ(pc.MakeDirectory(tooLong.c_str()).error(), kErrAccessDenied);
+    pc.HostMkdir(tooLong);
+    EXPECT_EQ(pc.ChangeDirectory(tooLong.c_str()).error(), kErrPathNotFound);
+}
+
 TEST_F(SimFiles, CharacterDevicesOpenByName) {
     EXPECT_TRUE(pc.OpenFile("NUL", kOpenWrite).ok());
     EXPECT_TRUE(pc.OpenFile("C:\\CON", kOpenRead).ok());

@@ -88,6 +88,32 @@ TEST_F(SimFolder, LayoutAndRoundTrip) {
     ExpectSameFolder(FolderContents(root / "two"), files, "one");
 }
 
+// Every byte MS-DOS takes in a name (21h..FFh but . " / \\ [ ] : | < > + = ; , * ?) survives
+// the trip through host names as Unicode, and so do empty directories and a hidden one.
+TEST_F(SimFolder, EveryNameByteAndEmptyDirectoriesRoundTrip) {
+    sim::Pc pc;
+    std::vector<std::string> names;
+    for (int b = 0x21; b <= 0xFF; ++b) {
+        const std::string byte(1, static_cast<char>(b));
+        if (std::string_view(".\"/\\[]:|<>+=;,*?").find(byte) != std::string_view::npos) continue;
+        const std::string path = "C:\\N\\X" + byte + ".\xC4" + byte;
+        pc.HostWriteFile(path, byte);
+        names.push_back(path);
+    }
+    pc.HostMkdir("C:\\LEER\\UNTEN");
+    pc.HostMkdir("C:\\VERSTECK");
+    pc.HostSetAttributes("C:\\VERSTECK", zw::kAttrHidden | zw::kAttrDirectory);
+    const size_t stored = pc.HostList("C:\\N").size();  // lower-case letters met their capitals
+    pc.SaveFolder(root);
+    sim::Pc loaded = sim::Pc::LoadFolder(root);
+    EXPECT_EQ(loaded.HostList("C:\\N").size(), stored);
+    for (const std::string& path : names)
+        EXPECT_EQ(loaded.HostReadFile(path), pc.HostReadFile(path)) << path;
+    EXPECT_TRUE(loaded.HostList("C:\\LEER\\UNTEN").empty());
+    EXPECT_EQ(*loaded.HostAttributes("C:\\LEER\\UNTEN"), zw::kAttrDirectory);
+    EXPECT_EQ(*loaded.HostAttributes("C:\\VERSTECK"), zw::kAttrHidden | zw::kAttrDirectory);
+}
+
 TEST_F(SimFolder, DisketteExactlyWhenFolderAIsThere) {
     sim::Pc pc;
     pc.settings().diskette = sim::Diskette::Present;

@@ -8,6 +8,18 @@ namespace sim {
 
 using namespace zw;
 
+namespace {
+
+// MS-DOS keeps a current directory as text of at most 67 bytes with its NUL ("C:\\" and 63
+// more, what 47h's 64-byte buffer holds); chdir and mkdir refuse a directory beyond that.
+bool FitsDirectoryText(const std::vector<std::string>& directories) {
+    size_t length = 3;  // "C:\\"
+    for (const auto& name : directories) length += name.size() + 1;
+    return length - (directories.empty() ? 0 : 1) <= 66;
+}
+
+}  // namespace
+
 uint8_t Pc::GetCurrentDrive() {
     (void)state_->Begin(Service::GetCurrentDrive);
     return state_->currentDrive;
@@ -52,6 +64,7 @@ DosResult Pc::ChangeDirectory(const char* path) {
                 return DosResult::Failure(kErrPathNotFound);
             target.push_back(place.name);
         }
+        if (!FitsDirectoryText(target)) return DosResult::Failure(kErrPathNotFound);
         place.drive->cwd = std::move(target);  // only that drive's directory changes
         return DosResult::Success();
     });
@@ -69,6 +82,9 @@ DosResult Pc::MakeDirectory(const char* path) {
         // An existing name, or no free cluster for the new directory's entries.
         if (place.existing || place.drive->FreeClusters() == 0)
             return DosResult::Failure(kErrAccessDenied);
+        std::vector<std::string> full = place.path.directories;
+        full.push_back(place.name);
+        if (!FitsDirectoryText(full)) return DosResult::Failure(kErrAccessDenied);
         state_->Attach(*place.drive, *place.parent, state_->NewDirectory(place.name, 0));
         return DosResult::Success();
     });
