@@ -40,18 +40,7 @@ handler:
 # Functions with a name at DS:DX.
         push    %ds
         push    %dx
-        push    %si
-        push    %di
-        push    %es
-        mov     %dx, %si
-        mov     $name1, %di
-        call    map_name
-        pop     %es
-        pop     %di
-        pop     %si
-        mov     %cs, %dx
-        mov     %dx, %ds
-        mov     $name1, %dx
+        call    redirect_dx_name
         pushf
         lcall   *%cs:old21
         pop     %dx
@@ -64,18 +53,7 @@ find:
         push    %dx
         cmp     $0x4f, %ah
         je      1f
-        push    %si
-        push    %di
-        push    %es
-        mov     %dx, %si
-        mov     $name1, %di
-        call    map_name
-        pop     %es
-        pop     %di
-        pop     %si
-        mov     %cs, %dx
-        mov     %dx, %ds
-        mov     $name1, %dx
+        call    redirect_dx_name
 1:      pushf
         lcall   *%cs:old21
         pop     %dx
@@ -174,6 +152,22 @@ extopen:
         pop     %si
         pop     %ds
         lret    $2
+
+# Maps the name at DS:DX into CS:name1 and points DS:DX there; SI, DI and ES are kept.
+redirect_dx_name:
+        push    %si
+        push    %di
+        push    %es
+        mov     %dx, %si
+        mov     $name1, %di
+        call    map_name
+        pop     %es
+        pop     %di
+        pop     %si
+        mov     %cs, %dx
+        mov     %dx, %ds
+        mov     $name1, %dx
+        ret
 
 # Copies the ASCIIZ name at DS:SI to CS:DI (at most 127 bytes), C4h replaced. Uses ES, AX.
 map_name:
