@@ -2,7 +2,12 @@
    segment (constants, constructor table, data, bss, heap, stack) that also starts at offset 0
    and loads right after the code, paragraph aligned. DS = ES = SS = the data segment.
    mzwrap turns the two load segments into an MZ .EXE. Stack and heap sizes come from the
-   build (--defsym ZW_STACK_SIZE=..., ZW_HEAP_SIZE=...). */
+   build (--defsym ZW_STACK_SIZE=..., ZW_HEAP_SIZE=...).
+   Every section after .data loads at the same distance from its address as .data does. Left
+   to itself ld rounds a section's load address up to the section's alignment, so with .data
+   loading at an address that is not a multiple of 32 the load segment came out 16 bytes longer
+   than __stack_top: the header's SP then lay past the block the startup keeps, and int 21h/4Ah
+   wrote the next memory block's header over the stack. */
 OUTPUT_FORMAT("elf32-i386")
 OUTPUT_ARCH(i386)
 ENTRY(_start)
@@ -32,7 +37,7 @@ SECTIONS {
         . = ALIGN(2);
     } :data
 
-    .bss (NOLOAD) : {
+    .bss (NOLOAD) : AT(LOADADDR(.data) + ADDR(.bss)) {
         __bss_start = .;
         *(.bss .bss.*)
         *(COMMON)
@@ -40,13 +45,13 @@ SECTIONS {
         __bss_end = .;
     } :data
 
-    .heap (NOLOAD) : {
+    .heap (NOLOAD) : AT(LOADADDR(.data) + ADDR(.heap)) {
         __heap_start = .;
         . += ZW_HEAP_SIZE;
         __heap_end = .;
     } :data
 
-    .stack (NOLOAD) : {
+    .stack (NOLOAD) : AT(LOADADDR(.data) + ADDR(.stack)) {
         . += ZW_STACK_SIZE;
         . = ALIGN(16);
         __stack_top = .;

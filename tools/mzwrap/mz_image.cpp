@@ -2,6 +2,7 @@
 #include "tools/mzwrap/mz_image.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace mzwrap {
 
@@ -22,11 +23,43 @@ void Put16(std::vector<uint8_t>& b, size_t at, uint32_t value) {
 }
 uint32_t RoundUp16(uint32_t n) { return (n + 15) & ~15u; }
 
+constexpr uint32_t kShtSymtab = 2;
+
 struct Segment {
     uint32_t offset, vaddr, paddr, filesz, memsz;
 };
 
 }  // namespace
+
+bool FindSymbol(const std::vector<uint8_t>& elf, const std::string& name, uint32_t& value) {
+    if (elf.size() < 52) return false;
+    const uint32_t shoff = Read32(elf, 32);
+    const uint16_t shentsize = Read16(elf, 46), shnum = Read16(elf, 48);
+    auto header = [&](uint32_t index, size_t field) {
+        const size_t at = shoff + static_cast<size_t>(index) * shentsize + field;
+        return at + 4 <= elf.size() ? Read32(elf, at) : 0;
+    };
+    for (uint16_t i = 0; i < shnum; ++i) {
+        if (header(i, 4) != kShtSymtab) continue;
+        const uint32_t symbols = header(i, 16), symbolsSize = header(i, 20);
+        const uint32_t strings = header(header(i, 24), 16);
+        const uint32_t stringsSize = header(header(i, 24), 20);
+        if (static_cast<size_t>(symbols) + symbolsSize > elf.size() ||
+            static_cast<size_t>(strings) + stringsSize > elf.size())
+            return false;
+        for (uint32_t at = symbols; at + 16 <= symbols + symbolsSize; at += 16) {
+            const uint32_t nameAt = Read32(elf, at);
+            if (nameAt >= stringsSize) continue;
+            const char* text = reinterpret_cast<const char*>(elf.data() + strings + nameAt);
+            if (name.compare(0, std::string::npos, text,
+                             strnlen(text, stringsSize - nameAt)) == 0) {
+                value = Read32(elf, at + 4);
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 bool WrapElf(const std::vector<uint8_t>& elf, std::vector<uint8_t>& exe, Layout& layout,
              std::string& error) {
@@ -64,6 +97,18 @@ bool WrapElf(const std::vector<uint8_t>& elf, std::vector<uint8_t>& exe, Layout&
     }
     if (code.filesz > 0x10000 || data.memsz >= 0x10000 || entry >= code.filesz) {
         error = "a segment is larger than 64 KiB or the entry lies outside the code";
+        return false;
+    }
+    uint32_t stackTop = 0, keptParagraphs = 0;
+    if (!FindSymbol(elf, "__stack_top", stackTop) ||
+        !FindSymbol(elf, "__data_paragraphs", keptParagraphs)) {
+        error = "no __stack_top or __data_paragraphs in the symbol table";
+        return false;
+    }
+    // SP starts at the end of the load segment; the startup keeps __data_paragraphs of the
+    // data segment. Both must be the stack's end, or the stack lies outside the block.
+    if (data.memsz != stackTop || keptParagraphs * 16 != stackTop) {
+        error = "the data segment does not end at __stack_top, the end of the kept block";
         return false;
     }
     if (code.offset + code.filesz > elf.size() || data.offset + data.filesz > elf.size()) {

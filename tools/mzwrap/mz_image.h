@@ -15,8 +15,14 @@ struct Layout {
     uint16_t entry = 0;          // IP
 };
 
+// The value of a symbol in the ELF file's symbol table; false when the file has no such
+// symbol (or no symbol table).
+bool FindSymbol(const std::vector<uint8_t>& elf, const std::string& name, uint32_t& value);
+
 // Fills exe and layout; false with the reason in error when the ELF file is not such a
-// program (wrong class, segments not where the linker script puts them, over 64 KiB).
+// program (wrong class, segments not where the linker script puts them, over 64 KiB, or a
+// stack that does not end exactly at __stack_top inside the __data_paragraphs the startup
+// keeps of its memory block).
 bool WrapElf(const std::vector<uint8_t>& elf, std::vector<uint8_t>& exe, Layout& layout,
              std::string& error);
 
