@@ -1,7 +1,7 @@
 // Closing screens of the switcher: a frame on blue over a light grey on black screen.
 #include "switcher/closing_screens.h"
 
-#include "common/screen_kit.h"
+#include "common/screen/screen_kit.h"
 
 namespace zw {
 

@@ -1,9 +1,9 @@
 // The directory state of the switcher's start check.
 #include "switcher/directory_state.h"
 
-#include "common/catalogue.h"
-#include "common/dos_path.h"
-#include "common/file_ops.h"
+#include "common/disk/catalogue.h"
+#include "common/disk/dos_path.h"
+#include "common/disk/file_ops.h"
 
 namespace zw {
 

@@ -2,9 +2,9 @@
 // screen (status 101); the unknown-error screen ends with status 0.
 #include "switcher/error_screens.h"
 
-#include "common/key_labels.h"
-#include "common/rule_line.h"
-#include "common/screen_kit.h"
+#include "common/screen/key_labels.h"
+#include "common/screen/rule_line.h"
+#include "common/screen/screen_kit.h"
 #include "switcher/closing_screens.h"
 #include "switcher/title_frame.h"
 

@@ -1,11 +1,11 @@
 // The switcher's start check and the switch marker.
 #include "switcher/start_check.h"
 
-#include "common/catalogue.h"
-#include "common/completeness.h"
-#include "common/dos_path.h"
-#include "common/file_ops.h"
-#include "common/screen_kit.h"
+#include "common/disk/catalogue.h"
+#include "common/disk/completeness.h"
+#include "common/disk/dos_path.h"
+#include "common/disk/file_ops.h"
+#include "common/screen/screen_kit.h"
 #include "switcher/call_line.h"
 #include "switcher/closing_screens.h"
 #include "switcher/completion.h"

@@ -3,8 +3,8 @@
 
 #include <stdint.h>
 
-#include "common/boot_sector.h"
-#include "common/console.h"
+#include "common/disk/boot_sector.h"
+#include "common/screen/console.h"
 #include "common/text.h"
 #include "platform/machine.h"
 

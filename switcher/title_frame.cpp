@@ -1,7 +1,7 @@
 // Title frame and footer of the switcher.
 #include "switcher/title_frame.h"
 
-#include "common/screen_kit.h"
+#include "common/screen/screen_kit.h"
 
 namespace zw {
 

@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
-#include "common/boot_sector.h"
-#include "common/catalogue.h"
+#include "common/disk/boot_sector.h"
+#include "common/disk/catalogue.h"
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles.h"
+#include "platform/sim/profiles/profiles.h"
 #include "platform/sim/run.h"
 
 namespace {

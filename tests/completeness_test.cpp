@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "common/catalogue.h"
-#include "common/boot_sector.h"
-#include "common/completeness.h"
+#include "common/disk/catalogue.h"
+#include "common/disk/boot_sector.h"
+#include "common/disk/completeness.h"
 #include "platform/sim/pc.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "common/console.h"
+#include "common/screen/console.h"
 #include "platform/sim/pc.h"
 #include "tests/screen_probe.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/console.h"
+#include "common/screen/console.h"
 #include "platform/sim/pc.h"
 #include "tests/console_fixture.h"
 #include "tests/screen_probe.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/dos_path.h"
+#include "common/disk/dos_path.h"
 #include "platform/sim/pc.h"
 #include "switcher/directory_state.h"
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "common/boot_sector.h"
+#include "common/disk/boot_sector.h"
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles.h"
+#include "platform/sim/profiles/profiles.h"
 
 namespace {
 

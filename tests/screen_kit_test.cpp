@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/key_labels.h"
-#include "common/screen_kit.h"
+#include "common/screen/key_labels.h"
+#include "common/screen/screen_kit.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/run.h"
 #include "tests/console_fixture.h"

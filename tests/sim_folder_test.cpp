@@ -8,7 +8,7 @@
 #include <map>
 #include <sstream>
 
-#include "platform/sim/profiles.h"
+#include "platform/sim/profiles/profiles.h"
 
 namespace {
 

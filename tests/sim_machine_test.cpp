@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "platform/sim/profiles.h"
+#include "platform/sim/profiles/profiles.h"
 #include "platform/sim/run.h"
 
 namespace {

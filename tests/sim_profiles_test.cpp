@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "common/catalogue.h"
-#include "platform/sim/profiles.h"
+#include "common/disk/catalogue.h"
+#include "platform/sim/profiles/profiles.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles.h"
+#include "platform/sim/profiles/profiles.h"
 #include "platform/sim/run.h"
 #include "screen_probe.h"
 #include "switcher/closing_screens.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles.h"
+#include "platform/sim/profiles/profiles.h"
 #include "platform/sim/run.h"
 
 namespace dosbox_test {

@@ -5,7 +5,7 @@
 
 #include <stdint.h>
 
-#include "common/catalogue.h"
+#include "common/disk/catalogue.h"
 #include "platform/machine.h"
 
 namespace zw {

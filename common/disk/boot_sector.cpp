@@ -1,5 +1,5 @@
 // BIOS access to the partition boot sector.
-#include "common/boot_sector.h"
+#include "common/disk/boot_sector.h"
 
 namespace zw {
 

@@ -5,7 +5,7 @@
 
 #include <stdint.h>
 
-#include "common/console.h"
+#include "common/screen/console.h"
 #include "common/text.h"
 #include "platform/machine.h"
 

@@ -1,5 +1,5 @@
 // Key labels: shadowed boxes on rows 19 to 21, standing on the blue key band.
-#include "common/key_labels.h"
+#include "common/screen/key_labels.h"
 
 namespace zw {
 

@@ -1,7 +1,7 @@
 // The text-window layer over the machine's 80 x 25 cells. Coordinates are kept absolute and
 // 1-based; the cursor is turned into window-relative values only at the interface. Rows past
 // the physical 25 (the 50-row mode words) exist for the window but hold no cells.
-#include "common/console.h"
+#include "common/screen/console.h"
 
 namespace zw {
 namespace {

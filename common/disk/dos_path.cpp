@@ -1,5 +1,5 @@
 // Path texts for the MS-DOS services.
-#include "common/dos_path.h"
+#include "common/disk/dos_path.h"
 
 namespace zw {
 

@@ -1,5 +1,5 @@
 // Which system the partition boot sector belongs to, found from the loader name in its text.
-#include "common/boot_sector.h"
+#include "common/disk/boot_sector.h"
 
 namespace zw {
 

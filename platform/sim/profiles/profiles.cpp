@@ -4,9 +4,9 @@
 // active. Names come from the catalogue so the profiles follow it.
 #include <string>
 
-#include "common/catalogue.h"
-#include "platform/sim/profile_files.h"
-#include "platform/sim/profiles.h"
+#include "common/disk/catalogue.h"
+#include "platform/sim/profiles/profile_files.h"
+#include "platform/sim/profiles/profiles.h"
 #include "platform/sim/sim_state.h"
 
 namespace sim {

@@ -1,8 +1,8 @@
 // Counting missing files of the boot-file sets.
-#include "common/completeness.h"
+#include "common/disk/completeness.h"
 
-#include "common/boot_sector.h"
-#include "common/file_ops.h"
+#include "common/disk/boot_sector.h"
+#include "common/disk/file_ops.h"
 
 namespace zw {
 

@@ -4,7 +4,7 @@
 
 #include <stdint.h>
 
-#include "common/console.h"
+#include "common/screen/console.h"
 #include "common/text.h"
 
 namespace zw {

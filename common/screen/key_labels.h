@@ -4,7 +4,7 @@
 
 #include <stdint.h>
 
-#include "common/screen_kit.h"
+#include "common/screen/screen_kit.h"
 #include "common/text.h"
 
 namespace zw {

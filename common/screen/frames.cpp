@@ -1,7 +1,7 @@
 // Full-screen window, framed boxes, shadows and the two cursor shapes. The order of window
 // changes is fixed: a box is cleared inside its own window, then drawn and left with the
 // whole screen as the window.
-#include "common/screen_kit.h"
+#include "common/screen/screen_kit.h"
 
 namespace zw {
 namespace {

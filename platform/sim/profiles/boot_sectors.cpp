@@ -4,7 +4,7 @@
 // the loader names form a signature.
 #include <cstring>
 
-#include "platform/sim/profiles.h"
+#include "platform/sim/profiles/profiles.h"
 
 namespace sim {
 

@@ -1,5 +1,5 @@
 // The program's title bar and the standard red message window below it.
-#include "common/screen_kit.h"
+#include "common/screen/screen_kit.h"
 
 namespace zw {
 

@@ -1,6 +1,6 @@
 // The key wait loop: unawaited codes, the 0 before an extended key's scan code included, are
 // dropped silently, so a printable key equal to an awaited scan code counts as that key.
-#include "common/screen_kit.h"
+#include "common/screen/screen_kit.h"
 
 namespace zw {
 

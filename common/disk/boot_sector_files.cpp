@@ -1,9 +1,9 @@
 // The boot-sector files C:\SYSTEME\BOOT-DOS.─── and BOOT-W95.───: exactly 512 bytes, a raw
 // copy of one system's partition boot sector, moved one byte per call.
-#include "common/boot_sector.h"
-#include "common/catalogue.h"
-#include "common/dos_path.h"
-#include "common/file_ops.h"
+#include "common/disk/boot_sector.h"
+#include "common/disk/catalogue.h"
+#include "common/disk/dos_path.h"
+#include "common/disk/file_ops.h"
 
 namespace zw {
 

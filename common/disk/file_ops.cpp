@@ -1,7 +1,7 @@
 // Existence tests, quiet attribute changes and the end-on-I/O-error transfers.
-#include "common/file_ops.h"
+#include "common/disk/file_ops.h"
 
-#include "common/dos_path.h"
+#include "common/disk/dos_path.h"
 
 namespace zw {
 

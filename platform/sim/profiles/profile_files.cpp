@@ -1,6 +1,6 @@
 // Synthetic contents for the profiles. Nothing here is taken from a real system: the
 // programs are short texts padded with filler, the start files are typical line sets.
-#include "platform/sim/profile_files.h"
+#include "platform/sim/profiles/profile_files.h"
 
 #include <cstdio>
 
