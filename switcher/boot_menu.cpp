@@ -3,6 +3,6 @@
 
 namespace zw {
 
-uint8_t ShowBootMenu(Switcher& s) { return s.currentSystem; }
+SystemCode ShowBootMenu(Switcher& s) { return s.currentSystem; }
 
 }  // namespace zw

@@ -6,6 +6,6 @@
 namespace zw {
 
 // Returns the chosen system code.
-uint8_t ShowBootMenu(Switcher& s);
+SystemCode ShowBootMenu(Switcher& s);
 
 }  // namespace zw

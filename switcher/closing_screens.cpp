@@ -1,7 +1,9 @@
 // Closing screens of the switcher: a frame on blue over a light grey on black screen.
 #include "switcher/closing_screens.h"
 
-#include "common/screen/screen_kit.h"
+#include "common/screen/cursor.h"
+#include "common/screen/end_screen.h"
+#include "common/screen/frames.h"
 
 namespace zw {
 

@@ -4,7 +4,9 @@
 
 #include "common/screen/key_labels.h"
 #include "common/screen/rule_line.h"
-#include "common/screen/screen_kit.h"
+#include "common/screen/cursor.h"
+#include "common/screen/key_wait.h"
+#include "common/screen/title_and_message_window.h"
 #include "switcher/closing_screens.h"
 #include "switcher/title_frame.h"
 

@@ -1,7 +1,7 @@
 // The switcher's main sequence: start check, then the boot menu, then keep the system or
 // switch.
 #include "common/command_line.h"
-#include "common/screen/screen_kit.h"
+#include "common/screen/frames.h"
 #include "switcher/boot_menu.h"
 #include "switcher/closing_screens.h"
 #include "switcher/error_screens.h"

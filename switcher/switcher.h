@@ -6,11 +6,10 @@
 #include "common/disk/boot_sector.h"
 #include "common/screen/console.h"
 #include "common/text.h"
+#include "common/types.h"
 #include "platform/machine.h"
 
 namespace zw {
-
-enum StartMode : uint8_t { kHandMode = 0, kBootMode = 1 };
 
 // The result of a start check's status: 0 = go on; the hand-mode question asks for a switch
 // with 99.
@@ -30,12 +29,12 @@ struct Switcher {
     Machine& pc;
     Console con;
     SectorBuffer sector;
-    uint8_t startMode = kHandMode;
+    StartMode startMode = kHandMode;
     uint8_t status = 0;
-    uint8_t currentSystem = kSystemUnknown;
+    SystemCode currentSystem = kSystemUnknown;
     Text systemText;
     Text dosVersion;
-    uint8_t chosenSystem = 0;
+    SystemCode chosenSystem = kSystemUnknown;
     uint8_t targetMissing = 0;
     uint8_t cacheFlag = 0;
     uint8_t countdown = 11;

@@ -1,7 +1,8 @@
 // Title frame and footer of the switcher.
 #include "switcher/title_frame.h"
 
-#include "common/screen/screen_kit.h"
+#include "common/screen/frames.h"
+#include "common/screen/title_and_message_window.h"
 
 namespace zw {
 

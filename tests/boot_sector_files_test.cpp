@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "common/disk/boot_sector.h"
+#include "common/disk/boot_sector_files.h"
 #include "common/disk/catalogue.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/profiles/profiles.h"

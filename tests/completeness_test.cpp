@@ -4,7 +4,6 @@
 #include <string>
 
 #include "common/disk/catalogue.h"
-#include "common/disk/boot_sector.h"
 #include "common/disk/completeness.h"
 #include "platform/sim/pc.h"
 

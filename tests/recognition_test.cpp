@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "common/disk/boot_sector.h"
+#include "common/disk/system_recognition.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/profiles/profiles.h"
 

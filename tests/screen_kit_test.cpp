@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "common/screen/cursor.h"
+#include "common/screen/end_screen.h"
+#include "common/screen/frames.h"
 #include "common/screen/key_labels.h"
-#include "common/screen/screen_kit.h"
+#include "common/screen/key_wait.h"
+#include "common/screen/title_and_message_window.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/run.h"
 #include "tests/console_fixture.h"

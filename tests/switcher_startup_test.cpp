@@ -295,7 +295,7 @@ TEST(SwitcherStart, UnknownErrorScreen) {
 }
 
 // The continue screen follows the space bar on a state screen.
-uint8_t g_activeSystem;
+zw::SystemCode g_activeSystem;
 void ContinueProgram(zw::Machine& machine) {
     zw::Switcher s(machine);
     s.currentSystem = g_activeSystem;
@@ -304,7 +304,7 @@ void ContinueProgram(zw::Machine& machine) {
 
 TEST(SwitcherStart, ContinueScreen) {
     struct Case {
-        uint8_t system;
+        zw::SystemCode system;
         const char* line;
     };
     const Case cases[] = {

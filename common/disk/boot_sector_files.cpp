@@ -1,6 +1,7 @@
 // The boot-sector files C:\SYSTEME\BOOT-DOS.─── and BOOT-W95.───: exactly 512 bytes, a raw
 // copy of one system's partition boot sector, moved one byte per call.
-#include "common/disk/boot_sector.h"
+#include "common/disk/boot_sector_files.h"
+
 #include "common/disk/catalogue.h"
 #include "common/disk/dos_path.h"
 #include "common/disk/file_ops.h"
@@ -12,8 +13,8 @@ constexpr uint8_t kAttrBootFileSaved = 39;  // read-only, hidden, system, archiv
 constexpr uint8_t kAttrBootFileUsed = 34;   // hidden, archive
 }  // namespace
 
-TextView BootSectorFileOf(uint8_t systemCode) {
-    return systemCode == kSystemWindows95 ? kBootW95C : kBootDosC;
+TextView BootSectorFileOf(SystemCode system) {
+    return system == kSystemWindows95 ? kBootW95C : kBootDosC;
 }
 
 void SaveLiveBootSector(Machine& pc, Console& con, SectorBuffer& sector,
@@ -22,7 +23,7 @@ void SaveLiveBootSector(Machine& pc, Console& con, SectorBuffer& sector,
     CurrentDirectoryOf(pc, 2, remembered);
 
     Text systemText, versionText;
-    const uint8_t code = RecogniseSystem(pc, sector, texts, systemText, versionText);
+    const SystemCode code = RecogniseSystem(pc, sector, texts, systemText, versionText);
     if (code != kSystemWindows95 && code != kSystemMsDos) {
         con.WriteLine("Dieses Betriebssytem wurde nicht erkannt."_t);
         (void)ChangeDirectory(pc, remembered);
@@ -51,7 +52,7 @@ void SaveLiveBootSector(Machine& pc, Console& con, SectorBuffer& sector,
     (void)ChangeDirectory(pc, remembered);
 }
 
-void LoadAndWriteTargetBootSector(Machine& pc, SectorBuffer& sector, uint8_t activeSystem,
+void LoadAndWriteTargetBootSector(Machine& pc, SectorBuffer& sector, SystemCode activeSystem,
                                   uint8_t& error) {
     const TextView file = activeSystem == kSystemMsDos ? kBootW95C : kBootDosC;
     SetAttributesQuietly(pc, file, kAttrArchive);

@@ -1,7 +1,6 @@
 // Counting missing files of the boot-file sets.
 #include "common/disk/completeness.h"
 
-#include "common/disk/boot_sector.h"
 #include "common/disk/file_ops.h"
 
 namespace zw {
@@ -48,14 +47,14 @@ uint8_t CountParkedW95Set(Machine& pc) {
     return CountMissing(pc, kBootW95C, kW95Set, kW95SlotCount, &Slot::parked);
 }
 
-uint8_t CountInactiveSetAtStart(Machine& pc, uint8_t activeSystem) {
+uint8_t CountInactiveSetAtStart(Machine& pc, SystemCode activeSystem) {
     if (activeSystem == kSystemWindows95)
         return CountMissing(pc, kBootDosC, kDosSet, kDosSlotCount, &Slot::parked,
                             kSkipWin95KeptFiles);
     return CountParkedW95Set(pc);
 }
 
-uint8_t CountActiveBackups(Machine& pc, uint8_t activeSystem) {
+uint8_t CountActiveBackups(Machine& pc, SystemCode activeSystem) {
     if (activeSystem == kSystemWindows95)
         return CountMissing(pc, kBootW95C, kW95Set, kW95SlotCount, &Slot::backup);
     return CountMissing(pc, kBootDosC, kDosSet, kDosSlotCount, &Slot::backup);

@@ -6,6 +6,7 @@
 #include <stdint.h>
 
 #include "common/disk/catalogue.h"
+#include "common/types.h"
 #include "platform/machine.h"
 
 namespace zw {
@@ -19,9 +20,9 @@ uint8_t CountParkedDosSet(Machine& pc);
 uint8_t CountParkedW95Set(Machine& pc);
 // The set not active at a switcher start: the parked Windows 95 set under MS-DOS (0..9);
 // under Windows 95 BOOT-DOS.───, DOS-01, DOS-02, DOS-06 and DOS-07 only (0..5).
-uint8_t CountInactiveSetAtStart(Machine& pc, uint8_t activeSystem);
+uint8_t CountInactiveSetAtStart(Machine& pc, SystemCode activeSystem);
 // The active system's boot-sector file and its backups in C:\SYSTEME (0..9 or 0..8).
-uint8_t CountActiveBackups(Machine& pc, uint8_t activeSystem);
+uint8_t CountActiveBackups(Machine& pc, SystemCode activeSystem);
 // Windows 95's own copies of the MS-DOS start files that are present (not missing), 0..5.
 uint8_t CountWin95DosFilesPresent(Machine& pc);
 

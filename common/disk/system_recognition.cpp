@@ -1,5 +1,5 @@
 // Which system the partition boot sector belongs to, found from the loader name in its text.
-#include "common/disk/boot_sector.h"
+#include "common/disk/system_recognition.h"
 
 namespace zw {
 
@@ -46,7 +46,7 @@ bool InLetterSet(uint8_t c) {
 // Searched in this order; the first found decides.
 struct Signature {
     TextView text;
-    uint8_t code;
+    SystemCode code;
 };
 const Signature kSignatures[] = {
     {"WINBO"_t, kSystemWindows95}, {"DRBIO"_t, kSystemDrDos}, {"IBMBI"_t, kSystemPcDos},
@@ -65,7 +65,7 @@ void DosVersionText(Machine& pc, Text& out) {
     out.AppendDecimal(version >> 8);
 }
 
-uint8_t RecogniseSectorText(const SectorBuffer& sector) {
+SystemCode RecogniseSectorText(const SectorBuffer& sector) {
     Text collected;
     for (uint16_t p = kFirstExaminedByte; p < kSectorSize; ++p)
         if (InLetterSet(sector.bytes[p])) collected.AppendTruncating(static_cast<char>(sector.bytes[p]));
@@ -74,12 +74,12 @@ uint8_t RecogniseSectorText(const SectorBuffer& sector) {
     return kSystemUnknown;
 }
 
-uint8_t RecogniseSystem(Machine& pc, SectorBuffer& sector, const SystemTexts& texts,
-                        Text& systemText, Text& versionText) {
+SystemCode RecogniseSystem(Machine& pc, SectorBuffer& sector, const SystemTexts& texts,
+                           Text& systemText, Text& versionText) {
     DosVersionText(pc, versionText);
     systemText.Clear();
     ReadBootSector(pc, sector);
-    const uint8_t code = RecogniseSectorText(sector);
+    const SystemCode code = RecogniseSectorText(sector);
     systemText.Assign(texts.byCode[code]);
     return code;
 }

@@ -1,6 +1,9 @@
 // The closing screen of an orderly end after an abort or a refused start: the program's end
 // title in a white double box on blue, an empty single-line box below, exit status 101.
-#include "common/screen/screen_kit.h"
+#include "common/screen/end_screen.h"
+
+#include "common/screen/cursor.h"
+#include "common/screen/frames.h"
 
 namespace zw {
 namespace {

@@ -1,7 +1,6 @@
-// Full-screen window, framed boxes, shadows and the two cursor shapes. The order of window
-// changes is fixed: a box is cleared inside its own window, then drawn and left with the
-// whole screen as the window.
-#include "common/screen/screen_kit.h"
+// Full-screen window, framed boxes and shadows. The order of window changes is fixed: a box
+// is cleared inside its own window, then drawn and left with the whole screen as the window.
+#include "common/screen/frames.h"
 
 namespace zw {
 namespace {
@@ -78,8 +77,5 @@ void DrawShadow(Console& con, uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, ui
     }
     con.SetBackground(remembered);
 }
-
-void CursorOn(Console& con) { con.pc().SetCursorShape(0x0304); }   // scan lines 3 to 4
-void CursorOff(Console& con) { con.pc().SetCursorShape(0x0900); }  // start below end: hidden
 
 }  // namespace zw

@@ -1,6 +1,8 @@
 // Key labels: shadowed boxes on rows 19 to 21, standing on the blue key band.
 #include "common/screen/key_labels.h"
 
+#include "common/screen/frames.h"
+
 namespace zw {
 
 // Column 80 is left as it is; the window afterwards is the blue area under the title bar.

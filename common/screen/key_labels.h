@@ -1,13 +1,29 @@
-// The key labels the main installer, the switcher and the repair program share: each text
-// with its box columns and colours. Other programs draw their labels inline.
+// Key labels: shadowed boxes on rows 19 to 21, standing on the blue key band; and the labels
+// the main installer, the switcher and the repair program share, each text with its box
+// columns and colours. Other programs draw their labels inline.
 #pragma once
 
 #include <stdint.h>
 
-#include "common/screen/screen_kit.h"
+#include "common/screen/console.h"
 #include "common/text.h"
 
 namespace zw {
+
+// Colours of a key label: box background, frame lines and text.
+struct LabelStyle {
+    uint8_t box, lines, text;
+};
+inline constexpr LabelStyle kLabelRedWhite{4, 14, 15};   // lines yellow, text white
+inline constexpr LabelStyle kLabelRedYellow{4, 15, 14};  // lines white, text yellow
+inline constexpr LabelStyle kLabelCyan{3, 11, 0};
+inline constexpr LabelStyle kLabelCyanYellow{3, 14, 0};
+inline constexpr LabelStyle kLabelGrey{7, 15, 0};
+
+// Clears the blue key band (rows 19 to 23); the window afterwards is rows 6 to 23.
+void ClearKeyBand(Console& con);
+// A shadowed box on rows 19 to 21 from column x1 to x2, the text inside from x1 + 1.
+void DrawKeyLabel(Console& con, uint8_t x1, uint8_t x2, LabelStyle style, TextView text);
 
 struct KeyLabel {
     TextView text;

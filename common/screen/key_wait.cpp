@@ -1,6 +1,6 @@
 // The key wait loop: unawaited codes, the 0 before an extended key's scan code included, are
 // dropped silently, so a printable key equal to an awaited scan code counts as that key.
-#include "common/screen/screen_kit.h"
+#include "common/screen/key_wait.h"
 
 namespace zw {
 

@@ -1,5 +1,7 @@
 // The program's title bar and the standard red message window below it.
-#include "common/screen/screen_kit.h"
+#include "common/screen/title_and_message_window.h"
+
+#include "common/screen/frames.h"
 
 namespace zw {
 

@@ -1,0 +1,18 @@
+// The closing screen of an orderly end after an abort or a refused start.
+#pragma once
+
+#include <stdint.h>
+
+#include "common/screen/console.h"
+#include "common/text.h"
+
+namespace zw {
+
+// The empty single-line box, 78 columns wide from column 2, white on black, rows top to top+3.
+void DrawEndScreenBox(Console& con, uint8_t top);
+// The end title in a white double box on blue, the empty box below; ends with status 101.
+[[noreturn]] void ShowEndScreen(Console& con, TextView endTitle);
+// Cancelling to the end screen: cursor on, clear to light grey on black, then ShowEndScreen.
+[[noreturn]] void CancelToEndScreen(Console& con, TextView endTitle);
+
+}  // namespace zw

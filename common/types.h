@@ -1,0 +1,60 @@
+// The small types every program shares: the system code of the partition boot sector, the
+// start mode, key codes as one read delivers them, and the result bytes of the boot-sector
+// files. Each names one of a few byte values the system fixes.
+#pragma once
+
+#include <stdint.h>
+
+namespace zw {
+
+// The system the partition boot sector belongs to; only MS-DOS and Windows 95 are worked with.
+enum SystemCode : uint8_t {
+    kSystemUnknown = 0,
+    kSystemWindows95 = 1,
+    kSystemDrDos = 2,
+    kSystemPcDos = 3,
+    kSystemOs2 = 4,
+    kSystemMsDos = 5,
+};
+
+// How a program was started: by hand (no parameter) or from AUTOEXEC.BAT (a parameter).
+enum StartMode : uint8_t { kHandMode = 0, kBootMode = 1 };
+
+// Key codes as one read delivers them; extended keys compare by their scan code.
+enum KeyCode : uint8_t {
+    kKeyTab = 9,
+    kKeyEnter = 13,
+    kKeyEsc = 27,
+    kKeySpace = 32,
+    // Scan codes, each read after a 0.
+    kKeyF1 = 59,
+    kKeyF2 = 60,
+    kKeyF3 = 61,
+    kKeyF4 = 62,
+    kKeyF5 = 63,
+    kKeyF6 = 64,
+    kKeyF7 = 65,
+    kKeyF8 = 66,
+    kKeyF9 = 67,
+    kKeyF10 = 68,
+    kKeyHome = 71,
+    kKeyUp = 72,
+    kKeyPgUp = 73,
+    kKeyLeft = 75,
+    kKeyRight = 77,
+    kKeyEnd = 79,
+    kKeyDown = 80,
+    kKeyPgDn = 81,
+    kKeyIns = 82,
+    kKeyDel = 83,
+};
+
+// Results of saving and loading a boot-sector file.
+enum BootFileResult : uint8_t {
+    kBootFileOk = 0,
+    kBootFileNotRecreated = 11,  // existed, could not be created anew
+    kBootFileNotCreated = 12,    // did not exist, could not be created
+    kBootFileNotOpened = 13,     // target file could not be opened: no switch
+};
+
+}  // namespace zw
