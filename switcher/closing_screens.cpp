@@ -62,7 +62,7 @@ void ShowFinalScreen(Switcher& s) {
                       line, kExitDone);
 }
 
-void CancelToEndScreen(Switcher& s) {
+void ShowSwitcherEndScreen(Switcher& s) {
     Console& con = s.con;
     CursorOn(con);
     DrawClosingFrame(con, 2, 6);

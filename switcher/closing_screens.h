@@ -7,7 +7,8 @@
 namespace zw {
 
 [[noreturn]] void ShowFinalScreen(Switcher& s);          // status 0
-[[noreturn]] void CancelToEndScreen(Switcher& s);        // status 101
+// The switcher's own end screen after a cancel: its title, motto and systems line.
+[[noreturn]] void ShowSwitcherEndScreen(Switcher& s);    // status 101
 [[noreturn]] void ShowContinueScreen(Switcher& s);       // status 100
 [[noreturn]] void ShowStayScreen(Switcher& s);           // status 100
 [[noreturn]] void ShowSwitchCompletedScreen(Switcher& s);  // status 100

@@ -41,7 +41,7 @@ void WriteBody(Console& con, const TextView* body, uint8_t count) {
 [[noreturn]] void WaitForEscAndEnd(Switcher& s) {
     DrawKeyLabel(s.con, kLabelEscCancel);
     WaitForKey(s.con, kKeyEsc);
-    CancelToEndScreen(s);
+    ShowSwitcherEndScreen(s);
 }
 
 [[noreturn]] void ShowErrorText(Switcher& s, const ErrorText& text) {
@@ -113,7 +113,7 @@ void ShowStartDirectoryScreen(Switcher& s, TextView currentDirectory) {
 
 void ShowUnknownErrorScreen(Switcher& s) {
     Console& con = s.con;
-    DrawTitleFrame(s, true);
+    DrawTitleFrame(s, TitleFrameBackground::kClearScreen);
     DrawFooter(s);
     OpenErrorWindow(con, "             <<<< EIN UNBEKANNTER FEHLER IST ENTSTANDEN >>>>            "_t);
     WriteLineAt(con, kBodyRow, 15,

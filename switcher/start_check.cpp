@@ -31,7 +31,7 @@ uint8_t MarkerPresent(Machine& pc, TextView directory, TextView marker) {
 bool RunPass(Switcher& s, StartCheckPass& pass) {
     Machine& pc = s.pc;
     CursorOff(s.con);
-    DrawTitleFrame(s, true);
+    DrawTitleFrame(s, TitleFrameBackground::kClearScreen);
     DrawFooter(s);
 
     s.currentSystem = RecogniseSystem(pc, s.sector, kSwitcherSystemTexts, s.systemText, s.dosVersion);

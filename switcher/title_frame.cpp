@@ -11,9 +11,9 @@ namespace {
 constexpr TextView kFooterText = "Betriebssystemwechsel in Sekunden"_t;
 }  // namespace
 
-void DrawTitleFrame(Switcher& s, bool clearFirst) {
+void DrawTitleFrame(Switcher& s, TitleFrameBackground background) {
     Console& con = s.con;
-    if (clearFirst)
+    if (background == TitleFrameBackground::kClearScreen)
         ShowTitleBar(con, "PC-ZWEIWELT"_t);
     else
         DrawTitleBox(con, "PC-ZWEIWELT"_t);

@@ -2,13 +2,17 @@
 // boot menu's screens.
 #pragma once
 
+#include <stdint.h>
+
 #include "switcher/switcher.h"
 
 namespace zw {
 
-// clearFirst: clear the screen to yellow on blue first; the boot menu draws the frame over
-// its background pattern without clearing.
-void DrawTitleFrame(Switcher& s, bool clearFirst);
+enum class TitleFrameBackground : uint8_t {
+    kClearScreen,     // the screen cleared to yellow on blue first
+    kKeepBackground,  // drawn over what the screen shows (the boot menu's pattern)
+};
+void DrawTitleFrame(Switcher& s, TitleFrameBackground background);
 void DrawFooter(Switcher& s);
 
 }  // namespace zw

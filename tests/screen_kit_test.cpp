@@ -246,29 +246,16 @@ TEST_F(ScreenKitTest, SharedKeyLabelsFillTheirBoxes) {
 }
 
 // The end screen ends the run, so it runs as a program.
-TextView gEndTitle;
-
-void EndScreenProgram(Machine& machine) {
-    Console con(machine);
-    con.SetWindow(20, 10, 40, 15);
-    con.SetTextColor(30);
-    con.SetBackground(4);
-    CursorOff(con);
-    ShowEndScreen(con, gEndTitle);
-}
-
-void CancelProgram(Machine& machine) {
-    Console con(machine);
-    con.SetBackground(1);
-    con.ClearWindow();
-    CursorOff(con);
-    CancelToEndScreen(con, gEndTitle);
-}
-
 TEST_F(ScreenKitTest, EndScreenShowsTheTitleAndAnEmptyBoxAndEndsWith101) {
-    gEndTitle = " >>  SCHNELLE DATENREPARATUR UND DEINSTALLATION FÜR PC-ZWEIWELT.  <<"_t;
     MarkScreen();
-    const sim::Outcome outcome = sim::RunProgram(pc, EndScreenProgram, {});
+    const sim::Outcome outcome = sim::RunProgram(pc, [](Machine& machine) {
+        Console con(machine);
+        con.SetWindow(20, 10, 40, 15);
+        con.SetTextColor(30);
+        con.SetBackground(4);
+        CursorOff(con);
+        ShowEndScreen(machine, con, " >>  SCHNELLE DATENREPARATUR UND DEINSTALLATION FÜR PC-ZWEIWELT.  <<"_t);
+    }, {});
     EXPECT_EQ(outcome.kind, sim::Outcome::Kind::Exited);
     EXPECT_EQ(outcome.status, 101);
 
@@ -299,8 +286,13 @@ TEST_F(ScreenKitTest, EndScreenShowsTheTitleAndAnEmptyBoxAndEndsWith101) {
 }
 
 TEST_F(ScreenKitTest, CancellingClearsToLightGreyOnBlackBeforeTheEndScreen) {
-    gEndTitle = "      INSTALLATIONSPROGRAMM MIT DATENSICHERUNG FÜR PC-ZWEIWELT "_t;
-    const sim::Outcome outcome = sim::RunProgram(pc, CancelProgram, {});
+    const sim::Outcome outcome = sim::RunProgram(pc, [](Machine& machine) {
+        Console con(machine);
+        con.SetBackground(1);
+        con.ClearWindow();
+        CursorOff(con);
+        CancelToEndScreen(machine, con, "      INSTALLATIONSPROGRAMM MIT DATENSICHERUNG FÜR PC-ZWEIWELT "_t);
+    }, {});
     EXPECT_EQ(outcome.kind, sim::Outcome::Kind::Exited);
     EXPECT_EQ(outcome.status, 101);
     ExpectCell(40, 15, ' ', 0x07);

@@ -27,7 +27,7 @@ Console::Console(Machine& pc)
 
 void Console::SetWindow(uint8_t left, uint8_t top, uint8_t right, uint8_t bottom) {
     if (left < 1 || top < 1 || left > right || top > bottom) return;
-    if (right > kCellColumns || bottom > RowsOfMode(pc_.GetTextModeWord())) return;
+    if (right > kCellColumns || bottom > RowsOfMode(TextModeWord())) return;
     window_ = {left, top, right, bottom};
     column_ = left;
     row_ = top;

@@ -19,7 +19,11 @@ class Console {
 public:
     explicit Console(Machine& pc);
 
-    Machine& pc() { return pc_; }
+    // The console services the screens need besides the cells: the cursor shape
+    // (int 10h/01h), one key code (int 21h/07h) and the text mode word.
+    void SetCursorShape(uint16_t cx) { pc_.SetCursorShape(cx); }
+    uint8_t ReadKey() { return pc_.ReadKey(); }
+    uint16_t TextModeWord() { return pc_.GetTextModeWord(); }
 
     // Output window in screen coordinates; a rectangle outside the screen is ignored.
     void SetWindow(uint8_t left, uint8_t top, uint8_t right, uint8_t bottom);

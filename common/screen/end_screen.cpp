@@ -29,7 +29,7 @@ void DrawEndScreenBox(Console& con, uint8_t top) {
     }
 }
 
-void ShowEndScreen(Console& con, TextView endTitle) {
+void ShowEndScreen(Machine& pc, Console& con, TextView endTitle) {
     con.SetWindow(1, 1, 80, 25);
     con.SetBackground(0);
     con.SetTextColor(7);
@@ -43,16 +43,16 @@ void ShowEndScreen(Console& con, TextView endTitle) {
     DrawEndScreenBox(con, 6);
     con.GotoXY(1, 11);
     CursorOn(con);
-    EndProgram(con.pc(), kEndScreenExit);
+    EndProgram(pc, kEndScreenExit);
 }
 
-void CancelToEndScreen(Console& con, TextView endTitle) {
+void CancelToEndScreen(Machine& pc, Console& con, TextView endTitle) {
     CursorOn(con);
     con.SetWindow(1, 1, 80, 25);
     con.SetBackground(0);
     con.SetTextColor(7);
     con.ClearWindow();
-    ShowEndScreen(con, endTitle);
+    ShowEndScreen(pc, con, endTitle);
 }
 
 }  // namespace zw

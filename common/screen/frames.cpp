@@ -43,7 +43,7 @@ void DrawBox(Console& con, uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, uint8
 }  // namespace
 
 void SetFullScreenWindow(Console& con) {
-    switch (con.pc().GetTextModeWord()) {
+    switch (con.TextModeWord()) {
     case 1: con.SetWindow(1, 1, 40, 25); break;
     case 3: con.SetWindow(1, 1, 80, 25); break;
     case 257: con.SetWindow(1, 1, 40, 50); break;

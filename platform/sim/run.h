@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,8 @@
 
 namespace sim {
 
-using ProgramEntry = void (*)(zw::Machine&);
+// Any callable: a program's entry, or a test's lambda that holds its own state.
+using ProgramEntry = std::function<void(zw::Machine&)>;
 
 struct Outcome {
     enum class Kind {
