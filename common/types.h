@@ -55,6 +55,9 @@ enum BootFileResult : uint8_t {
     kBootFileNotRecreated = 11,  // existed, could not be created anew
     kBootFileNotCreated = 12,    // did not exist, could not be created
     kBootFileNotOpened = 13,     // target file could not be opened: no switch
+    // The live sector names neither MS-DOS nor Windows 95: nothing saved. Never stored as an
+    // error byte; the caller keeps the one it had and says so on the screen.
+    kBootFileSystemNotRecognised = 255,
 };
 
 }  // namespace zw

@@ -6,6 +6,7 @@
 
 #include "common/disk/boot_sector_files.h"
 #include "common/disk/catalogue.h"
+#include "common/screen/boot_file_report.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/profiles/profiles.h"
 #include "platform/sim/run.h"
@@ -21,30 +22,23 @@ std::string Bytes(const std::array<uint8_t, 512>& sector) {
     return std::string(reinterpret_cast<const char*>(sector.data()), sector.size());
 }
 
-// The routine under test runs as a program so that an end with an I/O error is seen.
-uint8_t g_error;
-bool g_installerForm;
-
-void SaveProgram(Machine& pc) {
-    Console con(pc);
-    SectorBuffer sector;
-    sector.Zero();
-    SaveLiveBootSector(pc, con, sector, kSwitcherSystemTexts, g_error, g_installerForm);
-    EndProgram(pc, 0);
+// The routines under test run as programs so that an end with an I/O error is seen.
+sim::Outcome RunSave(sim::Pc& pc, BootFileResult& result,
+                     CreateFailureCodes codes = CreateFailureCodes::kByExistence,
+                     const sim::RunOptions& options = {}) {
+    return sim::RunProgram(pc, [&](Machine& m) {
+        SectorBuffer sector;
+        sector.Zero();
+        result = SaveLiveBootSector(m, sector, kSwitcherSystemTexts, codes);
+    }, options);
 }
 
-void LoadProgram(Machine& pc) {
-    SectorBuffer sector;
-    sector.Zero();
-    LoadAndWriteTargetBootSector(pc, sector, kSystemMsDos, g_error);
-    EndProgram(pc, 0);
-}
-
-sim::Outcome RunRoutine(sim::Pc& pc, sim::ProgramEntry entry, uint8_t errorBefore = 77,
-                 bool installerForm = false) {
-    g_error = errorBefore;
-    g_installerForm = installerForm;
-    return sim::RunProgram(pc, entry, {});
+sim::Outcome RunLoad(sim::Pc& pc, uint8_t& error) {
+    return sim::RunProgram(pc, [&](Machine& m) {
+        SectorBuffer sector;
+        sector.Zero();
+        LoadAndWriteTargetBootSector(m, sector, kSystemMsDos, error);
+    }, {});
 }
 
 sim::Pc PcWith(const std::array<uint8_t, 512>& sector) {
@@ -55,9 +49,9 @@ sim::Pc PcWith(const std::array<uint8_t, 512>& sector) {
 
 TEST(SaveLiveBootSector, WritesTheSectorJustReadAndMarksTheFile) {
     sim::Pc pc = PcWith(sim::Windows95BootSector());
-    const sim::Outcome out = RunRoutine(pc, SaveProgram);
-    ASSERT_EQ(out.kind, sim::Outcome::Kind::Exited);
-    EXPECT_EQ(g_error, kBootFileOk);
+    BootFileResult result{};
+    ASSERT_EQ(RunSave(pc, result).kind, sim::Outcome::Kind::Exited);
+    EXPECT_EQ(result, kBootFileOk);
     EXPECT_EQ(pc.HostReadFile(kBootW95), Bytes(sim::Windows95BootSector()));
     EXPECT_EQ(pc.HostAttributes(kBootW95), 39);
     EXPECT_FALSE(pc.HostAttributes(kBootDos)) << "only the active system's file";
@@ -67,8 +61,9 @@ TEST(SaveLiveBootSector, WritesTheSectorJustReadAndMarksTheFile) {
 TEST(SaveLiveBootSector, ReadOnlyFileIsOverwritten) {
     sim::Pc pc = PcWith(sim::MsDosBootSector());
     pc.HostWriteFile(kBootDos, std::string(512, 'o'), 39);
-    ASSERT_EQ(RunRoutine(pc, SaveProgram).kind, sim::Outcome::Kind::Exited);
-    EXPECT_EQ(g_error, kBootFileOk);
+    BootFileResult result{};
+    ASSERT_EQ(RunSave(pc, result).kind, sim::Outcome::Kind::Exited);
+    EXPECT_EQ(result, kBootFileOk);
     EXPECT_EQ(pc.HostReadFile(kBootDos), Bytes(sim::MsDosBootSector()));
     EXPECT_EQ(pc.HostAttributes(kBootDos), 39);
 }
@@ -77,32 +72,48 @@ TEST(SaveLiveBootSector, CreateFailuresByProgramForm) {
     struct Case {
         const char* what;
         bool fileExists;
-        bool installerForm;
-        uint8_t error;
+        CreateFailureCodes codes;
+        BootFileResult result;
     };
     const Case cases[] = {
-        {"existing file, switcher", true, false, kBootFileNotRecreated},
-        {"new file, switcher", false, false, kBootFileNotCreated},
-        {"new file, installer", false, true, kBootFileNotRecreated},
+        {"existing file, switcher", true, CreateFailureCodes::kByExistence, kBootFileNotRecreated},
+        {"new file, switcher", false, CreateFailureCodes::kByExistence, kBootFileNotCreated},
+        {"new file, installer", false, CreateFailureCodes::kAlways11, kBootFileNotRecreated},
     };
     for (const Case& c : cases) {
         sim::Pc pc = PcWith(sim::MsDosBootSector());
         pc.HostMkdir("C:\\SYSTEME");
         if (c.fileExists) pc.HostWriteFile(kBootDos, "old", 39);
         pc.FailCall(sim::Service::CreateFile, 1, kErrAccessDenied);
-        ASSERT_EQ(RunRoutine(pc, SaveProgram, 0, c.installerForm).kind, sim::Outcome::Kind::Exited) << c.what;
-        EXPECT_EQ(g_error, c.error) << c.what;
+        BootFileResult result{};
+        ASSERT_EQ(RunSave(pc, result, c.codes).kind, sim::Outcome::Kind::Exited) << c.what;
+        EXPECT_EQ(result, c.result) << c.what;
     }
 }
 
-TEST(SaveLiveBootSector, UnrecognisedSystemLeavesTheErrorAndSaysSo) {
+TEST(SaveLiveBootSector, UnrecognisedSystemSavesNothing) {
     sim::Pc pc;  // zero sector
-    (void)pc.ChangeDirectory("C:\\");
-    ASSERT_EQ(RunRoutine(pc, SaveProgram, 77).kind, sim::Outcome::Kind::Exited);
-    EXPECT_EQ(g_error, 77);
-    EXPECT_NE(sim::ScreenAsUtf8(pc.Screen()).find("Dieses Betriebssytem wurde nicht erkannt."),
-              std::string::npos);
+    BootFileResult result{};
+    ASSERT_EQ(RunSave(pc, result).kind, sim::Outcome::Kind::Exited);
+    EXPECT_EQ(result, kBootFileSystemNotRecognised);
     EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME"));
+}
+
+// The caller's side: the error byte takes every result but "not recognised", which keeps it
+// and writes the line instead.
+TEST(SaveLiveBootSector, TakeSaveResultKeepsTheErrorOnlyForAnUnrecognisedSystem) {
+    const BootFileResult results[] = {kBootFileOk, kBootFileNotRecreated, kBootFileNotCreated,
+                                      kBootFileSystemNotRecognised};
+    for (BootFileResult result : results) {
+        sim::Pc pc;
+        Console con(pc);
+        uint8_t error = 77;
+        TakeSaveResult(con, result, error);
+        const bool said = sim::ScreenAsUtf8(pc.Screen()).find(
+                              "Dieses Betriebssytem wurde nicht erkannt.") != std::string::npos;
+        EXPECT_EQ(error, result == kBootFileSystemNotRecognised ? 77 : result) << int(result);
+        EXPECT_EQ(said, result == kBootFileSystemNotRecognised) << int(result);
+    }
 }
 
 TEST(SaveLiveBootSector, CreatesSystemeAndGoesBackToTheDirectory) {
@@ -110,9 +121,10 @@ TEST(SaveLiveBootSector, CreatesSystemeAndGoesBackToTheDirectory) {
     pc.HostMkdir("C:\\DOS");
     sim::RunOptions options;
     options.cwd = "C:\\DOS";
-    g_error = 77;
-    ASSERT_EQ(sim::RunProgram(pc, SaveProgram, options).kind, sim::Outcome::Kind::Exited);
-    EXPECT_EQ(g_error, kBootFileOk);
+    BootFileResult result{};
+    ASSERT_EQ(RunSave(pc, result, CreateFailureCodes::kByExistence, options).kind,
+              sim::Outcome::Kind::Exited);
+    EXPECT_EQ(result, kBootFileOk);
     EXPECT_TRUE(pc.HostReadFile(kBootDos));
     char dir[64];
     ASSERT_TRUE(pc.GetCurrentDirectory(3, dir).ok());
@@ -123,7 +135,8 @@ TEST(SaveLiveBootSector, FullDiskEndsWithDiskFull) {
     sim::Pc pc = PcWith(sim::MsDosBootSector());
     pc.HostMkdir("C:\\SYSTEME");
     pc.SetFreeBytes('C', 0);
-    const sim::Outcome out = RunRoutine(pc, SaveProgram);
+    BootFileResult result{};
+    const sim::Outcome out = RunSave(pc, result);
     ASSERT_EQ(out.kind, sim::Outcome::Kind::Exited);
     EXPECT_EQ(out.status, kErrDiskFull);
 }
@@ -131,23 +144,26 @@ TEST(SaveLiveBootSector, FullDiskEndsWithDiskFull) {
 TEST(LoadAndWriteTargetBootSector, WritesTheOtherSystemsSector) {
     sim::Pc pc = PcWith(sim::MsDosBootSector());
     pc.HostWriteFile(kBootW95, Bytes(sim::Windows95BootSector()), 39);
-    ASSERT_EQ(RunRoutine(pc, LoadProgram, 0).kind, sim::Outcome::Kind::Exited);
-    EXPECT_EQ(g_error, 0);
+    uint8_t error = 0;
+    ASSERT_EQ(RunLoad(pc, error).kind, sim::Outcome::Kind::Exited);
+    EXPECT_EQ(error, 0);
     EXPECT_EQ(Bytes(pc.ReadBootSector()), Bytes(sim::Windows95BootSector()));
     EXPECT_EQ(pc.HostAttributes(kBootW95), 34);
 }
 
 TEST(LoadAndWriteTargetBootSector, MissingFileWritesNothing) {
     sim::Pc pc = PcWith(sim::MsDosBootSector());
-    ASSERT_EQ(RunRoutine(pc, LoadProgram, 0).kind, sim::Outcome::Kind::Exited);
-    EXPECT_EQ(g_error, kBootFileNotOpened);
+    uint8_t error = 0;
+    ASSERT_EQ(RunLoad(pc, error).kind, sim::Outcome::Kind::Exited);
+    EXPECT_EQ(error, kBootFileNotOpened);
     EXPECT_EQ(Bytes(pc.ReadBootSector()), Bytes(sim::MsDosBootSector()));
 }
 
 TEST(LoadAndWriteTargetBootSector, ShortFileEndsWithEndOfFileBeforeWriting) {
     sim::Pc pc = PcWith(sim::MsDosBootSector());
     pc.HostWriteFile(kBootW95, std::string(511, 'W'), 39);
-    const sim::Outcome out = RunRoutine(pc, LoadProgram, 0);
+    uint8_t error = 0;
+    const sim::Outcome out = RunLoad(pc, error);
     ASSERT_EQ(out.kind, sim::Outcome::Kind::Exited);
     EXPECT_EQ(out.status, kErrHandleEof);
     EXPECT_EQ(Bytes(pc.ReadBootSector()), Bytes(sim::MsDosBootSector()));

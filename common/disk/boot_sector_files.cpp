@@ -17,17 +17,16 @@ TextView BootSectorFileOf(SystemCode system) {
     return system == kSystemWindows95 ? kBootW95C : kBootDosC;
 }
 
-void SaveLiveBootSector(Machine& pc, Console& con, SectorBuffer& sector,
-                        const SystemTexts& texts, uint8_t& error, bool singleCreateError) {
+BootFileResult SaveLiveBootSector(Machine& pc, SectorBuffer& sector, const SystemTexts& texts,
+                                  CreateFailureCodes codes) {
     Text remembered;
     CurrentDirectoryOf(pc, 2, remembered);
 
     Text systemText, versionText;
     const SystemCode code = RecogniseSystem(pc, sector, texts, systemText, versionText);
     if (code != kSystemWindows95 && code != kSystemMsDos) {
-        con.WriteLine("Dieses Betriebssytem wurde nicht erkannt."_t);
         (void)ChangeDirectory(pc, remembered);
-        return;
+        return kBootFileSystemNotRecognised;
     }
 
     const TextView file = BootSectorFileOf(code);
@@ -40,16 +39,18 @@ void SaveLiveBootSector(Machine& pc, Console& con, SectorBuffer& sector,
     const bool existed = Exists(pc, file);
     if (existed) SetAttributesQuietly(pc, file, kAttrArchive);
     const DosResult created = pc.CreateFile(name, 0);
+    BootFileResult result = kBootFileOk;
     if (created.ok()) {
         for (uint16_t i = 0; i < kSectorSize; ++i)
             WriteExactlyOrEnd(pc, created.ax, &sector.bytes[i], 1);
         CloseOrEnd(pc, created.ax);
         SetAttributesQuietly(pc, file, kAttrBootFileSaved);
-        error = kBootFileOk;
     } else {
-        error = existed || singleCreateError ? kBootFileNotRecreated : kBootFileNotCreated;
+        result = existed || codes == CreateFailureCodes::kAlways11 ? kBootFileNotRecreated
+                                                                   : kBootFileNotCreated;
     }
     (void)ChangeDirectory(pc, remembered);
+    return result;
 }
 
 void LoadAndWriteTargetBootSector(Machine& pc, SectorBuffer& sector, SystemCode activeSystem,

@@ -5,7 +5,6 @@
 
 #include "common/disk/boot_sector.h"
 #include "common/disk/system_recognition.h"
-#include "common/screen/console.h"
 #include "common/text.h"
 #include "common/types.h"
 #include "platform/machine.h"
@@ -15,11 +14,17 @@ namespace zw {
 // The boot-sector file of a system code (1 or 5).
 TextView BootSectorFileOf(SystemCode system);
 
-// Writes the active system's own boot-sector file from a fresh read of the sector. error is
-// left as the caller set it when the system is neither MS-DOS nor Windows 95. With
-// singleCreateError (the installer's form) both creation failures report 11.
-void SaveLiveBootSector(Machine& pc, Console& con, SectorBuffer& sector,
-                        const SystemTexts& texts, uint8_t& error, bool singleCreateError = false);
+// How a failed create of the boot-sector file is reported.
+enum class CreateFailureCodes : uint8_t {
+    kByExistence,  // 11 when the file existed, 12 when it did not (the switcher)
+    kAlways11,     // 11 either way (the installer)
+};
+
+// Writes the active system's own boot-sector file from a fresh read of the sector, and comes
+// back to the current directory of C: it found. Returns kBootFileOk, a create failure, or
+// kBootFileSystemNotRecognised when the system is neither MS-DOS nor Windows 95.
+BootFileResult SaveLiveBootSector(Machine& pc, SectorBuffer& sector, const SystemTexts& texts,
+                                  CreateFailureCodes codes = CreateFailureCodes::kByExistence);
 
 // Loads the saved sector of the system not active and writes it to the disk; error becomes
 // 13 when the file cannot be opened, and then nothing is written.
