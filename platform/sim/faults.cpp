@@ -15,9 +15,9 @@ std::optional<uint16_t> Pc::State::Begin(Service service) {
     return std::nullopt;
 }
 
-void Pc::State::Wrote() {
-    ++writeCalls;
-    if (powerCutAfter != 0 && writeCalls >= powerCutAfter) {
+void Pc::State::Wrote(Service service) {
+    writes.push_back(service);
+    if (powerCutAfter != 0 && writes.size() >= powerCutAfter) {
         ForgetUnclosedWrites();
         powerOff = true;
         powerCutAfter = 0;
@@ -30,9 +30,11 @@ void Pc::FailCall(Service service, unsigned nth, uint16_t error, bool sticky) {
 }
 
 void Pc::CutPowerAfterWrites(unsigned n) {
-    state_->powerCutAfter = n == 0 ? 0 : state_->writeCalls + n;
+    state_->powerCutAfter = n == 0 ? 0 : static_cast<unsigned>(state_->writes.size()) + n;
     state_->powerOff = false;
 }
+
+const std::vector<Service>& Pc::WriteCalls() const { return state_->writes; }
 
 unsigned Pc::CallCount(Service service) const {
     return state_->calls[static_cast<size_t>(service)];

@@ -146,6 +146,8 @@ public:
     // and close only: a file still open for writing keeps the size it had then (0 after a
     // create, bytes written within it stay), and the clusters it grew into are lost.
     void CutPowerAfterWrites(unsigned n);
+    // The write-class calls made so far, in order: the points a power cut can strike.
+    const std::vector<Service>& WriteCalls() const;
     unsigned CallCount(Service service) const;
     // Read-only position of the reset flag etc. after a run.
     uint16_t ResetFlag() const;

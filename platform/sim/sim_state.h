@@ -117,7 +117,7 @@ struct Pc::State {
     std::array<unsigned, static_cast<size_t>(Service::Count_)> calls{};
     std::map<Service, std::vector<Fault>> faults;
     unsigned powerCutAfter = 0;  // 0 = never
-    unsigned writeCalls = 0;
+    std::vector<Service> writes;  // every write-class call so far, in order
     uint64_t totalCalls = 0;
     bool powerOff = false;
 
@@ -127,7 +127,7 @@ struct Pc::State {
     // Counts the call and returns the injected error, if this call is to fail.
     std::optional<uint16_t> Begin(Service service);
     // Marks a write-class call done; the power cut strikes here.
-    void Wrote();
+    void Wrote(Service service);
     // A service that returns carry and AX: counted, perhaps failed, else body() runs.
     template <class Body>
     zw::DosResult Call(Service service, Body&& body) {
@@ -139,7 +139,7 @@ struct Pc::State {
     zw::DosResult WriteCall(Service service, Body&& body) {
         const auto error = Begin(service);
         const zw::DosResult result = error ? zw::DosResult::Failure(*error) : body();
-        Wrote();
+        Wrote(service);
         return result;
     }
 

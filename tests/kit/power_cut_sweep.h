@@ -1,0 +1,48 @@
+// The power-cut sweep: a program runs once on a fresh PC to count its write-class calls, then
+// once more per call with the power cut right after it; a check looks at what each cut left
+// on the disk (and may start programs on it, as the next boot would).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/sim/pc.h"
+#include "platform/sim/run.h"
+#include "tests/kit/disk_snapshot.h"
+
+namespace kit {
+
+// What a check found on the disk after a cut: ok false when something of the user's is lost
+// or the next start cannot repair what the cut left.
+struct CheckFinding {
+    bool ok = true;
+    std::string found;
+};
+
+// before: the disk before the program ran; pc: the PC as the cut left it.
+using CutCheck = std::function<CheckFinding(sim::Pc& pc, const DiskSnapshot& before)>;
+
+struct CutRow {
+    unsigned firstCut, lastCut;  // 1-based write-class calls; equal rows are merged
+    std::string call;            // the service of those calls ("WriteFile")
+    std::string left;            // the disk's changes against before
+    CheckFinding finding;
+};
+
+struct SweepResult {
+    unsigned writeCalls = 0;  // of the uncut run
+    std::vector<CutRow> rows;
+    bool ok() const;
+    // The rows as a Markdown table: cut, call, what the disk holds, what the check found.
+    std::string Table() const;
+};
+
+// makePc builds the starting PC anew for every run.
+SweepResult SweepPowerCuts(const std::function<sim::Pc()>& makePc,
+                           const sim::ProgramEntry& program, const sim::RunOptions& options,
+                           const CutCheck& check);
+
+const char* ServiceName(sim::Service service);
+
+}  // namespace kit
