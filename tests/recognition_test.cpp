@@ -111,9 +111,11 @@ TEST(Recognition, FailedReadLeavesTheBufferAsItWas) {
     pc.WriteBootSector(sim::MsDosBootSector());
     pc.FailCall(sim::Service::BiosDisk, 1, 0x80);
     SectorBuffer sector;
-    sector.Zero();
+    for (uint16_t i = 0; i < kSectorSize; ++i) sector.bytes[i] = static_cast<uint8_t>(i * 7 + 1);
+    const SectorBuffer prefilled = sector;
     Text system, version;
     EXPECT_EQ(RecogniseSystem(pc, sector, kSwitcherSystemTexts, system, version), kSystemUnknown);
+    EXPECT_EQ(std::memcmp(sector.bytes, prefilled.bytes, kSectorSize), 0);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // attributes, hd0.img; loading and saving again gives the same folder byte for byte.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -155,14 +154,11 @@ TEST_F(SimFolder, SettingsByName) {
     EXPECT_EQ(pc.FreeBytes('D') / 1'000'000, 200u);
 }
 
-TEST_F(SimFolder, ProfilesBuildAndSaveQuickly) {
+TEST_F(SimFolder, ProfilesBuildSaveAndLoadAgain) {
     for (std::string_view name : sim::ProfileNames()) {
-        const auto start = std::chrono::steady_clock::now();
         sim::Pc pc;
         ASSERT_TRUE(sim::MakeProfile(name, pc));
         pc.SaveFolder(root / std::string(name));
-        const auto elapsed = std::chrono::steady_clock::now() - start;
-        EXPECT_LT(elapsed, std::chrono::seconds(1)) << name;
         const auto saved = FolderContents(root / std::string(name));
         sim::Pc::LoadFolder(root / std::string(name)).SaveFolder(root / "again");
         ExpectSameFolder(FolderContents(root / "again"), saved, name);

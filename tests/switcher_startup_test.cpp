@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/sim/pc.h"
 #include "platform/sim/profiles/profiles.h"
 #include "platform/sim/run.h"
-#include "screen_probe.h"
 #include "switcher/closing_screens.h"
 #include "switcher/error_screens.h"
 #include "switcher/switcher.h"
 #include "switcher/zweiwelt.h"
+#include "tests/kit/disk_snapshot.h"
+#include "tests/kit/sectors.h"
+#include "tests/screen_probe.h"
 
 namespace {
 
@@ -23,13 +26,17 @@ sim::Pc Profile(const char* name) {
     return pc;
 }
 
+// A start changes nothing on the disk but the changes given.
 sim::Outcome Start(sim::Pc& pc, std::string keys = "", std::string cwd = "C:\\",
-                   std::string tail = " ZWEIWELT") {
+                   std::string tail = " ZWEIWELT", const std::vector<kit::DiskChange>& changes = {}) {
     sim::RunOptions options;
     options.cwd = cwd;
     options.tail = tail;
     EXPECT_TRUE(sim::ParseKeys(keys, options.keys));
-    return sim::RunProgram(pc, zw::RunZweiwelt, options);
+    const kit::DiskSnapshot before = kit::TakeSnapshot(pc);
+    const sim::Outcome outcome = sim::RunProgram(pc, zw::RunZweiwelt, options);
+    EXPECT_TRUE(kit::ChangedExactly(before, kit::TakeSnapshot(pc), changes));
+    return outcome;
 }
 
 void ExpectExit(const sim::Outcome& out, uint8_t status) {
@@ -56,7 +63,7 @@ TEST(SwitcherStart, EverythingCompleteKeepsTheSystem) {
         const char* tail;
         const char* line;
     };
-    // Without the boot menu yet, the menu keeps the active system.
+    // Pins the stub boot menu, which keeps the active system: goes when the menu is built.
     const Case cases[] = {
         {"complete-dos", " ZWEIWELT", "       DER PC-START IM BETRIEBSSYSTEM MS-DOS WIRD FORTGESETZT.      "},
         {"complete-w95", " ZWEIWELT", "     DER PC-START IM BETRIEBSSYSTEM WINDOWS-95 WIRD FORTGESETZT.    "},
@@ -72,6 +79,7 @@ TEST(SwitcherStart, EverythingCompleteKeepsTheSystem) {
     }
 }
 
+// Pins the stub hand-mode question: goes when the question screen is built.
 TEST(SwitcherStart, HandModeEndsWithStatusZero) {
     sim::Pc pc = Profile("complete-dos");
     ExpectExit(Start(pc, "", "C:\\", ""), 0);
@@ -108,8 +116,9 @@ TEST(SwitcherStart, SwitchMarkerIsDeletedAndTheBootGoesOn) {
     for (const Case& c : cases) {
         sim::Pc pc = Profile(c.profile);
         pc.HostWriteFile("C:\\SYSTEME\\WECHSLE", "x\r\n", 0x21);  // read-only: attributes go first
-        ExpectExit(Start(pc), 100);
-        EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME\\WECHSLE")) << c.profile;
+        ExpectExit(Start(pc, "", "C:\\", " ZWEIWELT",
+                         {{kit::DiskChange::Kind::Removed, "C:\\SYSTEME\\WECHSLE"}}),
+                   100);
         EXPECT_EQ(probe::Char(pc, 4, 3), 201);
         EXPECT_EQ(probe::Char(pc, 76, 5), 188);
         EXPECT_EQ(probe::Text(pc, 6, 4, 67), c.line);
@@ -117,6 +126,7 @@ TEST(SwitcherStart, SwitchMarkerIsDeletedAndTheBootGoesOn) {
     }
 }
 
+// The menu here is the stub (keeps the system); the case stays, its screen changes with the menu.
 TEST(SwitcherStart, SwitchMarkerThatCannotBeDeletedLeadsToTheMenu) {
     sim::Pc pc = Profile("complete-dos");
     pc.HostWriteFile("C:\\SYSTEME\\WECHSLE", "x\r\n");
@@ -159,11 +169,7 @@ sim::Pc ForCase(const ErrorCase& c) {
     return pc;
 }
 
-std::array<uint8_t, 512> SectorWithText(const char* text) {
-    std::array<uint8_t, 512> s{};
-    for (size_t i = 0; text[i]; ++i) s[40 + i] = static_cast<uint8_t>(text[i]);
-    return s;
-}
+using kit::SectorWithText;
 
 TEST(SwitcherStart, ErrorScreensWaitForEscAndEndWith101) {
     const ErrorCase cases[] = {
@@ -295,13 +301,6 @@ TEST(SwitcherStart, UnknownErrorScreen) {
 }
 
 // The continue screen follows the space bar on a state screen.
-zw::SystemCode g_activeSystem;
-void ContinueProgram(zw::Machine& machine) {
-    zw::Switcher s(machine);
-    s.currentSystem = g_activeSystem;
-    zw::ShowContinueScreen(s);
-}
-
 TEST(SwitcherStart, ContinueScreen) {
     struct Case {
         zw::SystemCode system;
@@ -313,8 +312,11 @@ TEST(SwitcherStart, ContinueScreen) {
     };
     for (const Case& c : cases) {
         sim::Pc pc;
-        g_activeSystem = c.system;
-        ExpectExit(sim::RunProgram(pc, ContinueProgram, {}), 100);
+        ExpectExit(sim::RunProgram(pc, [&](zw::Machine& machine) {
+            zw::Switcher s(machine);
+            s.currentSystem = c.system;
+            zw::ShowContinueScreen(s);
+        }, {}), 100);
         ExpectClosingFrame(pc, 5, kEndTitle);
         EXPECT_TRUE(probe::StartsWith(pc, 6, 4, c.line));
         EXPECT_EQ(pc.CursorShape(), 0x0304);

@@ -13,17 +13,14 @@
 #include <functional>
 
 #include "tests/dosbox/engine_fixture.h"
+#include "tests/kit/sectors.h"
 #include "tools/pcsim/dosbox_session.h"
 
 namespace {
 
 using namespace dosbox_test;
 
-std::array<uint8_t, 512> SectorWithText(const char* text) {
-    std::array<uint8_t, 512> s{};
-    for (size_t i = 0; text[i]; ++i) s[40 + i] = static_cast<uint8_t>(text[i]);
-    return s;
-}
+using kit::SectorWithText;
 
 struct Scenario {
     const char* name;
