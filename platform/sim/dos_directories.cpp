@@ -53,11 +53,7 @@ DosResult Pc::GetCurrentDirectory(uint8_t drive, char out[64]) {
 }
 
 DosResult Pc::ChangeDirectory(const char* path) {
-    return state_->Call(Service::ChangeDirectory, [&] {
-        Place place;
-        uint16_t error = 0;
-        if (!Locate(*state_, path, place, error, kErrPathNotFound))
-            return DosResult::Failure(error);
+    return state_->CallAt(Service::ChangeDirectory, path, kErrPathNotFound, [&](Place& place) {
         std::vector<std::string> target = place.path.directories;
         if (!place.name.empty()) {
             if (!place.existing || !place.existing->IsDirectory())
@@ -71,11 +67,7 @@ DosResult Pc::ChangeDirectory(const char* path) {
 }
 
 DosResult Pc::MakeDirectory(const char* path) {
-    return state_->WriteCall(Service::MakeDirectory, [&] {
-        Place place;
-        uint16_t error = 0;
-        if (!Locate(*state_, path, place, error, kErrPathNotFound))
-            return DosResult::Failure(error);
+    return state_->WriteCallAt(Service::MakeDirectory, path, kErrPathNotFound, [&](Place& place) {
         if (place.name.empty()) return DosResult::Failure(kErrAccessDenied);
         if (!DeviceName(*state_, place.name).empty()) return DosResult::Failure(kErrAccessDenied);
         if (state_->WriteProtected(*place.drive)) return DosResult::Failure(kErrWriteProtected);
@@ -91,11 +83,7 @@ DosResult Pc::MakeDirectory(const char* path) {
 }
 
 DosResult Pc::RemoveDirectory(const char* path) {
-    return state_->WriteCall(Service::RemoveDirectory, [&] {
-        Place place;
-        uint16_t error = 0;
-        if (!Locate(*state_, path, place, error, kErrPathNotFound))
-            return DosResult::Failure(error);
+    return state_->WriteCallAt(Service::RemoveDirectory, path, kErrPathNotFound, [&](Place& place) {
         if (place.name.empty()) {
             // The root cannot go; a path ending in "." or ".." names the current directory
             // or its parent, which MS-DOS refuses as well.

@@ -113,22 +113,14 @@ void Pc::State::ForgetUnclosedWrites() {
 }
 
 DosResult Pc::GetAttributes(const char* path) {
-    return state_->Call(Service::GetAttributes, [&] {
-        Place place;
-        uint16_t error = 0;
-        if (!Locate(*state_, path, place, error, kErrPathNotFound))
-            return DosResult::Failure(error);
+    return state_->CallAt(Service::GetAttributes, path, kErrPathNotFound, [&](Place& place) {
         if (!place.existing) return DosResult::Failure(kErrFileNotFound);
         return DosResult::Success(place.existing->attributes);
     });
 }
 
 DosResult Pc::SetAttributes(const char* path, uint8_t attributes) {
-    return state_->WriteCall(Service::SetAttributes, [&] {
-        Place place;
-        uint16_t error = 0;
-        if (!Locate(*state_, path, place, error, kErrPathNotFound))
-            return DosResult::Failure(error);
+    return state_->WriteCallAt(Service::SetAttributes, path, kErrPathNotFound, [&](Place& place) {
         if (!place.existing) return DosResult::Failure(kErrFileNotFound);
         if (attributes & ~(kSettableAttributes | kAttrDirectory))
             return DosResult::Failure(kErrAccessDenied);
@@ -141,11 +133,7 @@ DosResult Pc::SetAttributes(const char* path, uint8_t attributes) {
 }
 
 DosResult Pc::CreateFile(const char* path, uint8_t attributes) {
-    return state_->WriteCall(Service::CreateFile, [&] {
-        Place place;
-        uint16_t error = 0;
-        if (!Locate(*state_, path, place, error, kErrFileNotFound))
-            return DosResult::Failure(error);
+    return state_->WriteCallAt(Service::CreateFile, path, kErrFileNotFound, [&](Place& place) {
         if (place.name.empty()) return DosResult::Failure(kErrPathNotFound);
         if (const std::string device = DeviceName(*state_, place.name); !device.empty())
             return OpenDevice(*state_, device, kOpenReadWrite);
@@ -267,11 +255,7 @@ DosResult Pc::RenameFile(const char* from, const char* to) {
 }
 
 DosResult Pc::DeleteFile(const char* path) {
-    return state_->WriteCall(Service::DeleteFile, [&] {
-        Place place;
-        uint16_t error = 0;
-        if (!Locate(*state_, path, place, error, kErrPathNotFound))
-            return DosResult::Failure(error);
+    return state_->WriteCallAt(Service::DeleteFile, path, kErrPathNotFound, [&](Place& place) {
         if (!place.existing) return DosResult::Failure(kErrFileNotFound);
         if (place.existing->IsDirectory() || (place.existing->attributes & kAttrReadOnly))
             return DosResult::Failure(kErrAccessDenied);

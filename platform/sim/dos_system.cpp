@@ -32,11 +32,7 @@ uint16_t Pc::GetVersion() {
 void Pc::SetExecuteHook(ExecuteHook hook) { state_->executeHook = std::move(hook); }
 
 DosResult Pc::Execute(const char* program, const char* tail) {
-    return state_->Call(Service::Execute, [&] {
-        Place place;
-        uint16_t error = 0;
-        if (!Locate(*state_, program, place, error, kErrFileNotFound))
-            return DosResult::Failure(error);
+    return state_->CallAt(Service::Execute, program, kErrFileNotFound, [&](Place& place) {
         if (!place.existing || place.existing->IsDirectory())
             return DosResult::Failure(kErrFileNotFound);
         std::string path = std::string(1, place.drive->letter) + ":";

@@ -142,6 +142,14 @@ struct Pc::State {
         Wrote(service);
         return result;
     }
+    // The same for a service on one path, which fails with Locate's error when the path does
+    // not resolve (a bad last name gives lastNameError); else body(place) runs.
+    template <class Body>
+    zw::DosResult CallAt(Service service, std::string_view path, uint16_t lastNameError,
+                         Body&& body);
+    template <class Body>
+    zw::DosResult WriteCallAt(Service service, std::string_view path, uint16_t lastNameError,
+                              Body&& body);
 
     // --- handles (dos_files.cpp) -------------------------------------------------------------
     Handle* FindHandle(uint16_t handle);
@@ -205,6 +213,28 @@ struct Place {
 // not exist is error 3 too; an empty diskette or CD-ROM drive error 21.
 bool Locate(Pc::State& state, std::string_view path, Place& out, uint16_t& error,
             uint16_t lastNameError);
+
+// Locate's error, or body(place) on the place the path names.
+template <class Body>
+zw::DosResult AtPlace(Pc::State& state, std::string_view path, uint16_t lastNameError,
+                      Body& body) {
+    Place place;
+    uint16_t error = 0;
+    if (!Locate(state, path, place, error, lastNameError)) return zw::DosResult::Failure(error);
+    return body(place);
+}
+
+template <class Body>
+zw::DosResult Pc::State::CallAt(Service service, std::string_view path, uint16_t lastNameError,
+                                Body&& body) {
+    return Call(service, [&] { return AtPlace(*this, path, lastNameError, body); });
+}
+
+template <class Body>
+zw::DosResult Pc::State::WriteCallAt(Service service, std::string_view path,
+                                     uint16_t lastNameError, Body&& body) {
+    return WriteCall(service, [&] { return AtPlace(*this, path, lastNameError, body); });
+}
 
 // A character device the name opens instead of a file ("NUL", "CON", "SMARTAAR"), or "".
 std::string DeviceName(const Pc::State& state, std::string_view canonicalName);
