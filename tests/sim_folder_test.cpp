@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/sim/profiles/profiles.h"
+#include "tools/pcsim/temp_folder.h"
 
 namespace {
 
@@ -41,14 +42,8 @@ void ExpectSameFolder(const std::map<std::string, std::string>& actual,
 }
 
 struct SimFolder : ::testing::Test {
-    fs::path root;
-    void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("zw-sim-folder-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-    }
-    void TearDown() override { fs::remove_all(root); }
+    pcsim::TempFolder temp{"zw-sim-folder"};
+    const fs::path root = temp.path();
 };
 
 TEST_F(SimFolder, LayoutAndRoundTrip) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -16,6 +15,7 @@
 #include "platform/sim/pc.h"
 #include "platform/sim/profiles/profiles.h"
 #include "platform/sim/run.h"
+#include "tools/pcsim/temp_folder.h"
 
 namespace dosbox_test {
 
@@ -32,22 +32,8 @@ inline bool DosboxInstalled() {
     return std::system("command -v dosbox > /dev/null 2>&1") == 0;
 }
 
-class WorkFolder {
-public:
-    WorkFolder() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zwdosboxtest.XXXXXX";
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~WorkFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
+struct WorkFolder : pcsim::TempFolder {
+    WorkFolder() : TempFolder("zwdosboxtest") {}
 };
 
 struct PcsimRun {

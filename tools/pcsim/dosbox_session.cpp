@@ -1,15 +1,13 @@
 // One program run on a PC in DOSBox, from staging to taking back the disk.
 #include "tools/pcsim/dosbox_session.h"
 
-#include <stdlib.h>
-
 #include <cstdlib>
-#include <stdexcept>
 
 #include "tools/pcsim/dosbox_config.h"
 #include "tools/pcsim/dosbox_files.h"
 #include "tools/pcsim/dosbox_process.h"
 #include "tools/pcsim/dosbox_stage.h"
+#include "tools/pcsim/temp_folder.h"
 
 #ifndef ZW_DOS_DIR
 #error "ZW_DOS_DIR (the build's folder of DOS programs and helpers) must be defined"
@@ -22,26 +20,6 @@ namespace {
 
 constexpr uint32_t kCylinderBytes = 16 * 63 * 512;
 constexpr uint32_t kBootSectorOffset = 63 * 512;  // cylinder 0, head 1, sector 1
-
-// A private folder for the run, removed afterwards (kept when PCSIM_KEEP_STAGING is set,
-// to look at what DOSBox saw).
-class RunFolder {
-public:
-    RunFolder() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zwdosbox.XXXXXX";
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a staging folder");
-        path_ = pattern;
-    }
-    ~RunFolder() {
-        std::error_code ignored;
-        if (!std::getenv("PCSIM_KEEP_STAGING")) fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // The volume label as the PC's find first with mask 08h gives it ("NAME.EXT" -> 11 bytes
 // without the dot, trailing blanks dropped); "" for none.
@@ -125,7 +103,8 @@ Result RunInDosbox(sim::Pc& pc, const Job& job) {
         }
     NoteSettingsDosboxCannotShow(pc.settings(), result.warnings);
 
-    RunFolder run;
+    // Kept when PCSIM_KEEP_STAGING is set, to look at what DOSBox saw.
+    const TempFolder run("zwdosbox", std::getenv("PCSIM_KEEP_STAGING") != nullptr);
     const fs::path& root = run.path();
     Staging staging(root / "pins");
     Autoexec autoexec;
