@@ -69,7 +69,7 @@ const ErrorText kDirectoryErrors[3] = {
     {"      <<<<  WINDOWS-95 IST SCHON IN C:\\WINDOWS INSTALLIERT  >>>>      "_t,
      {"Windows 95 wurde in den originalen Verzeichnissen bereits installiert."_t,
       "       Die Zweiweltinstallation kann nur vor Windows 95 erfolgen.       "_t,
-      "    Windows 95 wieder deinstallieren und danach Zweiwelt installiern.  "_t}},
+      "    Windows 95 wieder deinstallieren und danach Zweiwelt installiern.  "_t}},  // as given
 };
 
 }  // namespace

@@ -97,7 +97,7 @@ inline constexpr Slot kW95Set[kW95SlotCount] = {
     {"C:\\SCANDISK.LOG"_t, "C:\\W95-08"_t, "C:\\SYSTEME\\W95-08"_t, "A:\\SYSTEME\\W95-08"_t, true},
 };
 
-// The reserve marker's three lines, each written with CR LF.
+// The reserve marker's three lines, each written with CR LF ("ZWEIWETT" as given).
 inline constexpr TextView kReserveMarkerLines[3] = {
     "      DIESE ZWEIWETT-RESERVE-KENNDATEI BITTE NICHT LÖSCHEN."_t,
     " "_t,

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "common/types.h"
 #include "platform/sim/sim_state.h"
 
 namespace sim {
@@ -22,17 +23,21 @@ Outcome RunProgram(Pc& pc, ProgramEntry entry, const RunOptions& options) {
 }
 
 bool ParseKeys(std::string_view names, std::vector<uint8_t>& codes) {
+    using namespace zw;
     struct Named {
         const char* name;
-        uint8_t first, second;  // first 0: an extended key
+        KeyCode code;
+        bool extended;  // read as 0, then the code
     };
     static constexpr Named kNames[] = {
-        {"ESC", 27, 0},  {"ENTER", 13, 0}, {"SPACE", 32, 0}, {"TAB", 9, 0},
-        {"F1", 0, 59},   {"F2", 0, 60},    {"F3", 0, 61},    {"F4", 0, 62},
-        {"F5", 0, 63},   {"F6", 0, 64},    {"F7", 0, 65},    {"F8", 0, 66},
-        {"F9", 0, 67},   {"F10", 0, 68},   {"UP", 0, 72},    {"DOWN", 0, 80},
-        {"LEFT", 0, 75}, {"RIGHT", 0, 77}, {"HOME", 0, 71},  {"END", 0, 79},
-        {"PGUP", 0, 73}, {"PGDN", 0, 81},
+        {"ESC", kKeyEsc, false},    {"ENTER", kKeyEnter, false}, {"SPACE", kKeySpace, false},
+        {"TAB", kKeyTab, false},    {"F1", kKeyF1, true},        {"F2", kKeyF2, true},
+        {"F3", kKeyF3, true},       {"F4", kKeyF4, true},        {"F5", kKeyF5, true},
+        {"F6", kKeyF6, true},       {"F7", kKeyF7, true},        {"F8", kKeyF8, true},
+        {"F9", kKeyF9, true},       {"F10", kKeyF10, true},      {"UP", kKeyUp, true},
+        {"DOWN", kKeyDown, true},   {"LEFT", kKeyLeft, true},    {"RIGHT", kKeyRight, true},
+        {"HOME", kKeyHome, true},   {"END", kKeyEnd, true},      {"PGUP", kKeyPgUp, true},
+        {"PGDN", kKeyPgDn, true},
     };
     size_t i = 0;
     while (i < names.size()) {
@@ -54,8 +59,8 @@ bool ParseKeys(std::string_view names, std::vector<uint8_t>& codes) {
         bool known = false;
         for (const Named& key : kNames) {
             if (upper != key.name) continue;
-            codes.push_back(key.first);
-            if (key.first == 0) codes.push_back(key.second);
+            if (key.extended) codes.push_back(0);
+            codes.push_back(key.code);
             known = true;
             break;
         }

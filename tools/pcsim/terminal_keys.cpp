@@ -3,18 +3,14 @@
 
 #include <string>
 
+#include "common/types.h"
 #include "platform/sim/run.h"
 
 namespace pcsim {
 namespace {
 
-enum Scan : uint8_t {
-    kF1 = 0x3B, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10,
-    kHome = 0x47, kUp = 0x48, kPgUp = 0x49, kLeft = 0x4B, kRight = 0x4D,
-    kEnd = 0x4F, kDown = 0x50, kPgDn = 0x51, kIns = 0x52, kDel = 0x53,
-};
+using namespace zw;
 
-constexpr uint8_t kEsc = 0x1B;
 constexpr uint8_t kCtrlC = 0x03;
 
 TerminalKey Codes(std::vector<uint8_t> codes) {
@@ -26,16 +22,16 @@ TerminalKey Ignored() { return Codes({}); }
 // The final letter of "ESC [ A" or "ESC O A".
 TerminalKey FromFinalLetter(int letter) {
     switch (letter) {
-        case 'A': return Extended(kUp);
-        case 'B': return Extended(kDown);
-        case 'C': return Extended(kRight);
-        case 'D': return Extended(kLeft);
-        case 'H': return Extended(kHome);
-        case 'F': return Extended(kEnd);
-        case 'P': return Extended(kF1);
-        case 'Q': return Extended(kF2);
-        case 'R': return Extended(kF3);
-        case 'S': return Extended(kF4);
+        case 'A': return Extended(kKeyUp);
+        case 'B': return Extended(kKeyDown);
+        case 'C': return Extended(kKeyRight);
+        case 'D': return Extended(kKeyLeft);
+        case 'H': return Extended(kKeyHome);
+        case 'F': return Extended(kKeyEnd);
+        case 'P': return Extended(kKeyF1);
+        case 'Q': return Extended(kKeyF2);
+        case 'R': return Extended(kKeyF3);
+        case 'S': return Extended(kKeyF4);
         default: return Ignored();
     }
 }
@@ -43,16 +39,16 @@ TerminalKey FromFinalLetter(int letter) {
 // The number of "ESC [ n ~" (VT220 editing and function keys).
 TerminalKey FromTildeNumber(int number) {
     switch (number) {
-        case 1: case 7: return Extended(kHome);
-        case 2: return Extended(kIns);
-        case 3: return Extended(kDel);
-        case 4: case 8: return Extended(kEnd);
-        case 5: return Extended(kPgUp);
-        case 6: return Extended(kPgDn);
+        case 1: case 7: return Extended(kKeyHome);
+        case 2: return Extended(kKeyIns);
+        case 3: return Extended(kKeyDel);
+        case 4: case 8: return Extended(kKeyEnd);
+        case 5: return Extended(kKeyPgUp);
+        case 6: return Extended(kKeyPgDn);
         case 11: case 12: case 13: case 14: case 15:
-            return Extended(static_cast<uint8_t>(kF1 + number - 11));
+            return Extended(static_cast<uint8_t>(kKeyF1 + number - 11));
         case 17: case 18: case 19: case 20: case 21:
-            return Extended(static_cast<uint8_t>(kF6 + number - 17));
+            return Extended(static_cast<uint8_t>(kKeyF6 + number - 17));
         default: return Ignored();
     }
 }
@@ -62,7 +58,7 @@ TerminalKey ReadControlSequence(const ByteReader& read) {
     int b = read(kEscapeTimeoutMs);
     if (b == '[') {  // the Linux console's F1-F5: ESC [ [ A ... E
         b = read(kEscapeTimeoutMs);
-        return b >= 'A' && b <= 'E' ? Extended(static_cast<uint8_t>(kF1 + b - 'A')) : Ignored();
+        return b >= 'A' && b <= 'E' ? Extended(static_cast<uint8_t>(kKeyF1 + b - 'A')) : Ignored();
     }
     int number = 0;
     bool inFirstParameter = true;
@@ -99,13 +95,13 @@ TerminalKey ReadTerminalKey(const ByteReader& read, int timeoutMs) {
     if (b == '\n' || b == '\r') return Codes({0x0D});
     if (b == 0x7F) return Codes({0x08});  // the Backspace key of most terminals
     if (b >= 0x80) return ReadUtf8Character(read, b);
-    if (b != kEsc) return Codes({static_cast<uint8_t>(b)});
+    if (b != kKeyEsc) return Codes({static_cast<uint8_t>(b)});
 
     const int next = read(kEscapeTimeoutMs);
     if (next == '[') return ReadControlSequence(read);
     if (next == 'O') return FromFinalLetter(read(kEscapeTimeoutMs));
-    if (next >= 0x20 && next < 0x7F) return Codes({kEsc, static_cast<uint8_t>(next)});  // Alt+key
-    return Codes({kEsc});
+    if (next >= 0x20 && next < 0x7F) return Codes({kKeyEsc, static_cast<uint8_t>(next)});  // Alt+key
+    return Codes({kKeyEsc});
 }
 
 }  // namespace pcsim
