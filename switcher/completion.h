@@ -1,19 +1,16 @@
-// Completion of the saved data after Windows 95's set-up: the state screens, the boot
-// counter and the completion actions of each start-check pass.
+// The completion actions after Windows 95's set-up, as a state screen returns them:
+// MS-DOS active 1 backups, 2 backups then parked files, 3 save all to the rescue floppy,
+// 5 parked files then backups; Windows 95 active 1 parked files, 2 backups, 5 parked files
+// then backups (with boot counter 4). Each step gets a file of its own when it is built
+// (completing the active system's backups, restoring the parked files, the floppy save).
 #pragma once
 
 #include "switcher/switcher.h"
 
 namespace zw {
 
-// State screens; each returns a completion action, 0 when nothing is to be done.
-uint8_t ShowDosStateScreen(Switcher& s, StartCheckPass& pass);
-uint8_t ShowW95StateScreen(Switcher& s, StartCheckPass& pass);
-// Counts this start with the boot counter markers W1 to W4 (Windows 95 active).
-void CountWindows95Start(Switcher& s);
-// Checks that Windows 95's copies of the MS-DOS start files are still there.
-void CheckWin95DosFiles(Switcher& s, StartCheckPass& pass);
-// Carry out a completion action; false when the action does nothing but start a new pass.
+// Carry out the pass's completion action; false when the action does nothing but start a
+// new pass.
 bool RunDosCompletionAction(Switcher& s, StartCheckPass& pass);
 bool RunW95CompletionAction(Switcher& s, StartCheckPass& pass);
 

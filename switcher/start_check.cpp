@@ -7,6 +7,7 @@
 #include "common/disk/file_ops.h"
 #include "common/disk/system_recognition.h"
 #include "common/screen/cursor.h"
+#include "switcher/boot_counter.h"
 #include "switcher/call_line.h"
 #include "switcher/closing_screens.h"
 #include "switcher/completion.h"
@@ -14,6 +15,7 @@
 #include "switcher/directory_state.h"
 #include "switcher/error_screens.h"
 #include "switcher/hand_mode.h"
+#include "switcher/state_screens.h"
 #include "switcher/title_frame.h"
 
 namespace zw {
