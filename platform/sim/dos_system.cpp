@@ -21,6 +21,13 @@ bool Windows95BootSectorOnDisk(const std::array<uint8_t, 512>& sector) {
     return std::search(sector.begin() + 20, sector.end(), kMark, kMark + 5) != sector.end();
 }
 
+// The bytes of the memory block at segment when it holds count of them, else nullptr.
+uint8_t* FarBytes(Pc::State& state, uint16_t segment, uint16_t count) {
+    const auto block = state.memory.find(segment);
+    return block == state.memory.end() || block->second.size() < count ? nullptr
+                                                                        : block->second.data();
+}
+
 }  // namespace
 
 uint16_t Pc::GetVersion() {
@@ -100,19 +107,17 @@ DosResult Pc::FreeMemory(uint16_t segment) {
 
 DosResult Pc::ReadFileFar(uint16_t handle, uint16_t segment, uint16_t count) {
     return state_->Call(Service::ReadFileFar, [&] {
-        const auto block = state_->memory.find(segment);
-        if (block == state_->memory.end() || block->second.size() < count)
-            return DosResult::Failure(kErrInvalidBlock);
-        return state_->ReadHandle(handle, block->second.data(), count);
+        uint8_t* bytes = FarBytes(*state_, segment, count);
+        if (!bytes) return DosResult::Failure(kErrInvalidBlock);
+        return state_->ReadHandle(handle, bytes, count);
     });
 }
 
 DosResult Pc::WriteFileFar(uint16_t handle, uint16_t segment, uint16_t count) {
     return state_->WriteCall(Service::WriteFileFar, [&] {
-        const auto block = state_->memory.find(segment);
-        if (block == state_->memory.end() || block->second.size() < count)
-            return DosResult::Failure(kErrInvalidBlock);
-        return state_->WriteHandle(handle, block->second.data(), count);
+        const uint8_t* bytes = FarBytes(*state_, segment, count);
+        if (!bytes) return DosResult::Failure(kErrInvalidBlock);
+        return state_->WriteHandle(handle, bytes, count);
     });
 }
 
