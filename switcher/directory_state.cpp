@@ -26,7 +26,7 @@ uint8_t TreeFound(Machine& pc) {
 }
 }  // namespace
 
-uint8_t DetermineDirectoryState(Machine& pc) {
+DirectoryState DetermineDirectoryState(Machine& pc) {
     uint8_t base = CanEnter(pc, kDirDos) && CanEnter(pc, kDirWindows) ? 1 : 0;
     bool win95InWindows = false;
     if (SetUpIn(pc, kDirWindowsCommand)) {
@@ -35,10 +35,10 @@ uint8_t DetermineDirectoryState(Machine& pc) {
     }
     const uint8_t tree = !win95InWindows && base == 1 ? TreeFound(pc) : 0;
 
-    uint8_t state = kDirsMissing;
+    DirectoryState state = kDirsMissing;
     if (tree == 0 && base == 1) state = kNotInstalled;
     else if (tree == 0 && win95InWindows) state = kWin95InWindows;
-    else if (base == 1) state = static_cast<uint8_t>(tree + 2);  // trees 1..4 give states 3..6
+    else if (base == 1) state = static_cast<DirectoryState>(tree + 2);  // trees 1..4 give states 3..6
 
     (void)ChangeDirectory(pc, kRootC);
     return state;

@@ -18,6 +18,6 @@ enum DirectoryState : uint8_t {
 };
 
 // Ends with C:\ as C:'s current directory.
-uint8_t DetermineDirectoryState(Machine& pc);
+DirectoryState DetermineDirectoryState(Machine& pc);
 
 }  // namespace zw

@@ -89,7 +89,7 @@ void ShowSystemErrorScreen(Switcher& s) {
     ShowErrorText(s, foreign);
 }
 
-void ShowDirectoryErrorScreen(Switcher& s, uint8_t state) {
+void ShowDirectoryErrorScreen(Switcher& s, DirectoryState state) {
     ShowErrorText(s, kDirectoryErrors[state]);
 }
 

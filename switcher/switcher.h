@@ -8,6 +8,7 @@
 #include "common/text.h"
 #include "common/types.h"
 #include "platform/machine.h"
+#include "switcher/directory_state.h"
 
 namespace zw {
 
@@ -46,7 +47,7 @@ struct Switcher {
 
 // What one pass of the start check found.
 struct StartCheckPass {
-    uint8_t directoryState = 0;
+    DirectoryState directoryState = kDirsMissing;
     uint8_t callLineMissing = 0;
     uint8_t inactiveSetMissing = 0;
     uint8_t backupsMissing = 0;
