@@ -176,6 +176,12 @@ TEST(SimFaults, PowerCutKeepsWhatWasWritten) {
         EXPECT_EQ(pc.HostAttributes("C:\\ZWEI.TXT").has_value(), n == 4) << n;
         EXPECT_EQ(RunOn(pc, [](Machine& m) { m.Exit(m.GetAttributes("C:\\EINS.TXT").ok()); }).status, 1);
     }
+    // The write-class calls in the order they came, reads and the exit not among them.
+    sim::Pc pc;
+    RunOn(pc, writer);
+    using S = sim::Service;
+    EXPECT_EQ(pc.WriteCalls(),
+              (std::vector<S>{S::CreateFile, S::WriteFile, S::CloseFile, S::CreateFile}));
 }
 
 // A file opened again and written in place keeps its old size after a cut, with the bytes
