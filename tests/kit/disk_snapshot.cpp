@@ -2,7 +2,6 @@
 #include "tests/kit/disk_snapshot.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/sim/run.h"
 
@@ -20,12 +19,6 @@ void AddTree(const sim::Pc& pc, const std::string& directory, DiskSnapshot& out)
         else if (!(entry.attributes & zw::kAttrVolumeLabel))
             kept.bytes = pc.HostReadFile(path).value_or("");
     }
-}
-
-std::string Hex(uint8_t value) {
-    char text[4];
-    std::snprintf(text, sizeof text, "%02Xh", value);
-    return text;
 }
 
 }  // namespace
@@ -62,11 +55,11 @@ std::vector<DiskChange> ChangesBetween(const DiskSnapshot& before, const DiskSna
 std::string Describe(const DiskChange& change) {
     const std::string path = sim::Cp437ToUtf8(change.path);
     switch (change.kind) {
-        case DiskChange::Kind::Added: return path + " added, attributes " + Hex(change.attributes);
+        case DiskChange::Kind::Added: return path + " added, attributes " + std::to_string(change.attributes);
         case DiskChange::Kind::Removed: return path + " removed";
         case DiskChange::Kind::Contents: return path + " bytes changed";
         case DiskChange::Kind::Attributes:
-            return path + " attributes now " + Hex(change.attributes);
+            return path + " attributes now " + std::to_string(change.attributes);
         case DiskChange::Kind::BootSector: return "boot sector changed";
     }
     return path;

@@ -37,7 +37,7 @@ struct DiskChange {
 // Every change from before to after, in path order, the boot sector last. A file whose bytes
 // and attributes both changed gives two changes.
 std::vector<DiskChange> ChangesBetween(const DiskSnapshot& before, const DiskSnapshot& after);
-// "C:\CONFIG.SYS attributes now 20h": the change in a line, the path as UTF-8.
+// "C:\CONFIG.SYS attributes now 32": the change in a line, the path as UTF-8.
 std::string Describe(const DiskChange& change);
 std::string Describe(const std::vector<DiskChange>& changes);  // "; " between, "none" for none
 
