@@ -80,6 +80,8 @@ TEST(TerminalKeys, SequencesBecomeDosKeyCodes) {
         {{"\x1b[[A\x1b[[E"}, "[00 3B] [00 3F] end"},
         // F11/F12 have no int 21h/07h code; the next key is not swallowed.
         {{"\x1b[24~q"}, "[] [71] end"},
+        // A number past int's range is some unknown key, not an overflow.
+        {{"\x1b[99999999999999999999~\x1b[3000000000A\x1b[3~"}, "[] [00 48] [00 53] end"},
         {{"\xc3\xa4\xe2\x94\x80\xc3\x9f"}, "[84] [C4] [E1] end"},
         {{"\xe2\x82\xac"}, "[] end"},  // the euro sign is not in CP437
         {{"a\x03" "b"}, "[61] quit"},

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "platform/sim/pc.h"
 #include "platform/sim/profiles/profiles.h"
 
 namespace {
@@ -167,6 +169,38 @@ TEST_F(SimFolder, ProfilesBuildAndSaveQuickly) {
         sim::Pc::LoadFolder(root / std::string(name)).SaveFolder(root / "again");
         ExpectSameFolder(FolderContents(root / "again"), saved, name);
     }
+}
+
+// A directory of more than 65535 entries (a host folder can hold them) loads in time linear
+// in its entries, and a search through it ends: the entry number does not wrap.
+TEST_F(SimFolder, MoreThan65535EntriesLoadAndASearchEnds) {
+    constexpr int kEntries = 70'000;
+    fs::create_directories(root / "C" / "VIELE");
+    for (int i = 0; i < kEntries; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "F%05d", i);
+        std::ofstream(root / "C" / "VIELE" / name);
+    }
+    sim::Pc pc = sim::Pc::LoadFolder(root);
+    zw::Dta dta{};
+    int found = 0;
+    zw::DosResult r = pc.FindFirst("C:\\VIELE\\*.*", 0, dta);
+    for (; r.ok() && found <= kEntries; r = pc.FindNext(dta)) ++found;
+    EXPECT_EQ(found, kEntries);
+    EXPECT_FALSE(r.ok());
+}
+
+// A file's bytes are read from the host when a call needs them, not at the load.
+TEST_F(SimFolder, FileBytesAreReadWhenNeeded) {
+    sim::Pc pc;
+    pc.HostWriteFile("C:\\GROSS.BIN", std::string(100'000, 'g'));
+    pc.HostWriteFile("C:\\KLEIN.TXT", "k");
+    pc.SaveFolder(root);
+    sim::Pc loaded = sim::Pc::LoadFolder(root);
+    fs::remove(root / "C" / "GROSS.BIN");  // gone after the load: only its size was taken
+    EXPECT_EQ(loaded.HostList("C:\\")[0].size, 100'000u);
+    EXPECT_EQ(loaded.HostReadFile("C:\\KLEIN.TXT"), "k");
+    EXPECT_THROW(loaded.HostReadFile("C:\\GROSS.BIN"), std::runtime_error);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ DosResult Pc::State::ReadHandle(uint16_t number, uint8_t* buffer, uint16_t count
     if (!handle) return DosResult::Failure(kErrInvalidHandle);
     if (handle->mode == kOpenWrite) return DosResult::Failure(kErrAccessDenied);
     if (!handle->device.empty()) return DosResult::Success(0);  // devices give no input here
-    const std::string& data = handle->node->data;
+    const std::string& data = handle->node->data.bytes();
     if (handle->position >= data.size()) return DosResult::Success(0);
     const size_t n = std::min<size_t>(count, data.size() - handle->position);
     std::memcpy(buffer, data.data() + handle->position, n);
@@ -82,7 +82,7 @@ DosResult Pc::State::WriteHandle(uint16_t number, const uint8_t* buffer, uint16_
     if (end <= handle->position) return DosResult::Success(0);
     const size_t n = static_cast<size_t>(end - handle->position);
     if (end > file.data.size()) Resize(drive, file, static_cast<size_t>(end));
-    std::memcpy(file.data.data() + handle->position, buffer, n);
+    std::memcpy(file.data.Mutable().data() + handle->position, buffer, n);
     handle->position += static_cast<uint32_t>(n);
     handle->wrote = true;
     file.attributes |= kAttrArchive;
@@ -106,7 +106,7 @@ void Pc::State::ForgetUnclosedWrites() {
             drive.otherClusters += lost;
         }
         // A file cut shorter keeps its new end: the entry cannot name bytes no longer kept.
-        if (file.data.size() > file.recordedSize) file.data.resize(file.recordedSize);
+        if (file.data.size() > file.recordedSize) file.data.Resize(file.recordedSize);
         file.recordedSize = static_cast<uint32_t>(file.data.size());
         handle.wrote = false;
     }

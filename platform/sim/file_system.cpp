@@ -101,7 +101,7 @@ void Pc::State::Resize(Drive& drive, Node& file, size_t size) {
         drive.treeClusters -= drive.ClustersFor(file.data.size());
         drive.treeClusters += drive.ClustersFor(size);
     }
-    file.data.resize(size, '\0');
+    file.data.Resize(size);
 }
 
 namespace {
@@ -327,9 +327,9 @@ void Pc::HostWriteFile(std::string_view dosPath, std::string_view bytes, uint8_t
         node->name = name;
         state_->Attach(*drive, *parent, node);
     }
-    state_->Resize(*drive, *node, 0);
-    state_->Resize(*drive, *node, bytes.size());
-    node->data.assign(bytes);
+    drive->treeClusters -= drive->ClustersFor(node->data.size());
+    drive->treeClusters += drive->ClustersFor(bytes.size());
+    node->data.Assign(bytes);
     node->recordedSize = static_cast<uint32_t>(bytes.size());
     node->attributes = attributes;
 }
@@ -337,7 +337,7 @@ void Pc::HostWriteFile(std::string_view dosPath, std::string_view bytes, uint8_t
 std::optional<std::string> Pc::HostReadFile(std::string_view dosPath) const {
     const auto node = HostFind(*state_, dosPath);
     if (!node || node->IsDirectory()) return std::nullopt;
-    return node->data;
+    return node->data.bytes();
 }
 
 std::optional<uint8_t> Pc::HostAttributes(std::string_view dosPath) const {

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/sim/file_data.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/run.h"
 
@@ -31,7 +32,7 @@ struct RunStop {
 struct Node {
     std::string name;  // CP437, upper case, "NAME.EXT"
     uint8_t attributes = zw::kAttrArchive;
-    std::string data;                             // files
+    FileData data;                                // files
     // The size the file's directory entry holds. MS-DOS writes it when the file is created
     // and when a handle that wrote to it is closed, not on every write: a search shows it,
     // and after a power cut the file is back to it (see ForgetUnclosedWrites).

@@ -23,7 +23,16 @@ std::optional<std::string> DosPathArgument(std::string_view utf8);
 
 // The path of a drive's root: "C:\", which lists as a directory but has no entry of its own.
 bool IsDriveRoot(std::string_view dosPath);
-// Whether dosPath is a directory of a drive the PC has (a root included).
+// Whether dosPath is a directory of a drive the PC has and can use now (a root included; no
+// diskette, no CD-ROM).
 bool IsDirectoryOn(const sim::Pc& pc, std::string_view dosPath);
+
+// Whether every name of a path from DosPathArgument is a whole 8.3 name, one MS-DOS would
+// not cut to another ("C:\CONFIG.SYSTEM" would name CONFIG.SYS).
+bool IsWholeDosPath(std::string_view dosPath);
+// kOk, or the message and kFailed for a path that is not whole.
+int CheckWholeDosPath(std::string_view dosPath);
+// kOk for a run's start directory; else the message and the status (1 not whole, 2 none).
+int CheckRunDirectory(const sim::Pc& pc, std::string_view cwd);
 
 }  // namespace pcsim

@@ -19,7 +19,8 @@ termios gSaved;
 volatile sig_atomic_t gRaw = 0;
 
 constexpr char kReset[] = "\x1b[0m\x1b[?25h";
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// SIGABRT too: a failed check or an uncaught exception ends the process through abort().
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
 
 void WriteAll(const char* data, size_t size) {
     while (size > 0) {
