@@ -16,9 +16,10 @@ namespace {
 constexpr uint8_t kSettableAttributes =
     kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrArchive;
 
-// The lowest free handle from 5 on (0..4 are the standard devices), or -1.
+// The lowest free slot of the job file table, from 0: a program that closed a standard
+// handle gets that number back.
 int FreeHandle(const Pc::State& state) {
-    for (unsigned h = kFirstUserHandle; h < kHandleCount; ++h)
+    for (unsigned h = 0; h < kHandleCount; ++h)
         if (!state.handles[h].used) return static_cast<int>(h);
     return -1;
 }
@@ -130,8 +131,9 @@ DosResult Pc::SetAttributes(const char* path, uint8_t attributes) {
         if (!Locate(*state_, path, place, error, kErrPathNotFound))
             return DosResult::Failure(error);
         if (!place.existing) return DosResult::Failure(kErrFileNotFound);
-        if (attributes & ~(kSettableAttributes | kAttrDirectory))
-            return DosResult::Failure(kErrAccessDenied);
+        // The directory and volume bits are the entry's kind: 4301h sets neither, not even
+        // on a directory.
+        if (attributes & ~kSettableAttributes) return DosResult::Failure(kErrAccessDenied);
         if (state_->WriteProtected(*place.drive)) return DosResult::Failure(kErrWriteProtected);
         Node& node = *place.existing;
         node.attributes = static_cast<uint8_t>((attributes & kSettableAttributes) |
@@ -157,6 +159,8 @@ DosResult Pc::CreateFile(const char* path, uint8_t attributes) {
             return DosResult::Failure(kErrAccessDenied);
         if (FreeHandle(*state_) < 0) return DosResult::Failure(kErrTooManyOpenFiles);
         std::shared_ptr<Node> file = existing;
+        if (!file && state_->DirectoryFull(*place.drive, *place.parent))
+            return DosResult::Failure(kErrAccessDenied);
         if (!file) {
             file = std::make_shared<Node>();
             file->name = place.name;
@@ -259,6 +263,8 @@ DosResult Pc::RenameFile(const char* from, const char* to) {
             node->name = target.name;
             return DosResult::Success();
         }
+        if (state_->DirectoryFull(*target.drive, *target.parent))
+            return DosResult::Failure(kErrAccessDenied);
         state_->Detach(*source.drive, *source.parent, node);
         node->name = target.name;
         state_->Attach(*target.drive, *target.parent, node);

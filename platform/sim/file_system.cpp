@@ -76,6 +76,13 @@ uint32_t Pc::State::ClustersOf(const Drive& drive, const Node& node) const {
     return clusters;
 }
 
+bool Pc::State::DirectoryFull(const Drive& drive, const Node& directory) const {
+    if (&directory != drive.root.get()) return false;
+    size_t used = drive.label.empty() ? 0 : 1;
+    for (const auto& child : directory.children) used += child != nullptr;
+    return used >= (drive.letter == 'A' ? kDisketteRootEntries : kRootEntries);
+}
+
 void Pc::State::Attach(Drive& drive, Node& parent, std::shared_ptr<Node> child) {
     drive.treeClusters += ClustersOf(drive, *child);
     child->attached = true;
@@ -224,7 +231,8 @@ bool Locate(Pc::State& state, std::string_view path, Place& out, uint16_t& error
 
 std::string DeviceName(const Pc::State& state, std::string_view canonicalName) {
     const std::string_view base = canonicalName.substr(0, canonicalName.find('.'));
-    for (const char* device : {"NUL", "CON", "PRN", "AUX", "CLOCK$"})
+    for (const char* device : {"NUL", "CON", "PRN", "AUX", "CLOCK$", "COM1", "COM2", "COM3",
+                               "COM4", "LPT1", "LPT2", "LPT3"})
         if (base == device) return std::string(base);
     if (base == "SMARTAAR" && state.settings.smartdrv == Smartdrv::Device)
         return std::string(base);
