@@ -372,16 +372,22 @@ TEST_F(PcsimCli, AttributesOfFilesThatAreGoneAreDropped) {
     ASSERT_EQ(Run({"put", pc, "A:\\DISK.TXT", Host("one.bin")}).status, 0);
     ASSERT_EQ(Run({"attrib", pc, "A:\\DISK.TXT", "+R"}).status, 0);
     ASSERT_EQ(Run({"attrib", pc, "C:\\CONFIG.SYS", "+H"}).status, 0);
+    ASSERT_EQ(Run({"mkdir", pc, "C:\\VERSTECK"}).status, 0);
+    ASSERT_EQ(Run({"attrib", pc, "C:\\VERSTECK", "+H"}).status, 0);
     fs::remove(pc + "/C/CONFIG.SYS");
     fs::remove_all(pc + "/A");
+    fs::remove(pc + "/C/VERSTECK");
+    WriteFile(pc + "/C/VERSTECK", "a file now");
     const Result listing = Run({"ls", pc, "C:\\"});
     EXPECT_EQ(listing.status, 0);
     EXPECT_NE(listing.err.find("CONFIG.SYS"), std::string::npos) << listing.err;
     EXPECT_NE(listing.err.find("DISK.TXT"), std::string::npos) << listing.err;
+    EXPECT_NE(listing.err.find("VERSTECK is no directory"), std::string::npos) << listing.err;
     ASSERT_EQ(Run({"set", pc, "ctrlbreak=on"}).status, 0);
     const std::string ini = ReadFile(pc + "/pc.ini");
     EXPECT_EQ(ini.find("attr.C:\\CONFIG.SYS"), std::string::npos) << ini;
     EXPECT_EQ(ini.find("attr.A:"), std::string::npos) << ini;
+    EXPECT_EQ(ini.find("attr.C:\\VERSTECK"), std::string::npos) << ini;
     EXPECT_TRUE(Run({"ls", pc, "C:\\"}).err.empty());
 }
 

@@ -6,6 +6,7 @@
 // removes what the PC no longer has only after everything else is written: a save that fails
 // half-way (a full disk, a signal) leaves every file of the PC's either old or new.
 #include <algorithm>
+#include <charconv>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -54,7 +55,7 @@ void MakeFolder(const fs::path& path) {
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(path, ec);
     if (fs::is_directory(status)) return;
-    if (fs::exists(status)) fs::remove(path);
+    if (fs::exists(status)) RemoveHostEntry(path);
     fs::create_directory(path);
 }
 
@@ -86,7 +87,7 @@ void SaveTree(const Node& directory, const fs::path& hostDirectory, const std::s
             SaveTree(*child, childHost, childDos, save);
         } else if (!child->data.SavedAt(childHost)) {
             std::error_code ec;
-            if (fs::is_directory(fs::symlink_status(childHost, ec))) fs::remove_all(childHost);
+            if (fs::is_directory(fs::symlink_status(childHost, ec))) RemoveHostEntry(childHost);
             ReplaceFile(childHost, child->data.bytes());
             child->data.MarkSaved(childHost);
         }
@@ -212,14 +213,16 @@ void Pc::SaveFolder(const fs::path& folder) const {
     ReplaceIfDifferent(folder / kSettingsFile, ini.str());
 
     // Everything is written: now what the PC no longer has goes.
+    std::vector<fs::path> gone;
     for (const KeptNames& kept : save.folders)
         for (const auto& entry : fs::directory_iterator(kept.folder))
             if (!kept.names.contains(entry.path().filename().string()))
-                fs::remove_all(entry.path());
+                gone.push_back(entry.path());
     for (const auto& entry : fs::directory_iterator(folder))
         if (IsDriveFolderName(entry.path().filename()) &&
             !driveFolders.contains(entry.path().filename().string()))
-            fs::remove_all(entry.path());
+            gone.push_back(entry.path());
+    for (const fs::path& path : gone) RemoveHostEntry(path);
 }
 
 Pc Pc::LoadFolder(const fs::path& folder, std::vector<std::string>* warnings) {
@@ -260,15 +263,23 @@ Pc Pc::LoadFolder(const fs::path& folder, std::vector<std::string>* warnings) {
     if (!pc.HasDrive('A')) pc.AddDrive('A', DriveGeometry{1'457'664, 1, 512}, 1'457'664);
     for (const auto& line : lines) {
         if (!late(line)) continue;
-        // The attributes of a file removed on the host (or of a diskette taken out) have
-        // nothing left to describe.
+        // The attributes of a file removed on the host (or of a diskette taken out), or of a
+        // directory that is a file now, have nothing left to describe.
         std::string path;
-        if (StartsWith(line.key, "attr.") && Utf8ToCp437(line.key.substr(5), path) &&
-            !pc.HostAttributes(path)) {
-            if (warnings)
-                warnings->push_back("pc.ini: " + line.key.substr(5) +
-                                    " is gone; its attributes are dropped");
-            continue;
+        if (StartsWith(line.key, "attr.") && Utf8ToCp437(line.key.substr(5), path)) {
+            const std::optional<uint8_t> now = pc.HostAttributes(path);
+            unsigned value = 0;
+            std::from_chars(line.value.data(), line.value.data() + line.value.size(), value);
+            const char* gone = !now ? " is gone"
+                               : (value & kAttrDirectory) && !(*now & kAttrDirectory)
+                                   ? " is no directory any more"
+                                   : nullptr;
+            if (gone) {
+                if (warnings)
+                    warnings->push_back("pc.ini: " + line.key.substr(5) + gone +
+                                        "; its attributes are dropped");
+                continue;
+            }
         }
         apply(line);
     }

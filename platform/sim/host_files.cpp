@@ -22,6 +22,16 @@ constexpr std::string_view kTemporaryPrefix = ".pcsim-new-";
     throw std::runtime_error(what + " " + path.string() + ": " + std::strerror(errno));
 }
 
+unsigned gFailFrom = 0;  // FailHostWritesFrom: 0 = never
+unsigned gWrites = 0;
+
+// Counts one write-class operation; throws if the sweep says this one fails.
+void CountWrite(const fs::path& path) {
+    if (gFailFrom == 0 || ++gWrites < gFailFrom) return;
+    errno = ENOSPC;
+    Fail("cannot write", path);
+}
+
 }  // namespace
 
 std::optional<uint64_t> RegularFileSize(const fs::path& path) {
@@ -60,6 +70,7 @@ std::string ReadRegularFile(const fs::path& path, std::optional<uint64_t> expect
 }
 
 void ReplaceFile(const fs::path& path, std::string_view bytes) {
+    CountWrite(path);
     std::string temporary =
         (path.parent_path() / (std::string(kTemporaryPrefix) + "XXXXXX")).string();
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
@@ -91,6 +102,16 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
     }
     if (::close(fd) != 0) fail("cannot write");
     if (::rename(temporary.c_str(), path.c_str()) != 0) fail("cannot replace");
+}
+
+void RemoveHostEntry(const fs::path& path) {
+    CountWrite(path);
+    fs::remove_all(path);
+}
+
+void FailHostWritesFrom(unsigned nth) {
+    gFailFrom = nth;
+    gWrites = 0;
 }
 
 bool IsTemporaryName(std::string_view name) { return name.starts_with(kTemporaryPrefix); }

@@ -22,6 +22,13 @@ std::string ReadRegularFile(const std::filesystem::path& path,
 // renames it over path. Throws, with path unchanged, on any failure (a full disk too).
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
+// Removes a file or a whole folder tree.
+void RemoveHostEntry(const std::filesystem::path& path);
+
+// For the interruption sweeps of the tests: the nth ReplaceFile or RemoveHostEntry from now
+// on, and every one after it, fails as on a full disk (0: none fails).
+void FailHostWritesFrom(unsigned nth);
+
 // Whether a folder entry is a temporary file an interrupted ReplaceFile left behind.
 bool IsTemporaryName(std::string_view name);
 
