@@ -34,7 +34,12 @@ bool LockFolder(const std::string& folder) {
     const fs::path key = fs::weakly_canonical(folder, ec);
     if (held.contains(key)) return true;
     const std::string path = (fs::path(folder) / kLockFile).string();
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+        // A folder this user may only read: nothing is saved, but ls and cat still work.
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0 && errno == ENOENT) return true;
+    }
     if (fd < 0) {
         std::cerr << "pcsim: cannot lock " << folder << ": " << std::strerror(errno) << '\n';
         return false;
