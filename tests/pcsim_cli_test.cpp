@@ -229,6 +229,7 @@ TEST_F(PcsimCli, SettingsKeptWrongAreRefusedByValue) {
         "attr.C:\\AUTOEXEC.BAT=40",      // the volume-label bit on a file
         "attr.C:\\AUTOEXEC.BAT=48",      // the directory bit on a file
         "smartdrv=none ",                 // a trailing blank
+        "attr.C:\\CONFIG.SYSTEM=33",      // no file of that name (CONFIG.SYS is another)
         "free.C=5000000000",
     };
     for (const std::string& setting : settings) {

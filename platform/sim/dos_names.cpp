@@ -83,6 +83,16 @@ std::optional<std::string> WholeName(std::string_view component) {
     return CanonicalName(component);
 }
 
+bool IsWholeDosPath(std::string_view dosPath) {
+    for (size_t at = 3; at < dosPath.size();) {
+        size_t end = dosPath.find('\\', at);
+        if (end == std::string_view::npos) end = dosPath.size();
+        if (!WholeName(dosPath.substr(at, end - at))) return false;
+        at = end + 1;
+    }
+    return true;
+}
+
 bool FcbMatches(const FcbName& pattern, const FcbName& name) {
     for (size_t i = 0; i < pattern.size(); ++i)
         if (pattern[i] != '?' && DosUpper(static_cast<uint8_t>(pattern[i])) !=

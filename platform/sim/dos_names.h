@@ -31,6 +31,9 @@ std::optional<std::string> CanonicalName(std::string_view component);
 // that must mean exactly one file, as the host side and the PC folder give them.
 std::optional<std::string> WholeName(std::string_view component);
 
+// Whether every name of a full path ("C:\\SYSTEME\\W1") is a whole name as above.
+bool IsWholeDosPath(std::string_view dosPath);
+
 // The match find first/next does: "?" matches any character, the blank padding too.
 bool FcbMatches(const FcbName& pattern, const FcbName& name);
 

@@ -267,7 +267,8 @@ Pc Pc::LoadFolder(const fs::path& folder, std::vector<std::string>* warnings) {
         // directory that is a file now, have nothing left to describe.
         std::string path;
         if (StartsWith(line.key, "attr.") && Utf8ToCp437(line.key.substr(5), path)) {
-            const std::optional<uint8_t> now = pc.HostAttributes(path);
+            const std::optional<uint8_t> now =
+                IsWholeDosPath(path) ? pc.HostAttributes(path) : std::nullopt;
             unsigned value = 0;
             std::from_chars(line.value.data(), line.value.data() + line.value.size(), value);
             const char* gone = !now ? " is gone"

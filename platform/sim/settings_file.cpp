@@ -139,7 +139,7 @@ bool Pc::ApplySetting(std::string_view key, std::string_view value, std::string&
         return ApplyDriveSetting(*this, key[6], key.substr(7), value, error);
     } else if (key.substr(0, 5) == "attr.") {
         std::string path;
-        if (!Utf8ToCp437(key.substr(5), path) || !HostAttributes(path))
+        if (!Utf8ToCp437(key.substr(5), path) || !IsWholeDosPath(path) || !HostAttributes(path))
             return Fail(error, "no such file or directory: " + std::string(key.substr(5)));
         uint64_t attributes = 0;
         if (!ParseNumber(value, attributes) || attributes > 0x3F)

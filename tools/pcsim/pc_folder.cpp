@@ -129,18 +129,8 @@ std::optional<std::string> DosPathArgument(std::string_view utf8) {
 
 bool IsDriveRoot(std::string_view dosPath) { return dosPath.size() == 3 && dosPath[2] == '\\'; }
 
-bool IsWholeDosPath(std::string_view dosPath) {
-    for (size_t at = 3; at < dosPath.size();) {
-        size_t end = dosPath.find('\\', at);
-        if (end == std::string_view::npos) end = dosPath.size();
-        if (!sim::WholeName(dosPath.substr(at, end - at))) return false;
-        at = end + 1;
-    }
-    return true;
-}
-
 int CheckWholeDosPath(std::string_view dosPath) {
-    if (IsWholeDosPath(dosPath)) return kOk;
+    if (sim::IsWholeDosPath(dosPath)) return kOk;
     std::cerr << "pcsim: " << sim::Cp437ToUtf8(dosPath)
               << " is no 8.3 name (at most 8 characters, a dot and 3)\n";
     return kFailed;

@@ -27,10 +27,9 @@ bool IsDriveRoot(std::string_view dosPath);
 // diskette, no CD-ROM).
 bool IsDirectoryOn(const sim::Pc& pc, std::string_view dosPath);
 
-// Whether every name of a path from DosPathArgument is a whole 8.3 name, one MS-DOS would
-// not cut to another ("C:\CONFIG.SYSTEM" would name CONFIG.SYS).
-bool IsWholeDosPath(std::string_view dosPath);
-// kOk, or the message and kFailed for a path that is not whole.
+// kOk, or the message and kFailed for a path from DosPathArgument with a name that is no
+// whole 8.3 name, one MS-DOS would cut to another ("C:\CONFIG.SYSTEM" would name
+// CONFIG.SYS).
 int CheckWholeDosPath(std::string_view dosPath);
 // kOk for a run's start directory; else the message and the status (1 not whole, 2 none).
 int CheckRunDirectory(const sim::Pc& pc, std::string_view cwd);
