@@ -160,6 +160,18 @@ TEST_F(SimFolder, SettingsByName) {
     EXPECT_EQ(pc.FreeBytes('D') / 1'000'000, 200u);
 }
 
+// A label given with blanks at its end (the padding of its entry) is kept without them, so
+// the saved settings load again.
+TEST_F(SimFolder, LabelPaddingIsNotKept) {
+    sim::Pc pc;
+    pc.HostSetVolumeLabel('C', "DISK   ");
+    pc.SaveFolder(root);
+    zw::Dta dta{};
+    sim::Pc loaded = sim::Pc::LoadFolder(root);
+    ASSERT_TRUE(loaded.FindFirst("C:\\*.*", zw::kAttrVolumeLabel, dta).ok());
+    EXPECT_STREQ(dta.name, "DISK");
+}
+
 TEST_F(SimFolder, ProfilesBuildAndSaveQuickly) {
     for (std::string_view name : sim::ProfileNames()) {
         const auto start = std::chrono::steady_clock::now();

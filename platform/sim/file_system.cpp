@@ -389,6 +389,9 @@ void Pc::HostSetVolumeLabel(char drive, std::string_view label) {
     if (!d) throw std::invalid_argument("no such drive");
     d->label.clear();
     for (char c : label.substr(0, 11)) d->label += static_cast<char>(DosUpper(static_cast<uint8_t>(c)));
+    // Blanks at the end are the entry's padding, not part of the label (and the settings
+    // file could not keep them).
+    d->label.erase(d->label.find_last_not_of(' ') + 1);
 }
 
 bool Pc::HostSetCurrentDirectory(std::string_view dosPath) {
