@@ -145,7 +145,8 @@ TEST(AnsiScreen, GlyphsOfCp437) {
 // play in a terminal (a pseudo-terminal here) puts it in raw mode; ended by SIGABRT, as a
 // failed check or uncaught exception ends it, or by SIGTERM, it gives the terminal back.
 TEST(TerminalRestore, PlayGivesTheTerminalBackWhenAborted) {
-    const std::string pc = ::testing::TempDir() + "pcsim_terminal_test." + std::to_string(::getpid());
+    const std::string pc =
+        ::testing::TempDir() + "pcsim_terminal_test." + std::to_string(::getpid());
     ASSERT_EQ(std::system(("'" PCSIM_PATH "' new '" + pc + "' >/dev/null").c_str()), 0);
     for (int signal : {SIGABRT, SIGTERM}) {
         const int master = ::posix_openpt(O_RDWR | O_NOCTTY);

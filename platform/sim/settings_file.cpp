@@ -206,11 +206,15 @@ bool ApplyDriveSetting(Pc& pc, char letter, std::string_view field, std::string_
         return true;
     };
     if (field == "size") {
-        if (!ParseBytes(value, bytes)) return Fail(error, "size wants bytes below 4 GiB or e.g. 200MB, not " + std::string(value));
+        if (!ParseBytes(value, bytes))
+            return Fail(error, "size wants bytes below 4 GiB or e.g. 200MB, not " +
+                                   std::string(value));
         drive.geometry.totalBytes = bytes;
         pc.SetFreeBytes(letter, free);
     } else if (field == "free") {
-        if (!ParseBytes(value, bytes)) return Fail(error, "free wants bytes below 4 GiB or e.g. 150MB, not " + std::string(value));
+        if (!ParseBytes(value, bytes))
+            return Fail(error, "free wants bytes below 4 GiB or e.g. 150MB, not " +
+                                   std::string(value));
         if (!fits(drive, bytes)) return false;
         pc.SetFreeBytes(letter, bytes);
     } else if (field == "cluster") {

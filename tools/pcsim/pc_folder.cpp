@@ -104,6 +104,7 @@ bool SavePcFolder(const sim::Pc& pc, const std::string& folder) {
         return false;
     }
 }
+
 std::optional<std::string> DosPathArgument(std::string_view utf8) {
     std::string path;
     if (!sim::Utf8ToCp437(utf8, path)) {
