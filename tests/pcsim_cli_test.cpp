@@ -1,6 +1,7 @@
 // pcsim as a person uses it: the built binary run on PC folders in a temporary folder,
 // its exit status, stdout and the folder afterwards.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -102,6 +104,7 @@ TEST_F(PcsimCli, ArgumentErrorsExitWith2) {
         {"run", pc, "--cwd", "SYSTEME", "--", "ZWEIWELT"},
         {"run", pc, "--cwd", "C:SYSTEME", "--", "ZWEIWELT"},
         {"run", pc, "--cwd", "C:\\NO-SUCH", "--", "ZWEIWELT"},
+        {"run", pc, "--cwd", "A:\\", "--", "ZWEIWELT"},  // no diskette in
         {"run", pc, "--frobnicate", "--", "ZWEIWELT"},
         {"run", Host("no-such-pc"), "--", "ZWEIWELT"},
         {"run", pc, "--", "ZWEIWELT", std::string(130, 'X')},
@@ -111,6 +114,7 @@ TEST_F(PcsimCli, ArgumentErrorsExitWith2) {
         {"ls", pc, "Q:\\"},
         {"cat", pc, "C:\\DOS"},
         {"put", pc, "C:\\X.TXT", Host("no-such-host-file")},
+        {"put", pc, "C:\\X.TXT", Host("busy")},  // a folder
         {"rm", pc, "C:\\NO-SUCH"},
         {"mkdir", pc, "C:\\DOS"},
         {"attrib", pc, "C:\\COMMAND.COM", "+X"},
@@ -212,6 +216,180 @@ TEST_F(PcsimCli, SettingsTakeEveryDocumentedForm) {
         const Result result = Run({"set", pc, setting});
         EXPECT_EQ(result.status, 0) << setting << ": " << result.err;
     }
+}
+
+// Settings that would be kept wrong are refused, the message naming what was given, and
+// the PC stays as it was.
+TEST_F(PcsimCli, SettingsKeptWrongAreRefusedByValue) {
+    const std::string pc = NewPc("settings-refused");
+    const std::string ini = ReadFile(pc + "/pc.ini");
+    const std::vector<std::string> settings = {
+        "free.C=4294967295",              // the drive's size would pass 32 bits
+        "drive.C.cluster=128",            // 64 KB clusters
+        "attr.C:\\AUTOEXEC.BAT=40",      // the volume-label bit on a file
+        "attr.C:\\AUTOEXEC.BAT=48",      // the directory bit on a file
+        "smartdrv=none ",                 // a trailing blank
+        "attr.C:\\CONFIG.SYSTEM=33",      // no file of that name (CONFIG.SYS is another)
+        "free.C=5000000000",
+    };
+    for (const std::string& setting : settings) {
+        const Result result = Run({"set", pc, setting});
+        EXPECT_EQ(result.status, 2) << setting;
+        EXPECT_NE(result.err.find(setting.substr(setting.find('=') + 1)), std::string::npos)
+            << setting << ": " << result.err;
+    }
+    EXPECT_EQ(ReadFile(pc + "/pc.ini"), ini);
+}
+
+// Host-side commands take a name as the one file it names: a long one that MS-DOS would cut
+// to another name is refused with 1, and nothing happens.
+TEST_F(PcsimCli, NamesLongerThanEightDotThreeAreRefusedWith1) {
+    const std::string pc = NewPc("long-names");
+    WriteFile(Host("one.bin"), "1");
+    const std::vector<std::vector<std::string>> cases = {
+        {"rm", pc, "C:\\CONFIG.SYSTEM"},
+        {"cat", pc, "C:\\CONFIG.SYSTEM"},
+        {"ls", pc, "C:\\AUTOEXEC.BATCH"},
+        {"attrib", pc, "C:\\COMMAND.COMX", "+R"},
+        {"put", pc, "C:\\CONFIG.SYSTEM", Host("one.bin")},
+        {"mkdir", pc, "C:\\DOSDOSDOSDOS"},
+        {"ls", pc, "C:\\DOSDOSDOSDOS\\X"},
+        {"run", pc, "--cwd", "C:\\DOSDOSDOSDOS", "--", "ZWEIWELT"},
+    };
+    for (const auto& args : cases) {
+        const Result result = Run(args);
+        EXPECT_EQ(result.status, 1) << args[0] << ' ' << args[2];
+        EXPECT_NE(result.err.find("8.3"), std::string::npos) << result.err;
+    }
+    EXPECT_EQ(Run({"attrib", pc, "C:\\CONFIG.SYS"}).out, "A\n");
+    EXPECT_EQ(ReadFile(pc + "/C/CONFIG.SYS").empty(), false);
+}
+
+// A save rewrites only what changed (renamed into place: a new inode), and the files of a
+// PC it did not touch keep theirs.
+TEST_F(PcsimCli, ASaveWritesOnlyWhatChanged) {
+    const std::string pc = NewPc("only-changed", "complete-dos");
+    struct stat before {}, after {}, ini {}, iniAfter {};
+    ASSERT_EQ(::stat((pc + "/C/COMMAND.COM").c_str(), &before), 0);
+    ASSERT_EQ(::stat((pc + "/pc.ini").c_str(), &ini), 0);
+    ASSERT_EQ(Run({"attrib", pc, "C:\\COMMAND.COM", "+R"}).status, 0);
+    ASSERT_EQ(::stat((pc + "/C/COMMAND.COM").c_str(), &after), 0);
+    ASSERT_EQ(::stat((pc + "/pc.ini").c_str(), &iniAfter), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_NE(iniAfter.st_ino, ini.st_ino);
+    EXPECT_NE(ReadFile(pc + "/pc.ini").find("attr.C:\\COMMAND.COM=33"), std::string::npos);
+}
+
+// Many commands at once on one PC folder run one after the other: every change is kept,
+// no file is lost and the folder still loads.
+TEST_F(PcsimCli, ConcurrentCommandsLoseNothing) {
+    const std::string pc = NewPc("concurrent", "complete-dos");
+    const auto files = [&] {
+        size_t n = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(pc)) n += entry.is_regular_file();
+        return n;
+    };
+    const size_t before = files();
+    std::string script;
+    for (int i = 0; i < 10; ++i) {
+        script += Quoted(PCSIM_PATH) + " attrib " + Quoted(pc) + " 'C:\\AUTOEXEC.BAT' +R & ";
+        script += Quoted(PCSIM_PATH) + " set " + Quoted(pc) + " ctrlbreak=on & ";
+        script += Quoted(PCSIM_PATH) + " put " + Quoted(pc) + " 'C:\\NEW" + std::to_string(i) +
+                  ".TXT' " + Quoted(pc + "/C/CONFIG.SYS") + " & ";
+    }
+    script += "wait";
+    ASSERT_EQ(std::system(("(" + script + ") 2>/dev/null").c_str()), 0);
+    EXPECT_EQ(files(), before + 10);
+    EXPECT_EQ(Run({"attrib", pc, "C:\\AUTOEXEC.BAT"}).out, "RA\n");
+    EXPECT_NE(ReadFile(pc + "/pc.ini").find("ctrl-break=on"), std::string::npos);
+}
+
+// A host disk that fills up (here: a file size limit) fails the command with 1 and leaves
+// the PC folder exactly as it was.
+TEST_F(PcsimCli, AFullDiskFailsTheSaveAndKeepsThePc) {
+    const std::string pc = NewPc("full-disk");
+    WriteFile(Host("big.bin"), std::string(100000, 'x'));
+    std::map<std::string, std::string> before;
+    for (const auto& entry : fs::recursive_directory_iterator(pc))
+        if (entry.is_regular_file()) before[entry.path().string()] = ReadFile(entry.path());
+    const std::string command = "ulimit -f 16; trap '' XFSZ; " + Quoted(PCSIM_PATH) + " put " +
+                                Quoted(pc) + " 'C:\\BIG.BIN' " + Quoted(Host("big.bin")) +
+                                " 2>/dev/null";
+    const int raw = std::system(("bash -c " + Quoted(command)).c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
+    std::map<std::string, std::string> after;
+    for (const auto& entry : fs::recursive_directory_iterator(pc))
+        if (entry.is_regular_file()) after[entry.path().string()] = ReadFile(entry.path());
+    EXPECT_TRUE(after == before);
+    // The same for a screen dump onto a full device.
+    EXPECT_EQ(Run({"run", pc, "--keys", "ESC", "--dump", "/dev/full", "--", "ZWEIWELT",
+                   "ZWEIWELT"}).status, 1);
+}
+
+// A dump written into the PC's own drive folder is there after the run, as a file of the PC.
+TEST_F(PcsimCli, ADumpInsideThePcFolderStays) {
+    const std::string pc = NewPc("dump-inside");
+    ASSERT_EQ(Run({"run", pc, "--keys", "ESC", "--dump", pc + "/C/SCREEN.BIN", "--", "ZWEIWELT",
+                   "ZWEIWELT"}).status, 0);
+    EXPECT_EQ(ReadFile(pc + "/C/SCREEN.BIN").size(), 4000u);
+    EXPECT_EQ(Run({"ls", pc, "C:\\SCREEN.BIN"}).status, 0);
+}
+
+// What a PC folder cannot hold stops the load with a message naming it; the folder is left
+// as it is.
+TEST_F(PcsimCli, FoldersThatAreNoPcAreNotTouched) {
+    struct Case {
+        const char* what;
+        std::string setup;  // shell commands run in the PC folder
+        const char* message;
+    } cases[] = {
+        {"link", "ln -s /dev/zero C/ZERO", "link"},
+        {"fifo", "mkfifo C/FIFO", "neither a file nor a folder"},
+        {"long name", "echo x > C/longname.text", "8.3"},
+        {"4 GiB", "truncate -s 4G C/BIG.BIN", "4294967296"},
+        {"byte-order mark", "printf '\\357\\273\\277' | cat - pc.ini > x && mv x pc.ini",
+         "byte-order mark"},
+        {"disk image", "truncate -s 3100000 hd0.img", "3100000"},
+        {"blank", "echo 'ctrl-break=on ' >> pc.ini", "'ctrl-break=on '"},
+    };
+    for (const Case& c : cases) {
+        const std::string pc = NewPc(std::string("no-pc-") + c.what);
+        ASSERT_EQ(std::system(("cd " + Quoted(pc) + " && " + c.setup).c_str()), 0) << c.what;
+        const std::string ini = ReadFile(pc + "/pc.ini");
+        const Result result = Run({"attrib", pc, "C:\\CONFIG.SYS", "+R"});
+        EXPECT_EQ(result.status, 2) << c.what;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << c.what << ": " << result.err;
+        EXPECT_EQ(ReadFile(pc + "/pc.ini"), ini) << c.what;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(pc + "/C/CONFIG.SYS"))) << c.what;
+    }
+}
+
+// A file removed on the host, or the diskette taken out by removing A/, takes its attributes
+// along: a warning, and the next save drops the line.
+TEST_F(PcsimCli, AttributesOfFilesThatAreGoneAreDropped) {
+    const std::string pc = NewPc("gone");
+    WriteFile(Host("one.bin"), "1");
+    ASSERT_EQ(Run({"set", pc, "diskette=present"}).status, 0);
+    ASSERT_EQ(Run({"put", pc, "A:\\DISK.TXT", Host("one.bin")}).status, 0);
+    ASSERT_EQ(Run({"attrib", pc, "A:\\DISK.TXT", "+R"}).status, 0);
+    ASSERT_EQ(Run({"attrib", pc, "C:\\CONFIG.SYS", "+H"}).status, 0);
+    ASSERT_EQ(Run({"mkdir", pc, "C:\\VERSTECK"}).status, 0);
+    ASSERT_EQ(Run({"attrib", pc, "C:\\VERSTECK", "+H"}).status, 0);
+    fs::remove(pc + "/C/CONFIG.SYS");
+    fs::remove_all(pc + "/A");
+    fs::remove(pc + "/C/VERSTECK");
+    WriteFile(pc + "/C/VERSTECK", "a file now");
+    const Result listing = Run({"ls", pc, "C:\\"});
+    EXPECT_EQ(listing.status, 0);
+    EXPECT_NE(listing.err.find("CONFIG.SYS"), std::string::npos) << listing.err;
+    EXPECT_NE(listing.err.find("DISK.TXT"), std::string::npos) << listing.err;
+    EXPECT_NE(listing.err.find("VERSTECK is no directory"), std::string::npos) << listing.err;
+    ASSERT_EQ(Run({"set", pc, "ctrlbreak=on"}).status, 0);
+    const std::string ini = ReadFile(pc + "/pc.ini");
+    EXPECT_EQ(ini.find("attr.C:\\CONFIG.SYS"), std::string::npos) << ini;
+    EXPECT_EQ(ini.find("attr.A:"), std::string::npos) << ini;
+    EXPECT_EQ(ini.find("attr.C:\\VERSTECK"), std::string::npos) << ini;
+    EXPECT_TRUE(Run({"ls", pc, "C:\\"}).err.empty());
 }
 
 }  // namespace

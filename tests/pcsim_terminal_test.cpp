@@ -2,6 +2,16 @@
 // text screen drawn with ANSI sequences.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -80,6 +90,8 @@ TEST(TerminalKeys, SequencesBecomeDosKeyCodes) {
         {{"\x1b[[A\x1b[[E"}, "[00 3B] [00 3F] end"},
         // F11/F12 have no int 21h/07h code; the next key is not swallowed.
         {{"\x1b[24~q"}, "[] [71] end"},
+        // A number past int's range is some unknown key, not an overflow.
+        {{"\x1b[99999999999999999999~\x1b[3000000000A\x1b[3~"}, "[] [00 48] [00 53] end"},
         {{"\xc3\xa4\xe2\x94\x80\xc3\x9f"}, "[84] [C4] [E1] end"},
         {{"\xe2\x82\xac"}, "[] end"},  // the euro sign is not in CP437
         {{"a\x03" "b"}, "[61] quit"},
@@ -128,6 +140,58 @@ TEST(AnsiScreen, GlyphsOfCp437) {
         {0x7F, "\u2302"}, {0x84, "\u00E4"}, {0xC4, "\u2500"}, {0xFF, "\u00A0"},
     };
     for (const auto& [byte, glyph] : cases) EXPECT_EQ(CellGlyph(byte), glyph) << int(byte);
+}
+
+// play in a terminal (a pseudo-terminal here) puts it in raw mode; ended by SIGABRT, as a
+// failed check or uncaught exception ends it, or by SIGTERM, it gives the terminal back.
+TEST(TerminalRestore, PlayGivesTheTerminalBackWhenAborted) {
+    const std::string pc =
+        ::testing::TempDir() + "pcsim_terminal_test." + std::to_string(::getpid());
+    ASSERT_EQ(std::system(("'" PCSIM_PATH "' new '" + pc + "' >/dev/null").c_str()), 0);
+    for (int signal : {SIGABRT, SIGTERM}) {
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(master, 0);
+        ASSERT_EQ(::grantpt(master), 0);
+        ASSERT_EQ(::unlockpt(master), 0);
+        const std::string slave = ::ptsname(master);
+        termios cooked{};
+        ASSERT_EQ(::tcgetattr(master, &cooked), 0);
+        ASSERT_TRUE(cooked.c_lflag & ICANON);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::setsid();
+            const int fd = ::open(slave.c_str(), O_RDWR);
+            ::dup2(fd, 0), ::dup2(fd, 1), ::dup2(fd, 2);
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            ::execl(PCSIM_PATH, "pcsim", "play", pc.c_str(), "--", "ZWEIWELT", "ZWEIWELT",
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        // Wait until the screen is drawn: by then the terminal is raw.
+        std::string shown;
+        char buffer[4096];
+        for (int i = 0; i < 200 && shown.find("ESC") == std::string::npos; ++i) {
+            pollfd fd{master, POLLIN, 0};
+            if (::poll(&fd, 1, 100) > 0) {
+                const ssize_t n = ::read(master, buffer, sizeof buffer);
+                if (n > 0) shown.append(buffer, static_cast<size_t>(n));
+            }
+        }
+        termios raw{};
+        ASSERT_EQ(::tcgetattr(master, &raw), 0);
+        EXPECT_FALSE(raw.c_lflag & ICANON) << signal;
+        ::kill(child, signal);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal;
+        termios back{};
+        ASSERT_EQ(::tcgetattr(master, &back), 0);
+        EXPECT_TRUE(back.c_lflag & ICANON) << signal;
+        EXPECT_TRUE(back.c_lflag & ECHO) << signal;
+        ::close(master);
+    }
+    std::filesystem::remove_all(pc);
 }
 
 }  // namespace

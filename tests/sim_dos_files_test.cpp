@@ -327,4 +327,97 @@ TEST_F(SimFiles, CharacterDevicesOpenByName) {
     EXPECT_TRUE(pc.HostList("C:\\").empty());  // no file came of it
 }
 
+// A handle is the lowest free slot of the job file table, counted from 0: a closed standard
+// handle is handed out again, and with all five closed twenty files can be open.
+TEST_F(SimFiles, HandlesComeFromTheLowestFreeSlot) {
+    pc.HostWriteFile("C:\\A.TXT", "abc");
+    ASSERT_TRUE(pc.CloseFile(1).ok());
+    EXPECT_EQ(pc.OpenFile("C:\\A.TXT", kOpenRead).ax, 1);
+    for (uint16_t h = 0; h < 5; ++h) (void)pc.CloseFile(h);
+    for (uint16_t expected = 0; expected < 20; ++expected)
+        EXPECT_EQ(pc.OpenFile("C:\\A.TXT", kOpenRead).ax, expected);
+    EXPECT_EQ(pc.OpenFile("C:\\A.TXT", kOpenRead).error(), kErrTooManyOpenFiles);
+}
+
+// The standard character devices are found by name in every directory and with any
+// extension; a find shows them with attribute 40h.
+TEST_F(SimFiles, StandardDevicesInEveryDirectory) {
+    pc.HostMkdir("C:\\SUB");
+    for (const char* device :
+         {"CON", "NUL", "AUX", "PRN", "COM1", "COM2", "COM3", "COM4", "LPT1", "LPT2", "LPT3"}) {
+        for (const std::string& path : {std::string(device), "C:\\SUB\\" + std::string(device),
+                                       "C:\\SUB\\" + std::string(device) + ".TXT"}) {
+            const DosResult open = pc.OpenFile(path.c_str(), kOpenReadWrite);
+            EXPECT_TRUE(open.ok()) << path;
+            if (open.ok()) (void)pc.CloseFile(open.ax);
+            Dta dta{};
+            ASSERT_TRUE(pc.FindFirst(path.c_str(), 0, dta).ok()) << path;
+            EXPECT_EQ(dta.attribute, 0x40) << path;
+            EXPECT_STREQ(dta.name, device);
+        }
+    }
+    EXPECT_TRUE(pc.HostList("C:\\SUB").empty());  // no file came of any of them
+    EXPECT_TRUE(pc.OpenFile("C:\\COM5", kOpenRead).carry);  // no such port: a missing file
+}
+
+// 4301h sets the read-only, hidden, system and archive bits only; the directory or
+// volume-label bit in CX is refused with error 5, on a directory too, and nothing changes.
+TEST_F(SimFiles, SetAttributesRefusesTheDirectoryAndLabelBits) {
+    pc.HostMkdir("C:\\DIR");
+    pc.HostWriteFile("C:\\F.TXT", "f");
+    EXPECT_EQ(pc.SetAttributes("C:\\DIR", kAttrDirectory).error(), kErrAccessDenied);
+    EXPECT_EQ(pc.SetAttributes("C:\\DIR", kAttrDirectory | kAttrHidden).error(), kErrAccessDenied);
+    EXPECT_EQ(pc.SetAttributes("C:\\F.TXT", kAttrDirectory).error(), kErrAccessDenied);
+    EXPECT_EQ(pc.SetAttributes("C:\\F.TXT", kAttrVolumeLabel).error(), kErrAccessDenied);
+    EXPECT_EQ(*pc.HostAttributes("C:\\DIR"), kAttrDirectory);
+    EXPECT_EQ(*pc.HostAttributes("C:\\F.TXT"), kAttrArchive);
+    EXPECT_TRUE(pc.SetAttributes("C:\\DIR", kAttrHidden).ok());
+    EXPECT_EQ(*pc.HostAttributes("C:\\DIR"), kAttrDirectory | kAttrHidden);
+}
+
+// A FAT16 root directory has 512 entries, the volume label's among them; a new file,
+// directory or a file moved in then fails with error 5. A subdirectory grows.
+TEST_F(SimFiles, TheRootHolds512Entries) {
+    pc.HostSetVolumeLabel('C', "FESTPLATTE");
+    pc.HostMkdir("C:\\SUB");
+    pc.HostWriteFile("C:\\SUB\\MOVE.ME", "m");
+    for (int i = 0; i < 510; ++i) {  // with the label and SUB: 512
+        const std::string name = "C:\\F" + std::to_string(i);
+        ASSERT_TRUE(Create(name.c_str()).ok()) << name;
+    }
+    EXPECT_EQ(pc.CreateFile("C:\\ONE.MOR", 0).error(), kErrAccessDenied);
+    EXPECT_EQ(pc.MakeDirectory("C:\\ONE.DIR").error(), kErrAccessDenied);
+    EXPECT_EQ(pc.RenameFile("C:\\SUB\\MOVE.ME", "C:\\MOVE.ME").error(), kErrAccessDenied);
+    EXPECT_TRUE(Create("C:\\F0").ok());  // an existing entry is truncated, not added
+    EXPECT_TRUE(pc.RenameFile("C:\\F0", "C:\\G0").ok());  // renamed in its place
+    for (int i = 0; i < 600; ++i) {
+        const std::string name = "C:\\SUB\\F" + std::to_string(i);
+        ASSERT_TRUE(Create(name.c_str()).ok()) << name;
+    }
+    ASSERT_TRUE(pc.DeleteFile("C:\\F1").ok());
+    EXPECT_TRUE(Create("C:\\ONE.MOR").ok());  // the freed entry is taken
+}
+
+// Every block of 48h has its memory control block in the paragraph below the segment
+// returned (the interrupt references: AX is the MCB's segment plus one, each allocation
+// costs 16 bytes for its MCB), so two blocks are apart by their size and one, blocks of 0
+// paragraphs too, and the largest block left is the free space less one paragraph.
+TEST_F(SimFiles, MemoryBlocksEachHaveTheirControlBlock) {
+    uint16_t largest = 0;
+    const DosResult free = pc.AllocateMemory(0xFFFF, largest);
+    ASSERT_EQ(free.error(), kErrNotEnoughMemory);
+    const uint16_t all = largest;
+    const DosResult a = pc.AllocateMemory(0, largest), b = pc.AllocateMemory(0, largest);
+    const DosResult c = pc.AllocateMemory(3, largest), d = pc.AllocateMemory(1, largest);
+    ASSERT_TRUE(a.ok() && b.ok() && c.ok() && d.ok());
+    EXPECT_EQ(b.ax, a.ax + 1);
+    EXPECT_EQ(c.ax, b.ax + 1);
+    EXPECT_EQ(d.ax, c.ax + 4);
+    EXPECT_TRUE(pc.FreeMemory(a.ax).ok());
+    EXPECT_TRUE(pc.FreeMemory(b.ax).ok());  // two blocks, each freed on its own
+    EXPECT_EQ(pc.AllocateMemory(0xFFFF, largest).error(), kErrNotEnoughMemory);
+    // c and d take 6 paragraphs with their control blocks; the 2 freed below them stand apart.
+    EXPECT_EQ(largest, all - 6 - 2);
+}
+
 }  // namespace

@@ -2,11 +2,16 @@
 // attributes, hd0.img; loading and saving again gives the same folder byte for byte.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
+#include "platform/sim/host_files.h"
+#include "platform/sim/pc.h"
 #include "platform/sim/profiles/profiles.h"
 #include "tools/pcsim/temp_folder.h"
 
@@ -149,6 +154,18 @@ TEST_F(SimFolder, SettingsByName) {
     EXPECT_EQ(pc.FreeBytes('D') / 1'000'000, 200u);
 }
 
+// A label given with blanks at its end (the padding of its entry) is kept without them, so
+// the saved settings load again.
+TEST_F(SimFolder, LabelPaddingIsNotKept) {
+    sim::Pc pc;
+    pc.HostSetVolumeLabel('C', "DISK   ");
+    pc.SaveFolder(root);
+    zw::Dta dta{};
+    sim::Pc loaded = sim::Pc::LoadFolder(root);
+    ASSERT_TRUE(loaded.FindFirst("C:\\*.*", zw::kAttrVolumeLabel, dta).ok());
+    EXPECT_STREQ(dta.name, "DISK");
+}
+
 TEST_F(SimFolder, ProfilesBuildSaveAndLoadAgain) {
     for (std::string_view name : sim::ProfileNames()) {
         sim::Pc pc;
@@ -157,6 +174,112 @@ TEST_F(SimFolder, ProfilesBuildSaveAndLoadAgain) {
         const auto saved = FolderContents(root / std::string(name));
         sim::Pc::LoadFolder(root / std::string(name)).SaveFolder(root / "again");
         ExpectSameFolder(FolderContents(root / "again"), saved, name);
+    }
+}
+
+// A directory of more than 65535 entries (a host folder can hold them) loads in time linear
+// in its entries, and a search through it ends: the entry number does not wrap.
+TEST_F(SimFolder, MoreThan65535EntriesLoadAndASearchEnds) {
+    constexpr int kEntries = 70'000;
+    fs::create_directories(root / "C" / "VIELE");
+    for (int i = 0; i < kEntries; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "F%05d", i);
+        std::ofstream(root / "C" / "VIELE" / name);
+    }
+    sim::Pc pc = sim::Pc::LoadFolder(root);
+    zw::Dta dta{};
+    int found = 0;
+    zw::DosResult r = pc.FindFirst("C:\\VIELE\\*.*", 0, dta);
+    for (; r.ok() && found <= kEntries; r = pc.FindNext(dta)) ++found;
+    EXPECT_EQ(found, kEntries);
+    EXPECT_FALSE(r.ok());
+}
+
+// A file's bytes are read from the host when a call needs them, not at the load.
+TEST_F(SimFolder, FileBytesAreReadWhenNeeded) {
+    sim::Pc pc;
+    pc.HostWriteFile("C:\\GROSS.BIN", std::string(100'000, 'g'));
+    pc.HostWriteFile("C:\\KLEIN.TXT", "k");
+    pc.SaveFolder(root);
+    sim::Pc loaded = sim::Pc::LoadFolder(root);
+    fs::remove(root / "C" / "GROSS.BIN");  // gone after the load: only its size was taken
+    EXPECT_EQ(loaded.HostList("C:\\")[0].size, 100'000u);
+    EXPECT_EQ(loaded.HostReadFile("C:\\KLEIN.TXT"), "k");
+    EXPECT_THROW(loaded.HostReadFile("C:\\GROSS.BIN"), std::runtime_error);
+}
+
+// The save interrupted at every host write in turn (a file replaced, an entry removed): the
+// folder still loads, every file is the old one or the new one, and a file the PC still has,
+// or has under a new name, is there in one form or the other.
+TEST_F(SimFolder, ASaveCutAtEveryWriteLosesNothing) {
+    sim::Pc old;
+    old.AddDrive('D', sim::DriveGeometry{100'000'000, 16, 512}, 50'000'000);
+    old.HostWriteFile("C:\\KEEP.TXT", "keep", zw::kAttrHidden | zw::kAttrArchive);
+    old.HostWriteFile("C:\\CHANGE.TXT", "old");
+    old.HostWriteFile("C:\\GONE.TXT", "gone");
+    old.HostWriteFile("C:\\DIR\\IN.TXT", "in");
+    old.HostWriteFile("C:\\TURN", "turn");
+    old.HostWriteFile("C:\\OLDDIR\\X", "x");
+    old.HostWriteFile("D:\\DATA.BIN", std::string(5000, 'd'));
+    old.SaveFolder(root / "old");
+    const auto before = FolderContents(root / "old");
+
+    const auto change = [](sim::Pc& pc) {
+        pc.HostWriteFile("C:\\CHANGE.TXT", "new");
+        pc.HostRemove("C:\\GONE.TXT");
+        pc.HostWriteFile("C:\\NEW\\FILE.TXT", "fresh");
+        pc.HostRemove("C:\\TURN");
+        pc.HostWriteFile("C:\\TURN\\T", "t");
+        pc.HostRemove("C:\\OLDDIR");
+        pc.HostSetAttributes("C:\\DIR\\IN.TXT", zw::kAttrReadOnly | zw::kAttrArchive);
+        ASSERT_TRUE(pc.RenameFile("D:\\DATA.BIN", "D:\\MOVED.BIN").ok());
+        std::array<uint8_t, 512> sector{};
+        sector[0] = 0xEB;
+        pc.WriteBootSector(sector);
+    };
+    sim::Pc whole = sim::Pc::LoadFolder(root / "old");
+    change(whole);
+    whole.SaveFolder(root / "new");
+    const auto after = FolderContents(root / "new");
+
+    for (unsigned cut = 1;; ++cut) {
+        const fs::path folder = root / ("cut" + std::to_string(cut));
+        fs::copy(root / "old", folder, fs::copy_options::recursive);
+        sim::Pc pc = sim::Pc::LoadFolder(folder);
+        change(pc);
+        sim::FailHostWritesFrom(cut);
+        bool failed = false;
+        try {
+            pc.SaveFolder(folder);
+        } catch (const std::runtime_error&) {
+            failed = true;
+        }
+        sim::FailHostWritesFrom(0);
+        EXPECT_NO_THROW(sim::Pc::LoadFolder(folder)) << "cut " << cut;
+        const auto now = FolderContents(folder);
+        std::set<std::string> paths;
+        for (const auto& [path, bytes] : before) paths.insert(path);
+        for (const auto& [path, bytes] : after) paths.insert(path);
+        for (const std::string& path : paths) {
+            if (path == "pc.ini") continue;  // written whole, checked by the load
+            const auto was = before.find(path), will = after.find(path), is = now.find(path);
+            if (is == now.end()) {
+                EXPECT_TRUE(was == before.end() || will == after.end())
+                    << "cut " << cut << ": lost " << path;
+                continue;
+            }
+            EXPECT_TRUE((was != before.end() && is->second == was->second) ||
+                        (will != after.end() && is->second == will->second))
+                << "cut " << cut << ": neither old nor new: " << path;
+        }
+        EXPECT_TRUE(now.contains("D/DATA.BIN") || now.contains("D/MOVED.BIN")) << "cut " << cut;
+        fs::remove_all(folder);
+        if (!failed) {
+            ExpectSameFolder(now, after, "a save that was not cut");
+            EXPECT_GT(cut, 5u);  // the sweep did meet the writes
+            break;
+        }
     }
 }
 

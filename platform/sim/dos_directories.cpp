@@ -72,7 +72,8 @@ DosResult Pc::MakeDirectory(const char* path) {
         if (!DeviceName(*state_, place.name).empty()) return DosResult::Failure(kErrAccessDenied);
         if (state_->WriteProtected(*place.drive)) return DosResult::Failure(kErrWriteProtected);
         // An existing name, or no free cluster for the new directory's entries.
-        if (place.existing || place.drive->FreeClusters() == 0)
+        if (place.existing || place.drive->FreeClusters() == 0 ||
+            state_->DirectoryFull(*place.drive, *place.parent))
             return DosResult::Failure(kErrAccessDenied);
         std::vector<std::string> full = place.path.directories;
         full.push_back(place.name);

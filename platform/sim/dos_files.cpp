@@ -16,9 +16,10 @@ namespace {
 constexpr uint8_t kSettableAttributes =
     kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrArchive;
 
-// The lowest free handle from 5 on (0..4 are the standard devices), or -1.
+// The lowest free slot of the job file table, from 0: a program that closed a standard
+// handle gets that number back.
 int FreeHandle(const Pc::State& state) {
-    for (unsigned h = kFirstUserHandle; h < kHandleCount; ++h)
+    for (unsigned h = 0; h < kHandleCount; ++h)
         if (!state.handles[h].used) return static_cast<int>(h);
     return -1;
 }
@@ -50,7 +51,7 @@ DosResult Pc::State::ReadHandle(uint16_t number, uint8_t* buffer, uint16_t count
     if (!handle) return DosResult::Failure(kErrInvalidHandle);
     if (handle->mode == kOpenWrite) return DosResult::Failure(kErrAccessDenied);
     if (!handle->device.empty()) return DosResult::Success(0);  // devices give no input here
-    const std::string& data = handle->node->data;
+    const std::string& data = handle->node->data.bytes();
     if (handle->position >= data.size()) return DosResult::Success(0);
     const size_t n = std::min<size_t>(count, data.size() - handle->position);
     std::memcpy(buffer, data.data() + handle->position, n);
@@ -82,7 +83,7 @@ DosResult Pc::State::WriteHandle(uint16_t number, const uint8_t* buffer, uint16_
     if (end <= handle->position) return DosResult::Success(0);
     const size_t n = static_cast<size_t>(end - handle->position);
     if (end > file.data.size()) Resize(drive, file, static_cast<size_t>(end));
-    std::memcpy(file.data.data() + handle->position, buffer, n);
+    std::memcpy(file.data.Mutable().data() + handle->position, buffer, n);
     handle->position += static_cast<uint32_t>(n);
     handle->wrote = true;
     file.attributes |= kAttrArchive;
@@ -106,7 +107,7 @@ void Pc::State::ForgetUnclosedWrites() {
             drive.otherClusters += lost;
         }
         // A file cut shorter keeps its new end: the entry cannot name bytes no longer kept.
-        if (file.data.size() > file.recordedSize) file.data.resize(file.recordedSize);
+        if (file.data.size() > file.recordedSize) file.data.Resize(file.recordedSize);
         file.recordedSize = static_cast<uint32_t>(file.data.size());
         handle.wrote = false;
     }
@@ -122,8 +123,9 @@ DosResult Pc::GetAttributes(const char* path) {
 DosResult Pc::SetAttributes(const char* path, uint8_t attributes) {
     return state_->WriteCallAt(Service::SetAttributes, path, kErrPathNotFound, [&](Place& place) {
         if (!place.existing) return DosResult::Failure(kErrFileNotFound);
-        if (attributes & ~(kSettableAttributes | kAttrDirectory))
-            return DosResult::Failure(kErrAccessDenied);
+        // The directory and volume bits are the entry's kind: 4301h sets neither, not even
+        // on a directory.
+        if (attributes & ~kSettableAttributes) return DosResult::Failure(kErrAccessDenied);
         if (state_->WriteProtected(*place.drive)) return DosResult::Failure(kErrWriteProtected);
         Node& node = *place.existing;
         node.attributes = static_cast<uint8_t>((attributes & kSettableAttributes) |
@@ -145,6 +147,8 @@ DosResult Pc::CreateFile(const char* path, uint8_t attributes) {
             return DosResult::Failure(kErrAccessDenied);
         if (FreeHandle(*state_) < 0) return DosResult::Failure(kErrTooManyOpenFiles);
         std::shared_ptr<Node> file = existing;
+        if (!file && state_->DirectoryFull(*place.drive, *place.parent))
+            return DosResult::Failure(kErrAccessDenied);
         if (!file) {
             file = std::make_shared<Node>();
             file->name = place.name;
@@ -247,6 +251,8 @@ DosResult Pc::RenameFile(const char* from, const char* to) {
             node->name = target.name;
             return DosResult::Success();
         }
+        if (state_->DirectoryFull(*target.drive, *target.parent))
+            return DosResult::Failure(kErrAccessDenied);
         state_->Detach(*source.drive, *source.parent, node);
         node->name = target.name;
         state_->Attach(*target.drive, *target.parent, node);

@@ -75,6 +75,24 @@ std::optional<std::string> CanonicalName(std::string_view component) {
     return FromFcbName(*fcb);
 }
 
+std::optional<std::string> WholeName(std::string_view component) {
+    const size_t dot = component.find('.');
+    const size_t baseLength = dot == std::string_view::npos ? component.size() : dot;
+    const size_t extLength = dot == std::string_view::npos ? 0 : component.size() - dot - 1;
+    if (baseLength > 8 || extLength > 3) return std::nullopt;
+    return CanonicalName(component);
+}
+
+bool IsWholeDosPath(std::string_view dosPath) {
+    for (size_t at = 3; at < dosPath.size();) {
+        size_t end = dosPath.find('\\', at);
+        if (end == std::string_view::npos) end = dosPath.size();
+        if (!WholeName(dosPath.substr(at, end - at))) return false;
+        at = end + 1;
+    }
+    return true;
+}
+
 bool FcbMatches(const FcbName& pattern, const FcbName& name) {
     for (size_t i = 0; i < pattern.size(); ++i)
         if (pattern[i] != '?' && DosUpper(static_cast<uint8_t>(pattern[i])) !=

@@ -27,6 +27,13 @@ std::string FromFcbName(const FcbName& name);
 // The canonical form of a component ("readme.txt" -> "README.TXT"), nullopt if invalid.
 std::optional<std::string> CanonicalName(std::string_view component);
 
+// The same, but nullopt for a name MS-DOS would have to cut ("CONFIG.SYSTEM"): for names
+// that must mean exactly one file, as the host side and the PC folder give them.
+std::optional<std::string> WholeName(std::string_view component);
+
+// Whether every name of a full path ("C:\\SYSTEME\\W1") is a whole name as above.
+bool IsWholeDosPath(std::string_view dosPath);
+
 // The match find first/next does: "?" matches any character, the blank padding too.
 bool FcbMatches(const FcbName& pattern, const FcbName& name);
 

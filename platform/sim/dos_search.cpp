@@ -18,17 +18,20 @@ struct SearchState {
     char drive;
     FcbName pattern;
     uint8_t mask;
-    uint16_t next;
+    uint32_t next;  // a directory may hold more than 65535 entries
     uint32_t directory;
 };
+
+// The number of a search that found a device and has nothing more to give.
+constexpr uint32_t kSearchDone = 0xFFFFFFFF;
 
 void SaveSearch(const SearchState& s, Dta& dta) {
     std::memset(dta.reserved, 0, sizeof dta.reserved);
     dta.reserved[0] = static_cast<uint8_t>(s.drive - 'A' + 1);
     std::memcpy(dta.reserved + 1, s.pattern.data(), 11);
     dta.reserved[12] = s.mask;
-    std::memcpy(dta.reserved + 13, &s.next, 2);
-    std::memcpy(dta.reserved + 15, &s.directory, 4);
+    std::memcpy(dta.reserved + 13, &s.next, 4);
+    std::memcpy(dta.reserved + 17, &s.directory, 4);
 }
 
 SearchState LoadSearch(const Dta& dta) {
@@ -36,8 +39,8 @@ SearchState LoadSearch(const Dta& dta) {
     s.drive = static_cast<char>('A' + dta.reserved[0] - 1);
     std::memcpy(s.pattern.data(), dta.reserved + 1, 11);
     s.mask = dta.reserved[12];
-    std::memcpy(&s.next, dta.reserved + 13, 2);
-    std::memcpy(&s.directory, dta.reserved + 15, 4);
+    std::memcpy(&s.next, dta.reserved + 13, 4);
+    std::memcpy(&s.directory, dta.reserved + 17, 4);
     return s;
 }
 
@@ -106,12 +109,12 @@ DosResult Continue(Pc::State& state, SearchState s, Dta& dta) {
             size = child->IsDirectory() ? 0 : child->recordedSize;  // the entry's size
         }
         if (!MaskAdmits(s.mask, attributes) || !FcbMatches(s.pattern, fcb)) continue;
-        s.next = static_cast<uint16_t>(index + 1);
+        s.next = static_cast<uint32_t>(index + 1);
         SaveSearch(s, dta);
         Fill(dta, name, attributes, size);
         return DosResult::Success();
     }
-    s.next = static_cast<uint16_t>(fixed + directory->children.size());
+    s.next = static_cast<uint32_t>(fixed + directory->children.size());
     SaveSearch(s, dta);
     return DosResult::Failure(kErrNoMoreFiles);
 }
@@ -134,7 +137,7 @@ DosResult Pc::FindFirst(const char* pattern, uint8_t attributeMask, Dta& dta) {
         // A character device's name without wildcards is found, with attribute 40h.
         if (const std::string device = DeviceName(*state_, FromFcbName(*fcb));
             !device.empty() && path.last.find_first_of("*?") == std::string::npos) {
-            SaveSearch({path.drive, *fcb, attributeMask, 0xFFFF, 0}, dta);
+            SaveSearch({path.drive, *fcb, attributeMask, kSearchDone, 0}, dta);
             Fill(dta, device, kAttrDevice, 0);
             return DosResult::Success();
         }

@@ -78,23 +78,26 @@ uint16_t Pc::GetTextModeWord() { return state_->settings.textModeWord; }
 
 DosResult Pc::AllocateMemory(uint16_t paragraphs, uint16_t& largest) {
     return state_->Call(Service::AllocateMemory, [&] {
-        // First fit over the gaps between the blocks; largest tells the biggest gap.
+        // First fit over the gaps between the blocks. Every block has its memory control
+        // block, one paragraph just below the segment returned, so even blocks of 0
+        // paragraphs are blocks of their own; largest tells the biggest block possible.
         largest = 0;
         std::optional<uint32_t> found;
-        uint32_t at = kFirstFreeSegment;
+        uint32_t at = kFirstFreeSegment;  // where the next control block may go
         const auto gap = [&](uint32_t end) {
-            largest = static_cast<uint16_t>(std::max<uint32_t>(largest, end - at));
-            if (!found && end - at >= paragraphs) found = at;
+            if (end <= at) return;
+            const uint32_t room = end - at - 1;
+            largest = static_cast<uint16_t>(std::max<uint32_t>(largest, room));
+            if (!found && room >= paragraphs) found = at + 1;
         };
         for (const auto& [segment, bytes] : state_->memory) {
-            gap(segment);
+            gap(segment - 1u);
             at = segment + static_cast<uint32_t>(bytes.size() / 16);
         }
         gap(kEndOfMemory);
         if (!found) return DosResult::Failure(kErrNotEnoughMemory);
-        at = *found;
-        state_->memory[static_cast<uint16_t>(at)].assign(size_t{paragraphs} * 16, 0);
-        return DosResult::Success(static_cast<uint16_t>(at));
+        state_->memory[static_cast<uint16_t>(*found)].assign(size_t{paragraphs} * 16, 0);
+        return DosResult::Success(static_cast<uint16_t>(*found));
     });
 }
 

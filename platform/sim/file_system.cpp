@@ -76,6 +76,13 @@ uint32_t Pc::State::ClustersOf(const Drive& drive, const Node& node) const {
     return clusters;
 }
 
+bool Pc::State::DirectoryFull(const Drive& drive, const Node& directory) const {
+    if (&directory != drive.root.get()) return false;
+    size_t used = drive.label.empty() ? 0 : 1;
+    for (const auto& child : directory.children) used += child != nullptr;
+    return used >= (drive.letter == 'A' ? kDisketteRootEntries : kRootEntries);
+}
+
 void Pc::State::Attach(Drive& drive, Node& parent, std::shared_ptr<Node> child) {
     drive.treeClusters += ClustersOf(drive, *child);
     child->attached = true;
@@ -101,7 +108,7 @@ void Pc::State::Resize(Drive& drive, Node& file, size_t size) {
         drive.treeClusters -= drive.ClustersFor(file.data.size());
         drive.treeClusters += drive.ClustersFor(size);
     }
-    file.data.resize(size, '\0');
+    file.data.Resize(size);
 }
 
 namespace {
@@ -224,7 +231,8 @@ bool Locate(Pc::State& state, std::string_view path, Place& out, uint16_t& error
 
 std::string DeviceName(const Pc::State& state, std::string_view canonicalName) {
     const std::string_view base = canonicalName.substr(0, canonicalName.find('.'));
-    for (const char* device : {"NUL", "CON", "PRN", "AUX", "CLOCK$"})
+    for (const char* device : {"NUL", "CON", "PRN", "AUX", "CLOCK$", "COM1", "COM2", "COM3",
+                               "COM4", "LPT1", "LPT2", "LPT3"})
         if (base == device) return std::string(base);
     if (base == "SMARTAAR" && state.settings.smartdrv == Smartdrv::Device)
         return std::string(base);
@@ -327,9 +335,9 @@ void Pc::HostWriteFile(std::string_view dosPath, std::string_view bytes, uint8_t
         node->name = name;
         state_->Attach(*drive, *parent, node);
     }
-    state_->Resize(*drive, *node, 0);
-    state_->Resize(*drive, *node, bytes.size());
-    node->data.assign(bytes);
+    drive->treeClusters -= drive->ClustersFor(node->data.size());
+    drive->treeClusters += drive->ClustersFor(bytes.size());
+    node->data.Assign(bytes);
     node->recordedSize = static_cast<uint32_t>(bytes.size());
     node->attributes = attributes;
 }
@@ -337,7 +345,7 @@ void Pc::HostWriteFile(std::string_view dosPath, std::string_view bytes, uint8_t
 std::optional<std::string> Pc::HostReadFile(std::string_view dosPath) const {
     const auto node = HostFind(*state_, dosPath);
     if (!node || node->IsDirectory()) return std::nullopt;
-    return node->data;
+    return node->data.bytes();
 }
 
 std::optional<uint8_t> Pc::HostAttributes(std::string_view dosPath) const {
@@ -381,6 +389,9 @@ void Pc::HostSetVolumeLabel(char drive, std::string_view label) {
     if (!d) throw std::invalid_argument("no such drive");
     d->label.clear();
     for (char c : label.substr(0, 11)) d->label += static_cast<char>(DosUpper(static_cast<uint8_t>(c)));
+    // Blanks at the end are the entry's padding, not part of the label (and the settings
+    // file could not keep them).
+    d->label.erase(d->label.find_last_not_of(' ') + 1);
 }
 
 bool Pc::HostSetCurrentDirectory(std::string_view dosPath) {

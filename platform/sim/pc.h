@@ -70,7 +70,11 @@ public:
     Pc& operator=(Pc&&) noexcept;
 
     // --- the PC folder ------------------------------------------------------------------------
-    static Pc LoadFolder(const std::filesystem::path& folder);
+    // Loading stops (throws) at anything the folder format does not allow; what it can mend
+    // without losing anything (attributes of a file that is gone) it mends, with a line in
+    // warnings.
+    static Pc LoadFolder(const std::filesystem::path& folder,
+                         std::vector<std::string>* warnings = nullptr);
     void SaveFolder(const std::filesystem::path& folder) const;
 
     // --- host-side access (no MS-DOS rules, no call counting, no faults) ------------------------

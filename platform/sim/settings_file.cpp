@@ -63,10 +63,23 @@ bool Fail(std::string& error, std::string text) {
     return false;
 }
 
+// MS-DOS 6.22 reads FAT16 with clusters of at most 32 KB.
+constexpr uint32_t kLargestCluster = 32768;
+constexpr uint64_t kLargestDrive = 0xFFFFFFFFull;  // sizes are kept in 32 bits
+
+bool HasOuterBlank(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    return !text.empty() && (blank(text.front()) || blank(text.back()));
+}
+
 }  // namespace
 
 bool Pc::ApplySetting(std::string_view key, std::string_view value, std::string& error) {
     Settings& s = state_->settings;
+    // A blank at either end is kept as part of the key or value, so it is refused by name.
+    if (HasOuterBlank(key) || HasOuterBlank(value))
+        return Fail(error, "'" + std::string(key) + "=" + std::string(value) +
+                               "' has a blank at the start or end of its key or value");
     if (key == "dos-version") {
         const size_t dot = value.find('.');
         uint64_t major = 0, minor = 0;
@@ -126,11 +139,21 @@ bool Pc::ApplySetting(std::string_view key, std::string_view value, std::string&
         return ApplyDriveSetting(*this, key[6], key.substr(7), value, error);
     } else if (key.substr(0, 5) == "attr.") {
         std::string path;
-        if (!Utf8ToCp437(key.substr(5), path) || !HostAttributes(path))
+        if (!Utf8ToCp437(key.substr(5), path) || !IsWholeDosPath(path) || !HostAttributes(path))
             return Fail(error, "no such file or directory: " + std::string(key.substr(5)));
         uint64_t attributes = 0;
         if (!ParseNumber(value, attributes) || attributes > 0x3F)
-            return Fail(error, "attributes want a decimal number, e.g. 39");
+            return Fail(error, "attributes want a decimal number, e.g. 39, not " +
+                                   std::string(value));
+        // The label bit marks the volume label, never a file; the directory bit is the
+        // entry's own.
+        const bool directory = *HostAttributes(path) & kAttrDirectory;
+        if (attributes & kAttrVolumeLabel)
+            return Fail(error, std::string(value) +
+                                   " has the volume-label bit (8), which no file or directory has");
+        if ((attributes & kAttrDirectory) && !directory)
+            return Fail(error, std::string(value) + " has the directory bit (16), but " +
+                                   std::string(key.substr(5)) + " is a file");
         HostSetAttributes(path, static_cast<uint8_t>(attributes));
     } else {
         return Fail(error, "unknown setting " + std::string(key));
@@ -153,25 +176,61 @@ bool ApplyDriveSetting(Pc& pc, char letter, std::string_view field, std::string_
     const uint32_t free = pc.FreeBytes(letter);
     uint32_t bytes = 0;
     uint64_t number = 0;
+    const std::string named = "drive." + std::string(1, letter) + "." + std::string(field) + "=" +
+                              std::string(value);
+    // The drive grows to hold its files and the free space; its size must stay in 32 bits.
+    const auto fits = [&](const Drive& d, uint32_t freeBytes) {
+        const uint64_t needed =
+            (uint64_t{d.treeClusters} + d.ClustersFor(freeBytes)) * d.ClusterBytes();
+        if (needed <= kLargestDrive) return true;
+        error = named + ": the drive would need " + std::to_string(needed) +
+                " bytes, more than 4 GiB";
+        return false;
+    };
+    // Sectors per cluster times the sector size is the cluster, which FAT16 limits.
+    const auto clusterFits = [&](uint64_t sectorsPerCluster, uint64_t sectorSize) {
+        if (sectorsPerCluster * sectorSize <= kLargestCluster) return true;
+        error = named + ": clusters of " + std::to_string(sectorsPerCluster * sectorSize) +
+                " bytes; MS-DOS's FAT16 takes at most 32768";
+        return false;
+    };
+    // A new cluster or sector size, once the drive with it is known to fit.
+    const auto regeometry = [&](DriveGeometry geometry) {
+        Drive changed = drive;
+        changed.geometry = geometry;
+        changed.treeClusters = pc.state().ClustersOf(changed, *drive.root) - 1;
+        if (!fits(changed, free)) return false;
+        drive.geometry = geometry;
+        drive.treeClusters = changed.treeClusters;
+        pc.SetFreeBytes(letter, free);
+        return true;
+    };
     if (field == "size") {
-        if (!ParseBytes(value, bytes)) return Fail(error, "size wants bytes or e.g. 200MB");
+        if (!ParseBytes(value, bytes))
+            return Fail(error, "size wants bytes below 4 GiB or e.g. 200MB, not " +
+                                   std::string(value));
         drive.geometry.totalBytes = bytes;
         pc.SetFreeBytes(letter, free);
     } else if (field == "free") {
-        if (!ParseBytes(value, bytes)) return Fail(error, "free wants bytes or e.g. 150MB");
+        if (!ParseBytes(value, bytes))
+            return Fail(error, "free wants bytes below 4 GiB or e.g. 150MB, not " +
+                                   std::string(value));
+        if (!fits(drive, bytes)) return false;
         pc.SetFreeBytes(letter, bytes);
     } else if (field == "cluster") {
         if (!ParseNumber(value, number) || number == 0 || number > 128 || (number & (number - 1)))
             return Fail(error, "cluster wants sectors per cluster: 1, 2, 4 ... 128");
-        drive.geometry.sectorsPerCluster = static_cast<uint16_t>(number);
-        drive.treeClusters = pc.state().ClustersOf(drive, *drive.root) - 1;
-        pc.SetFreeBytes(letter, free);
+        if (!clusterFits(number, drive.geometry.bytesPerSector)) return false;
+        DriveGeometry geometry = drive.geometry;
+        geometry.sectorsPerCluster = static_cast<uint16_t>(number);
+        if (!regeometry(geometry)) return false;
     } else if (field == "sector-size") {
         if (!ParseNumber(value, number) || (number != 512 && number != 1024 && number != 2048))
             return Fail(error, "sector-size wants 512, 1024 or 2048");
-        drive.geometry.bytesPerSector = static_cast<uint16_t>(number);
-        drive.treeClusters = pc.state().ClustersOf(drive, *drive.root) - 1;
-        pc.SetFreeBytes(letter, free);
+        if (!clusterFits(drive.geometry.sectorsPerCluster, number)) return false;
+        DriveGeometry geometry = drive.geometry;
+        geometry.bytesPerSector = static_cast<uint16_t>(number);
+        if (!regeometry(geometry)) return false;
     } else if (field == "label") {
         std::string label;
         if (!Utf8ToCp437(value, label) || label.size() > 11)

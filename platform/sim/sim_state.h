@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/sim/file_data.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/run.h"
 
@@ -31,7 +32,7 @@ struct RunStop {
 struct Node {
     std::string name;  // CP437, upper case, "NAME.EXT"
     uint8_t attributes = zw::kAttrArchive;
-    std::string data;                             // files
+    FileData data;                                // files
     // The size the file's directory entry holds. MS-DOS writes it when the file is created
     // and when a handle that wrote to it is closed, not on every write: a search shows it,
     // and after a power cut the file is back to it (see ForgetUnclosedWrites).
@@ -83,6 +84,8 @@ struct Fault {
 
 inline constexpr unsigned kHandleCount = 20;  // per process, as FILES= does not raise it
 inline constexpr unsigned kFirstUserHandle = 5;
+// Root directory entries: 512 on a FAT16 hard disk, 224 on a 1.44 MB diskette.
+inline constexpr size_t kRootEntries = 512, kDisketteRootEntries = 224;
 inline constexpr uint64_t kHangClockMs = 2ull * 60 * 60 * 1000;
 inline constexpr uint64_t kHangCalls = 50'000'000;
 inline constexpr unsigned kHdHeads = 16, kHdSectors = 63, kHdCylinders = 6;
@@ -177,6 +180,9 @@ struct Pc::State {
     void Detach(Drive& drive, Node& parent, const std::shared_ptr<Node>& child);
     void Resize(Drive& drive, Node& file, size_t size);
     uint32_t ClustersOf(const Drive& drive, const Node& node) const;
+    // Whether a new entry cannot go into directory: a root has a fixed number of entries
+    // (the volume label takes one), a subdirectory grows.
+    bool DirectoryFull(const Drive& drive, const Node& directory) const;
     // Every directory's entries in name order, as a PC loaded from its folder has them.
     void SortDirectories();
 };

@@ -87,6 +87,17 @@ _start:
         call    same
         jne     fail
 
+        incb    step                    # 8: a name with the stand-in byte FFh itself is
+        mov     $stand_in_file, %dx     #    refused, so it cannot meet its C4h twin
+        xor     %cx, %cx
+        mov     $0x3c, %ah
+        int     $0x21
+        jnc     fail
+        mov     $boot_w95_stand_in, %dx
+        mov     $0x3d00, %ax
+        int     $0x21
+        jnc     fail
+
         movb    $0, step
 fail:   mov     step, %al
         mov     $0x4c, %ah
@@ -109,6 +120,8 @@ new_file:       .asciz "C:\\SYSTEME\\NEU.\xC4\xC4\xC4"
 old_file:       .asciz "C:\\SYSTEME\\ALT.\xC4\xC4\xC4"
 new_dir:        .asciz "C:\\A\xC4\xC4\xC4"
 new_dir_name:   .asciz "A\xC4\xC4\xC4"
+stand_in_file:  .asciz "C:\\SYSTEME\\NEU.\xFF\xFF\xFF"
+boot_w95_stand_in: .asciz "C:\\SYSTEME\\BOOT-W95.\xFF\xFF\xFF"
 root:           .asciz "C:\\"
 new_bytes:      .ascii "neu"
 cwd:            .space 64

@@ -71,6 +71,27 @@ TEST(DosboxEngine, NamesWithC4WorkThroughTheFilter) {
     EXPECT_EQ(pc.HostAttributes("C:\\A\xC4\xC4\xC4"), zw::kAttrDirectory);
 }
 
+// A PC name that holds the stand-in byte itself would stage as the same host file as its
+// twin with C4h: staging refuses it, and a take-back that finds two host names for one
+// MS-DOS name stops instead of merging them.
+TEST(DosboxEngine, NamesThatWouldMeetTheirC4TwinAreRefused) {
+    WorkFolder work;
+    sim::Pc pc;
+    const std::string standIn(1, pcsim::dosbox::C4StandIn());
+    pc.HostWriteFile("C:\\A" + standIn, "stand-in");
+    pcsim::dosbox::Staging refused(work.path() / "pins1");
+    EXPECT_THROW(refused.Stage(pc, 'C', work.path() / "C1"), std::runtime_error);
+
+    pc.HostRemove("C:\\A" + standIn);
+    pc.HostWriteFile("C:\\README.TXT", "r");
+    pcsim::dosbox::Staging staging(work.path() / "pins2");
+    const fs::path c = work.path() / "C2";
+    staging.Stage(pc, 'C', c);
+    WriteFile(c / "readme.txt", "another");  // as a host tool might leave it
+    EXPECT_THROW(staging.TakeBack(pc), std::runtime_error);
+    EXPECT_EQ(pc.HostReadFile("C:\\README.TXT"), "r");
+}
+
 // What DOSBox does to the staged host folders, done by hand: the take-back must turn it into
 // the MS-DOS disk it means.
 TEST(DosboxEngine, TakeBackKeepsAttributesAndMapsNamesBack) {

@@ -169,7 +169,9 @@ redirect_dx_name:
         mov     $name1, %dx
         ret
 
-# Copies the ASCIIZ name at DS:SI to CS:DI (at most 127 bytes), C4h replaced. Uses ES, AX.
+# Copies the ASCIIZ name at DS:SI to CS:DI (at most 127 bytes), C4h replaced. The stand-in
+# byte itself becomes '|', which DOS refuses in every name: a program's own name with the
+# stand-in would otherwise be the same host file as its twin with C4h. Uses ES, AX.
 map_name:
         push    %ax
         push    %cx
@@ -177,7 +179,11 @@ map_name:
         mov     %ax, %es
         mov     $127, %cx
 1:      lodsb
-        cmp     $0xc4, %al
+        cmp     $MAPPED, %al
+        jne     4f
+        mov     $'|', %al
+        jmp     2f
+4:      cmp     $0xc4, %al
         jne     2f
         mov     $MAPPED, %al
 2:      stosb

@@ -26,7 +26,7 @@ int Usage(std::string_view synopsis);
 // Prints "pcsim: warning: message" on stderr.
 void Warn(std::string_view message);
 
-// Reads a whole host file; false if it cannot be read.
+// Reads a whole regular host file; false if it cannot be read or is no regular file.
 bool ReadHostFile(const std::string& path, std::string& bytes);
 // Writes a whole host file; prints why and returns false on failure.
 bool WriteHostFile(const std::string& path, std::string_view bytes);

@@ -34,9 +34,17 @@ struct Target {
     std::string path;  // CP437
 };
 
-std::optional<Target> OpenTarget(const std::string& folder, const std::string& dosPath) {
+// The status is kBadArguments for a bad path, folder or drive, kFailed for a name that is
+// no 8.3 name (acting on the file MS-DOS would cut it to would hit another file).
+std::optional<Target> OpenTarget(const std::string& folder, const std::string& dosPath,
+                                 int& status) {
+    status = kBadArguments;
     std::optional<std::string> path = DosPathArgument(dosPath);
     if (!path) return std::nullopt;
+    if (CheckWholeDosPath(*path) != kOk) {
+        status = kFailed;
+        return std::nullopt;
+    }
     std::optional<sim::Pc> pc = OpenPcFolder(folder);
     if (!pc) return std::nullopt;
     const char drive = (*path)[0];
@@ -98,8 +106,9 @@ void PrintEntry(const sim::Entry& entry) {
 
 int CommandLs(const Args& args) {
     if (args.size() != 2) return Usage(kLsSynopsis);
-    std::optional<Target> t = OpenTarget(args[0], args[1]);
-    if (!t) return kBadArguments;
+    int status = kOk;
+    std::optional<Target> t = OpenTarget(args[0], args[1], status);
+    if (!t) return status;
     if (!Exists(*t)) return NotFound(*t);
     if (IsDirectory(*t)) {
         for (const sim::Entry& entry : t->pc.HostList(t->path)) PrintEntry(entry);
@@ -120,8 +129,9 @@ int CommandLs(const Args& args) {
 
 int CommandCat(const Args& args) {
     if (args.size() != 2) return Usage(kCatSynopsis);
-    std::optional<Target> t = OpenTarget(args[0], args[1]);
-    if (!t) return kBadArguments;
+    int status = kOk;
+    std::optional<Target> t = OpenTarget(args[0], args[1], status);
+    if (!t) return status;
     if (IsDirectory(*t)) return BadArguments(sim::Cp437ToUtf8(t->path) + " is a directory");
     const std::optional<std::string> bytes = t->pc.HostReadFile(t->path);
     if (!bytes) return NotFound(*t);
@@ -133,8 +143,9 @@ int CommandPut(const Args& args) {
     if (args.size() != 3) return Usage(kPutSynopsis);
     std::string bytes;
     if (!ReadHostFile(args[2], bytes)) return BadArguments("cannot read " + args[2]);
-    std::optional<Target> t = OpenTarget(args[0], args[1]);
-    if (!t) return kBadArguments;
+    int status = kOk;
+    std::optional<Target> t = OpenTarget(args[0], args[1], status);
+    if (!t) return status;
     if (IsDirectory(*t)) return BadArguments(sim::Cp437ToUtf8(t->path) + " is a directory");
     t->pc.HostWriteFile(t->path, bytes, zw::kAttrArchive);
     return SavePcFolder(t->pc, args[0]) ? kOk : kFailed;
@@ -142,8 +153,9 @@ int CommandPut(const Args& args) {
 
 int CommandRm(const Args& args) {
     if (args.size() != 2) return Usage(kRmSynopsis);
-    std::optional<Target> t = OpenTarget(args[0], args[1]);
-    if (!t) return kBadArguments;
+    int status = kOk;
+    std::optional<Target> t = OpenTarget(args[0], args[1], status);
+    if (!t) return status;
     if (IsDriveRoot(t->path)) return BadArguments("a drive's root cannot be removed");
     if (!Exists(*t)) return NotFound(*t);
     t->pc.HostRemove(t->path);
@@ -152,8 +164,9 @@ int CommandRm(const Args& args) {
 
 int CommandMkdir(const Args& args) {
     if (args.size() != 2) return Usage(kMkdirSynopsis);
-    std::optional<Target> t = OpenTarget(args[0], args[1]);
-    if (!t) return kBadArguments;
+    int status = kOk;
+    std::optional<Target> t = OpenTarget(args[0], args[1], status);
+    if (!t) return status;
     if (Exists(*t)) return BadArguments(sim::Cp437ToUtf8(t->path) + " exists already");
     t->pc.HostMkdir(t->path);
     return SavePcFolder(t->pc, args[0]) ? kOk : kFailed;
@@ -161,8 +174,9 @@ int CommandMkdir(const Args& args) {
 
 int CommandAttrib(const Args& args) {
     if (args.size() < 2) return Usage(kAttribSynopsis);
-    std::optional<Target> t = OpenTarget(args[0], args[1]);
-    if (!t) return kBadArguments;
+    int status = kOk;
+    std::optional<Target> t = OpenTarget(args[0], args[1], status);
+    if (!t) return status;
     if (IsDriveRoot(t->path)) return BadArguments("a drive's root has no attributes");
     const std::optional<uint8_t> old = t->pc.HostAttributes(t->path);
     if (!old) return NotFound(*t);

@@ -55,6 +55,7 @@ int RunOnDosbox(const RunRequest& request) {
 
     std::optional<sim::Pc> pc = OpenPcFolder(request.folder);
     if (!pc) return kBadArguments;
+    if (const int status = CheckRunDirectory(*pc, request.cwd)) return status;
     const dosbox::Result result = dosbox::RunInDosbox(*pc, job);
     for (const std::string& warning : result.warnings) Warn(warning);
 
@@ -67,6 +68,8 @@ int RunOnDosbox(const RunRequest& request) {
     std::cout.flush();
 
     int status = ReportOutcome(result);
+    if (!SavePcFolder(*pc, request.folder)) status = kFailed;
+    // After the save, so a dump file inside the PC folder stays.
     if (!request.dumpPath.empty()) {
         if (result.screen) {
             if (!WriteHostFile(request.dumpPath, *result.screen)) status = kFailed;
@@ -74,7 +77,6 @@ int RunOnDosbox(const RunRequest& request) {
             Warn("no screen to dump: DOSBox gave none for this run");
         }
     }
-    if (!SavePcFolder(*pc, request.folder)) status = kFailed;
     return status;
 }
 

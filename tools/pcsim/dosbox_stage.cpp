@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 
+#include "platform/sim/run.h"
 #include "tools/pcsim/dosbox_files.h"
 
 #ifndef ZW_C4_STAND_IN
@@ -78,6 +79,11 @@ void Staging::StageDirectory(const sim::Pc& pc, StagedDrive& drive, const std::s
     for (const sim::Entry& entry : pc.HostList(dosDir)) {
         if (entry.attributes & zw::kAttrVolumeLabel) continue;
         const std::string dosPath = Join(dosDir, entry.name);
+        // Staged, such a name would be the same host file as its twin with C4h.
+        if (entry.name.find(C4StandIn()) != std::string::npos)
+            throw std::runtime_error(sim::Cp437ToUtf8(dosPath) +
+                                     " holds byte FFh, which the DOSBox engine stages C4h as; "
+                                     "run it on the simulator");
         const fs::path host = hostDir / HostName(entry.name);
         const bool directory = entry.attributes & zw::kAttrDirectory;
         if (directory) {
@@ -120,7 +126,9 @@ void Staging::TakeBackDrive(sim::Pc& pc, const StagedDrive& drive) {
         const fs::path relative = fs::relative(it->path(), drive.hostRoot);
         std::string dosPath = root;
         for (const fs::path& part : relative) dosPath = Join(dosPath, DosName(part.string()));
-        now[dosPath] = {it->is_directory(), InodeOf(it->path()), it->path()};
+        if (!now.emplace(dosPath, Now{it->is_directory(), InodeOf(it->path()), it->path()}).second)
+            throw std::runtime_error("two files of the DOSBox run are one MS-DOS name: " +
+                                     sim::Cp437ToUtf8(dosPath));
     }
 
     // Gone, or turned from file into directory or back.

@@ -1,6 +1,7 @@
 // A PC's drives as host folders DOSBox can mount, and what a run changed taken back into the
 // PC. DOSBox refuses byte C4h in file names, so staged names carry a stand-in byte instead
-// (the resident filter ZWC4MAP.COM maps the program's names the same way).
+// (the resident filter ZWC4MAP.COM maps the program's names the same way). A name that holds
+// the stand-in byte itself is refused on both sides, so it cannot meet its twin with C4h.
 #pragma once
 
 #include <sys/types.h>

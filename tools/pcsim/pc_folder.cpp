@@ -1,22 +1,91 @@
 // Opening and saving PC folders for the commands, with the host's errors turned into messages.
+// A command holds the folder's lock from its load to its end, so commands on one PC folder
+// run one after the other.
 #include "tools/pcsim/pc_folder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <set>
 
+#include "platform/sim/dos_names.h"
 #include "platform/sim/run.h"
+#include "tools/pcsim/cli.h"
 
 namespace pcsim {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kLockFile = "pc.lock";
+
+// Takes the folder's lock for the rest of the process, waiting while another command has
+// it. The descriptor stays open (and is not inherited by DOSBox) until the process ends.
+bool LockFolder(const std::string& folder) {
+    static std::set<fs::path> held;
+    std::error_code ec;
+    const fs::path key = fs::weakly_canonical(folder, ec);
+    if (held.contains(key)) return true;
+    const std::string path = (fs::path(folder) / kLockFile).string();
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+        // A folder this user may only read: nothing is saved, but ls and cat still work.
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0 && errno == ENOENT) return true;
+    }
+    if (fd < 0) {
+        std::cerr << "pcsim: cannot lock " << folder << ": " << std::strerror(errno) << '\n';
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        std::cerr << "pcsim: waiting for another pcsim command on " << folder << '\n';
+        while (::flock(fd, LOCK_EX) != 0) {
+            if (errno == EINTR) continue;
+            std::cerr << "pcsim: cannot lock " << folder << ": " << std::strerror(errno) << '\n';
+            ::close(fd);
+            return false;
+        }
+    }
+    held.insert(key);
+    return true;
+}
+
+// Ctrl-C, a hang-up or a kill during a save takes effect once the save is done.
+class SignalsHeld {
+public:
+    SignalsHeld() {
+        sigset_t ending;
+        sigemptyset(&ending);
+        for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&ending, signal);
+        ::sigprocmask(SIG_BLOCK, &ending, &saved_);
+    }
+    ~SignalsHeld() { ::sigprocmask(SIG_SETMASK, &saved_, nullptr); }
+
+private:
+    sigset_t saved_;
+};
+
+}  // namespace
 
 std::optional<sim::Pc> OpenPcFolder(const std::string& folder) {
     std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) {
+    if (!fs::is_directory(folder, ec)) {
         std::cerr << "pcsim: no PC folder " << folder << '\n';
         return std::nullopt;
     }
+    if (!LockFolder(folder)) return std::nullopt;
     try {
-        return sim::Pc::LoadFolder(folder);
+        std::vector<std::string> warnings;
+        sim::Pc pc = sim::Pc::LoadFolder(folder, &warnings);
+        for (const std::string& warning : warnings) Warn(warning);
+        return pc;
     } catch (const std::exception& e) {
         std::cerr << "pcsim: " << folder << " is not a PC folder: " << e.what() << '\n';
         return std::nullopt;
@@ -25,6 +94,9 @@ std::optional<sim::Pc> OpenPcFolder(const std::string& folder) {
 
 bool SavePcFolder(const sim::Pc& pc, const std::string& folder) {
     try {
+        fs::create_directories(folder);
+        if (!LockFolder(folder)) return false;
+        const SignalsHeld held;
         pc.SaveFolder(folder);
         return true;
     } catch (const std::exception& e) {
@@ -58,8 +130,27 @@ std::optional<std::string> DosPathArgument(std::string_view utf8) {
 
 bool IsDriveRoot(std::string_view dosPath) { return dosPath.size() == 3 && dosPath[2] == '\\'; }
 
+int CheckWholeDosPath(std::string_view dosPath) {
+    if (sim::IsWholeDosPath(dosPath)) return kOk;
+    std::cerr << "pcsim: " << sim::Cp437ToUtf8(dosPath)
+              << " is no 8.3 name (at most 8 characters, a dot and 3)\n";
+    return kFailed;
+}
+
+int CheckRunDirectory(const sim::Pc& pc, std::string_view cwd) {
+    if (const int status = CheckWholeDosPath(cwd)) return status;
+    if (!IsDirectoryOn(pc, cwd))
+        return BadArguments("the PC has no directory " + sim::Cp437ToUtf8(cwd));
+    return kOk;
+}
+
 bool IsDirectoryOn(const sim::Pc& pc, std::string_view dosPath) {
-    if (!pc.HasDrive(dosPath[0])) return false;
+    const sim::Settings& s = pc.settings();
+    const char drive = dosPath[0];
+    const bool cdrom = s.cdromCount != 0 && drive >= s.cdromFirst &&
+                       drive < s.cdromFirst + s.cdromCount;
+    if (!pc.HasDrive(drive) || cdrom || (drive == 'A' && s.diskette == sim::Diskette::None))
+        return false;
     if (IsDriveRoot(dosPath)) return true;
     const std::optional<uint8_t> attributes = pc.HostAttributes(dosPath);
     return attributes && (*attributes & zw::kAttrDirectory);

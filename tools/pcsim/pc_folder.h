@@ -23,7 +23,15 @@ std::optional<std::string> DosPathArgument(std::string_view utf8);
 
 // The path of a drive's root: "C:\", which lists as a directory but has no entry of its own.
 bool IsDriveRoot(std::string_view dosPath);
-// Whether dosPath is a directory of a drive the PC has (a root included).
+// Whether dosPath is a directory of a drive the PC has and can use now (a root included; no
+// diskette, no CD-ROM).
 bool IsDirectoryOn(const sim::Pc& pc, std::string_view dosPath);
+
+// kOk, or the message and kFailed for a path from DosPathArgument with a name that is no
+// whole 8.3 name, one MS-DOS would cut to another ("C:\CONFIG.SYSTEM" would name
+// CONFIG.SYS).
+int CheckWholeDosPath(std::string_view dosPath);
+// kOk for a run's start directory; else the message and the status (1 not whole, 2 none).
+int CheckRunDirectory(const sim::Pc& pc, std::string_view cwd);
 
 }  // namespace pcsim

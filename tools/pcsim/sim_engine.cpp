@@ -41,8 +41,7 @@ int RunOnSim(const RunRequest& request, const LiveConsole* live) {
 
     std::optional<sim::Pc> pc = OpenPcFolder(request.folder);
     if (!pc) return kBadArguments;
-    if (!IsDirectoryOn(*pc, request.cwd))
-        return BadArguments("the PC has no directory " + sim::Cp437ToUtf8(request.cwd));
+    if (const int status = CheckRunDirectory(*pc, request.cwd)) return status;
 
     sim::RunOptions options;
     options.cwd = request.cwd;
@@ -63,10 +62,11 @@ int RunOnSim(const RunRequest& request, const LiveConsole* live) {
     std::cout.flush();
 
     int status = ReportOutcome(outcome, *pc);
+    if (!SavePcFolder(*pc, request.folder)) status = kFailed;
+    // After the save, so a dump file inside the PC folder stays.
     if (!request.dumpPath.empty() &&
         !WriteHostFile(request.dumpPath, sim::ScreenBytes(pc->Screen())))
         status = kFailed;
-    if (!SavePcFolder(*pc, request.folder)) status = kFailed;
     return status;
 }
 

@@ -11,6 +11,10 @@
 
 #include "tools/pcsim/terminal_keys.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace pcsim {
 namespace {
 
@@ -19,7 +23,15 @@ termios gSaved;
 volatile sig_atomic_t gRaw = 0;
 
 constexpr char kReset[] = "\x1b[0m\x1b[?25h";
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// SIGABRT too: a failed check or an uncaught exception ends the process through abort().
+// The sanitizers report faults from their own handlers, and give the terminal back through
+// their death callback instead.
+constexpr int kEndingSignals[] = {
+    SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT,
+#ifndef __SANITIZE_ADDRESS__
+    SIGSEGV, SIGBUS, SIGFPE, SIGILL,
+#endif
+};
 
 void WriteAll(const char* data, size_t size) {
     while (size > 0) {
@@ -59,6 +71,9 @@ Terminal::Terminal() {
         handlersInstalled = true;
         std::atexit(LeaveRawMode);
         for (int signal : kEndingSignals) std::signal(signal, OnEndingSignal);
+#ifdef __SANITIZE_ADDRESS__
+        __sanitizer_set_death_callback(LeaveRawMode);
+#endif
     }
     if (::tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0) gRaw = 1;
 }

@@ -1,6 +1,7 @@
 // Decoding the bytes a terminal sends for a key (xterm, VT220, the Linux console).
 #include "tools/pcsim/terminal_keys.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/types.h"
@@ -60,11 +61,14 @@ TerminalKey ReadControlSequence(const ByteReader& read) {
         b = read(kEscapeTimeoutMs);
         return b >= 'A' && b <= 'E' ? Extended(static_cast<uint8_t>(kKeyF1 + b - 'A')) : Ignored();
     }
+    // Any number past the largest key number stays "too large", however many digits come.
+    constexpr int kTooLarge = 1000;
     int number = 0;
     bool inFirstParameter = true;
     while (b >= 0x30 && b <= 0x3F) {
         if (b == ';') inFirstParameter = false;
-        else if (inFirstParameter && b >= '0' && b <= '9') number = number * 10 + (b - '0');
+        else if (inFirstParameter && b >= '0' && b <= '9')
+            number = std::min(number * 10 + (b - '0'), kTooLarge);
         b = read(kEscapeTimeoutMs);
     }
     if (b == '~') return FromTildeNumber(number);
