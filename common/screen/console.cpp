@@ -2,6 +2,7 @@
 // 1-based; the cursor is turned into window-relative values only at the interface. Rows past
 // the physical 25 (the 50-row mode words) exist for the window but hold no cells.
 #include "common/screen/console.h"
+#include "common/screen/text_mode.h"
 
 namespace zw {
 namespace {
@@ -27,7 +28,7 @@ Console::Console(Machine& pc)
 
 void Console::SetWindow(uint8_t left, uint8_t top, uint8_t right, uint8_t bottom) {
     if (left < 1 || top < 1 || left > right || top > bottom) return;
-    if (right > kCellColumns || bottom > RowsOfMode(pc_.GetTextModeWord())) return;
+    if (right > kCellColumns || bottom > RowsOfMode(TextModeWord(pc_))) return;
     window_ = {left, top, right, bottom};
     column_ = left;
     row_ = top;

@@ -2,6 +2,7 @@
 // changes is fixed: a box is cleared inside its own window, then drawn and left with the
 // whole screen as the window.
 #include "common/screen/screen_kit.h"
+#include "common/screen/text_mode.h"
 
 namespace zw {
 namespace {
@@ -44,7 +45,7 @@ void DrawBox(Console& con, uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, uint8
 }  // namespace
 
 void SetFullScreenWindow(Console& con) {
-    switch (con.pc().GetTextModeWord()) {
+    switch (TextModeWord(con.pc())) {
     case 1: con.SetWindow(1, 1, 40, 25); break;
     case 3: con.SetWindow(1, 1, 80, 25); break;
     case 257: con.SetWindow(1, 1, 40, 50); break;

@@ -23,6 +23,13 @@ struct Job {
     std::chrono::milliseconds limit{60'000};
 };
 
+// The stack record a program of the DOS build leaves when it ends: how deep its stack went
+// and how large it is, in bytes.
+struct StackUse {
+    uint16_t deepest = 0;
+    uint16_t size = 0;
+};
+
 struct Result {
     enum class Kind {
         Exited,      // status holds the exit status
@@ -35,6 +42,9 @@ struct Result {
     uint8_t status = 0;
     std::optional<std::string> screen;  // the 4000 bytes at B800:0000 when the program ended
     size_t keysLeft = 0;
+    // From a program that ended through the DOS exit. A warm restart leaves none: DOSBox
+    // quits at the jump to the reset address before the runner can read it.
+    std::optional<StackUse> stack;
     std::string message;
     std::vector<std::string> warnings;  // settings DOSBox cannot imitate
 };
