@@ -5,6 +5,7 @@
 # used up (4406h: AL = 00h), the program ends through int 21h/4Ch with status 255 instead,
 # which the runner reports as "keys ran out". From the console, 07h is passed on untouched.
         .code16
+        .include "resident.inc"
         .text
         .globl _start
 _start:
@@ -42,17 +43,4 @@ handler:
 resident_end:
 
 install:
-        mov     $0x3521, %ax
-        int     $0x21
-        mov     %bx, old21
-        mov     %es, old21 + 2
-        mov     $handler, %dx
-        mov     $0x2521, %ax
-        int     $0x21
-        # Keep the PSP and the handler; the environment is not needed.
-        mov     0x2c, %es
-        mov     $0x49, %ah
-        int     $0x21
-        mov     $((resident_end - _start + 0x100 + 15) >> 4), %dx
-        mov     $0x3100, %ax
-        int     $0x21
+        stay_resident
