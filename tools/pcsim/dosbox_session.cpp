@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr uint32_t kCylinderBytes = 16 * 63 * 512;
-constexpr const char* kHelpers[] = {"ZWRUN.COM", "ZWC4MAP.COM", "ZWKEYEND.COM"};
+constexpr const char* kHelpers[] = {"ZWRUN.COM", "ZWC4MAP.COM", "ZWKEYEND.COM",
+                                    "ZWCLOBBR.COM"};
 constexpr uint32_t kBootSectorOffset = 63 * 512;  // cylinder 0, head 1, sector 1
 
 // A private folder for the run, removed afterwards (kept when PCSIM_KEEP_STAGING is set,
@@ -169,6 +170,7 @@ Result RunInDosbox(sim::Pc& pc, const Job& job) {
     WriteStaged(autoexec.programFolder / "KEYS.BIN",
                std::string(job.keys.begin(), job.keys.end()));
     autoexec.cwd = StagedCwd(job.cwd);
+    autoexec.clobberRegisters = job.clobberRegisters;
 
     const fs::path config = root / "dosbox.conf";
     WriteStaged(config, DosboxConfig(autoexec));

@@ -21,6 +21,9 @@ struct Job {
     std::string cwd = "C:\\";          // current drive and directory at start, CP437
     std::vector<uint8_t> keys;         // key codes, extended keys as 0 then the scan code
     std::chrono::milliseconds limit{60'000};
+    // Every BIOS, multiplex and MS-DOS call of the program changes what it does not return,
+    // as on a real PC with resident programs (ZWCLOBBR.COM).
+    bool clobberRegisters = false;
 };
 
 // The stack record a program of the DOS build leaves when it ends: how deep its stack went
