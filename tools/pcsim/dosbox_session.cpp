@@ -21,9 +21,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr uint32_t kCylinderBytes = 16 * 63 * 512;
+constexpr uint32_t kBootSectorOffset = 63 * 512;  // cylinder 0, head 1, sector 1
 constexpr const char* kHelpers[] = {"ZWRUN.COM", "ZWC4MAP.COM", "ZWKEYEND.COM",
                                     "ZWCLOBBR.COM"};
-constexpr uint32_t kBootSectorOffset = 63 * 512;  // cylinder 0, head 1, sector 1
 
 // A private folder for the run, removed afterwards (kept when PCSIM_KEEP_STAGING is set,
 // to look at what DOSBox saw).
