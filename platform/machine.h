@@ -127,6 +127,12 @@ public:
     virtual DosResult Execute(const char* program, const char* tail) = 0;
     virtual bool GetCtrlBreak() = 0;                                 // int 21h/3300h
     virtual void SetCtrlBreak(bool on) = 0;                          // int 21h/3301h
+    // Ctrl-C and Ctrl-Break are ignored from Enter to the matching Leave (sections nest), so
+    // work that must not be cut off half done runs to its end; outside them they act as
+    // MS-DOS makes them act.
+    virtual void EnterUnbreakableSection() = 0;
+    virtual void LeaveUnbreakableSection() = 0;
+    virtual void FlushBuffers() = 0;                                 // int 21h/0Dh
     [[noreturn]] virtual void Exit(uint8_t status) = 0;              // int 21h/4Ch
 
     // --- BIOS disk -------------------------------------------------------------------------
@@ -145,14 +151,16 @@ public:
     // --- hardware for the warm restart ------------------------------------------------------
     virtual void WriteResetFlag(uint16_t value) = 0;                 // word at 0040:0072
     virtual uint8_t ReadModelByte() = 0;                             // byte at F000:FFFE
+    virtual uint8_t ReadKeyboardControllerStatus() = 0;              // in 64h
     virtual void WriteKeyboardControllerPort(uint8_t value) = 0;     // out 64h
     [[noreturn]] virtual void JumpToResetVector() = 0;               // jmp far FFFF:0000
 
     // --- program ---------------------------------------------------------------------------
     // The command tail as MS-DOS stores it at PSP:80h: length and bytes (no CR).
     virtual uint8_t GetCommandTail(char out[128]) = 0;
-    // Text mode word as the console layer keeps it: 3 = 80 x 25 colour, 259 = 80 x 50 …
-    virtual uint16_t GetTextModeWord() = 0;
+    virtual uint8_t ReadVideoMode() = 0;    // byte at 0040:0049: the mode the BIOS set last
+    // Byte at 0040:0084: text rows - 1 (24, 42, 49); 0 where the BIOS predates the EGA.
+    virtual uint8_t ReadLastTextRow() = 0;
 
     // --- console (80 x 25 cells, 0-based column and row) ---------------------------------------
     virtual void PutCell(uint8_t column, uint8_t row, uint8_t character, uint8_t attribute) = 0;

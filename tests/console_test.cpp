@@ -89,7 +89,7 @@ TEST_F(ConsoleTest, ValidWindowHomesTheCursor) {
 }
 
 TEST_F(ConsoleTest, FiftyRowModesAcceptRowsToFiftyButHaveCellsOnlyToTwentyFive) {
-    pc.settings().textModeWord = 259;
+    pc.settings().lastTextRow = 49;  // 80 x 50
     con.SetWindow(1, 1, 80, 51);
     ExpectWindow(1, 1, 80, 25);
     con.SetWindow(1, 1, 80, 50);

@@ -210,7 +210,8 @@ TEST_F(PcsimCli, SettingsTakeEveryDocumentedForm) {
         "smartdrv=device", "diskette=present", "diskette=write-protected", "diskette=none",
         "cdrom=E",      "cdrom=E:2",      "cdrom=none",          "free.C=150000000",
         "video=vga",    "video=ega",      "video=none",          "video=1A",
-        "model=FC",     "ctrlbreak=on",   "ctrlbreak=off",
+        "model=FC",     "ctrlbreak=on",   "ctrlbreak=off",       "videomode=7",
+        "video-mode=3", "text-rows=50",   "text-rows=25",
     };
     for (const std::string& setting : settings) {
         const Result result = Run({"set", pc, setting});

@@ -11,6 +11,7 @@
 #include "common/screen/key_labels.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/title_and_message_window.h"
+#include "common/screen/text_mode.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/run.h"
 #include "tests/console_fixture.h"
@@ -23,18 +24,25 @@ using namespace zw::literals;
 
 using ScreenKitTest = ConsoleFixture;
 
+// The mode word comes from the BIOS's mode byte and its row count (rows - 1, 0 on a BIOS
+// older than the EGA).
 TEST_F(ScreenKitTest, FullScreenWindowFollowsTheModeWord) {
     struct Case {
-        uint16_t mode;
+        uint8_t videoMode, lastTextRow;
+        uint16_t modeWord;
         Window expected;
     };
     const Case cases[] = {
-        {1, {1, 1, 40, 25}}, {3, {1, 1, 80, 25}}, {257, {1, 1, 40, 50}}, {259, {1, 1, 80, 50}},
-        {7, {5, 6, 10, 12}},  // monochrome: the window stays as it was
+        {1, 24, 1, {1, 1, 40, 25}},    {3, 24, 3, {1, 1, 80, 25}},
+        {3, 0, 3, {1, 1, 80, 25}},     {1, 49, 257, {1, 1, 40, 50}},
+        {3, 49, 259, {1, 1, 80, 50}},  {3, 42, 259, {1, 1, 80, 50}},
+        {7, 24, 7, {5, 6, 10, 12}},  // monochrome: the window stays as it was
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
-        pc.settings().textModeWord = c.mode;
+        SCOPED_TRACE(testing::Message() << int{c.videoMode} << "/" << int{c.lastTextRow});
+        pc.settings().videoMode = c.videoMode;
+        pc.settings().lastTextRow = c.lastTextRow;
+        EXPECT_EQ(TextModeWord(pc), c.modeWord);
         con.SetWindow(5, 6, 10, 12);
         SetFullScreenWindow(con);
         ExpectWindow(c.expected.left, c.expected.top, c.expected.right, c.expected.bottom);

@@ -82,6 +82,29 @@ TEST(SimSystem, MultiplexAndVideoAnswers) {
     EXPECT_NE(pc.GetDisplayCombination().ax & 0xFF, 0x1A);
 }
 
+// Sections nest; Ctrl-C acts again only when the outermost ends, and a program that ends
+// inside one leaves the next program the normal handler (the real PC puts int 23h back at
+// every end).
+TEST(SimSystem, UnbreakableSectionsNestAndEndWithTheProgram) {
+    sim::Pc pc;
+    pc.EnterUnbreakableSection();
+    pc.EnterUnbreakableSection();
+    pc.LeaveUnbreakableSection();
+    EXPECT_EQ(pc.UnbreakableDepth(), 1u);
+    pc.LeaveUnbreakableSection();
+    pc.LeaveUnbreakableSection();  // one too many changes nothing
+    EXPECT_EQ(pc.UnbreakableDepth(), 0u);
+    EXPECT_EQ(pc.HardwareLog(), (std::vector<std::string>{"int 23h: ignore", "int 23h: act"}));
+
+    const sim::Outcome o = sim::RunProgram(pc, [](Machine& m) {
+        m.EnterUnbreakableSection();
+        m.Exit(0);
+    }, {});
+    EXPECT_EQ(o.kind, sim::Outcome::Kind::Exited);
+    pc.HostBeginRun();
+    EXPECT_EQ(pc.UnbreakableDepth(), 0u);
+}
+
 // --- runs --------------------------------------------------------------------------------
 
 sim::Outcome RunOn(sim::Pc& pc, sim::ProgramEntry entry, std::vector<uint8_t> keys = {}) {

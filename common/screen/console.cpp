@@ -2,6 +2,7 @@
 // 1-based; the cursor is turned into window-relative values only at the interface. Rows past
 // the physical 25 (the 50-row mode words) exist for the window but hold no cells.
 #include "common/screen/console.h"
+#include "common/screen/text_mode.h"
 
 namespace zw {
 namespace {

@@ -6,6 +6,7 @@
 
 #include <stdint.h>
 
+#include "common/screen/text_mode.h"
 #include "common/text.h"
 #include "platform/machine.h"
 
@@ -23,7 +24,7 @@ public:
     // (int 10h/01h), one key code (int 21h/07h) and the text mode word.
     void SetCursorShape(uint16_t cx) { pc_.SetCursorShape(cx); }
     uint8_t ReadKey() { return pc_.ReadKey(); }
-    uint16_t TextModeWord() { return pc_.GetTextModeWord(); }
+    uint16_t TextModeWord() { return zw::TextModeWord(pc_); }
 
     // Output window in screen coordinates; a rectangle outside the screen is ignored.
     void SetWindow(uint8_t left, uint8_t top, uint8_t right, uint8_t bottom);

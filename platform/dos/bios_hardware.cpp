@@ -1,25 +1,45 @@
-// Video BIOS, the multiplex interrupt, the text mode and the hardware touches of the warm
-// restart on the real PC.
-#include "platform/dos/bios.h"
+// Video BIOS, the multiplex interrupt, the BIOS data area's video bytes and the hardware
+// touches of the warm restart on the real PC.
 #include "platform/dos/dos_machine.h"
-#include "platform/dos/far_memory.h"
+#include "platform/dos/interrupts.h"
+#include "platform/dos/startup.h"
 
 namespace zw::dos {
 
-namespace {
-
-// 0040:0049: the video mode the BIOS set last.
-uint8_t VideoMode() { return PeekByte(0x0040, 0x0049); }
-
-}  // namespace
-
 // --- video BIOS and multiplex --------------------------------------------------------------
 
-void DosMachine::SetCursorShape(uint16_t cx) { BiosSetCursorShape(cx, VideoMode()); }
+// int 10h/01h: CX cursor shape (CH start line, CL end line; 2000h hides it), AL the current
+// video mode: AMI and AST 386 BIOSes lock the machine up when AL is anything else.
+void DosMachine::SetCursorShape(uint16_t cx) {
+    IntRegs r = WithAx(static_cast<uint16_t>(0x0100 | ReadVideoMode()));
+    r.cx = cx;
+    zw_int10(&r);
+}
 
-Regs DosMachine::GetDisplayCombination() { return BiosGetDisplayCombination(); }
+// int 10h/02h: BH page 0, DH row, DL column.
+void DosMachine::SetCursorPosition(uint8_t column, uint8_t row) {
+    IntRegs r = WithAx(0x0200);
+    r.dx = static_cast<uint16_t>(row << 8 | column);
+    zw_int10(&r);
+}
 
-Regs DosMachine::Multiplex(Regs in) { return dos::Multiplex(in); }
+// int 10h/1A00h: -> AL 1Ah when supported, BL active and BH alternate display.
+Regs DosMachine::GetDisplayCombination() {
+    IntRegs r = WithAx(0x1A00);
+    zw_int10(&r);
+    return {r.ax, r.bx, 0, 0};
+}
+
+// int 2Fh: AX, BX, CX, DX in and out (4A10h disk cache, 1500h CD-ROM drives). A disk cache
+// answering 4A10h changes BP, SI, DI and ES too; interrupts.S keeps them.
+Regs DosMachine::Multiplex(Regs in) {
+    IntRegs r = WithAx(in.ax);
+    r.bx = in.bx;
+    r.cx = in.cx;
+    r.dx = in.dx;
+    zw_int2f(&r);
+    return {r.ax, r.bx, r.cx, r.dx};
+}
 
 // --- hardware for the warm restart ---------------------------------------------------------
 
@@ -29,22 +49,26 @@ void DosMachine::WriteResetFlag(uint16_t value) { PokeWord(0x0040, 0x0072, value
 // F000:FFFE: the machine model byte (FCh: AT class).
 uint8_t DosMachine::ReadModelByte() { return PeekByte(0xF000, 0xFFFE); }
 
-void DosMachine::WriteKeyboardControllerPort(uint8_t value) { OutByte(0x64, value); }
+uint8_t DosMachine::ReadKeyboardControllerStatus() { return InByte(0x64); }
+
+// FEh resets the processor, the jump goes to the BIOS start code: either may be the last
+// thing the program does, so each leaves the stack record first.
+void DosMachine::WriteKeyboardControllerPort(uint8_t value) {
+    zw_record_stack_use();
+    OutByte(0x64, value);
+}
 
 // jmp far FFFF:0000, where the BIOS start-up code begins.
 void DosMachine::JumpToResetVector() {
-    asm volatile("cli\n\tljmp $0xFFFF, $0x0000");
+    zw_record_stack_use();
+    asm volatile("ljmp $0xFFFF, $0x0000");
     __builtin_unreachable();
 }
 
 // --- program -------------------------------------------------------------------------------
 
-// The video mode (3: 80 x 25 colour), plus 256 when the BIOS keeps more than 25 rows
-// (0040:0084 holds rows - 1: 42 or 49 with the 8 x 8 font), as the console layer counts.
-uint16_t DosMachine::GetTextModeWord() {
-    const uint8_t mode = VideoMode();
-    const uint8_t lastRow = PeekByte(0x0040, 0x0084);
-    return static_cast<uint16_t>(mode | (lastRow > 24 ? 0x100 : 0));
-}
+uint8_t DosMachine::ReadVideoMode() { return PeekByte(0x0040, 0x0049); }
+
+uint8_t DosMachine::ReadLastTextRow() { return PeekByte(0x0040, 0x0084); }
 
 }  // namespace zw::dos

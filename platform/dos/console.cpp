@@ -1,18 +1,15 @@
-// The console on the real PC: cells in video memory at B800:0000, the cursor through
-// int 10h, keys from standard input (int 21h/07h, so a key file can be redirected) and
-// delays on the BIOS tick counter.
-#include "platform/dos/bios.h"
+// The console on the real PC: cells in video memory (B800:0000, or B000:0000 in the
+// monochrome mode 7), keys from standard input (int 21h/07h, so a key file can be
+// redirected) and delays on the BIOS tick counter. The cursor is in bios_hardware.cpp.
 #include "platform/dos/dos_machine.h"
-#include "platform/dos/far_memory.h"
-#include "platform/dos/int21.h"
+#include "platform/dos/interrupts.h"
 
 namespace zw::dos {
 
 namespace {
 
-constexpr uint16_t kVideoSegment = 0xB800;
+constexpr uint8_t kMonochromeMode = 7;
 constexpr uint16_t kStandardInput = 0;
-constexpr uint8_t kKeysUsedUp = 255;  // exit status when a redirected key file has run out
 
 uint16_t CellOffset(uint8_t column, uint8_t row) {
     return static_cast<uint16_t>((row * 80 + column) * 2);
@@ -23,30 +20,37 @@ uint32_t Ticks() { return PeekDword(0x0040, 0x006C); }
 
 }  // namespace
 
-DosMachine::DosMachine()
-    : keysFromFile_((DosDeviceInformation(kStandardInput) & 0x80) == 0) {}
+// The mode is read at each access: a program started from a monochrome screen writes
+// where that adapter shows its cells.
+uint16_t DosMachine::VideoSegment() {
+    return ReadVideoMode() == kMonochromeMode ? 0xB000 : 0xB800;
+}
 
 void DosMachine::PutCell(uint8_t column, uint8_t row, uint8_t character, uint8_t attribute) {
-    PokeWord(kVideoSegment, CellOffset(column, row),
+    PokeWord(VideoSegment(), CellOffset(column, row),
              static_cast<uint16_t>(character | attribute << 8));
 }
 
 uint16_t DosMachine::GetCell(uint8_t column, uint8_t row) {
-    return PeekWord(kVideoSegment, CellOffset(column, row));
+    return PeekWord(VideoSegment(), CellOffset(column, row));
 }
 
-void DosMachine::SetCursorPosition(uint8_t column, uint8_t row) {
-    BiosSetCursorPosition(column, row);
-}
-
-// A redirected key file that is used up would go on returning stale bytes; the run ends
-// instead. From the console, int 21h/07h simply waits for the next key.
+// int 21h/07h: -> AL one byte of standard input, without echo and Ctrl-C check. From the
+// console it waits for the next key.
 uint8_t DosMachine::ReadKey() {
-    if (keysFromFile_ && !DosInputReady(kStandardInput)) Exit(kKeysUsedUp);
-    return DosReadKey();
+    IntRegs r = WithAx(0x0700);
+    zw_int21(&r);
+    return static_cast<uint8_t>(r.ax);
 }
 
-bool DosMachine::IsKeyWaiting() { return DosInputReady(kStandardInput); }
+// int 21h/4406h: BX handle -> AL FFh when input is ready, 00h when not (for a file: at its
+// end).
+bool DosMachine::IsKeyWaiting() {
+    IntRegs r = WithAx(0x4406);
+    r.bx = kStandardInput;
+    zw_int21(&r);
+    return (r.ax & 0xFF) != 0;
+}
 
 // 18.2065 ticks per second (counted as 18.21), rounded up, and one change of the counter
 // more: the first change only ends the tick already under way, so a delay is never shorter

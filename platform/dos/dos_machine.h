@@ -1,17 +1,14 @@
 // The real PC: the machine interface on real-mode MS-DOS, the BIOS and the hardware.
 // Services are grouped in files by platform: dos_files.cpp, dos_system.cpp, bios_disk.cpp,
-// bios_hardware.cpp, console.cpp.
+// bios_hardware.cpp, console.cpp; every software interrupt goes through interrupts.S.
 #pragma once
 
 #include "platform/machine.h"
 
 namespace zw::dos {
 
-class DosMachine final : public Machine {
+class DosMachine : public Machine {
 public:
-    // Reads what the start of the program tells: the command tail and where keys come from.
-    DosMachine();
-
     // --- MS-DOS: drives and directories ----------------------------------------------------
     uint8_t GetCurrentDrive() override;
     void SetCurrentDrive(uint8_t drive) override;
@@ -47,6 +44,9 @@ public:
     DosResult Execute(const char* program, const char* tail) override;
     bool GetCtrlBreak() override;
     void SetCtrlBreak(bool on) override;
+    void EnterUnbreakableSection() override;
+    void LeaveUnbreakableSection() override;
+    void FlushBuffers() override;
     [[noreturn]] void Exit(uint8_t status) override;
 
     // --- BIOS disk -------------------------------------------------------------------------
@@ -61,12 +61,14 @@ public:
     // --- hardware for the warm restart ------------------------------------------------------
     void WriteResetFlag(uint16_t value) override;
     uint8_t ReadModelByte() override;
+    uint8_t ReadKeyboardControllerStatus() override;
     void WriteKeyboardControllerPort(uint8_t value) override;
     [[noreturn]] void JumpToResetVector() override;
 
     // --- program ---------------------------------------------------------------------------
     uint8_t GetCommandTail(char out[128]) override;
-    uint16_t GetTextModeWord() override;
+    uint8_t ReadVideoMode() override;
+    uint8_t ReadLastTextRow() override;
 
     // --- console ---------------------------------------------------------------------------
     void PutCell(uint8_t column, uint8_t row, uint8_t character, uint8_t attribute) override;
@@ -77,7 +79,7 @@ public:
     void Delay(uint16_t milliseconds) override;
 
 private:
-    bool keysFromFile_;  // standard input is a redirected file, not the console
+    uint16_t VideoSegment();  // where the text cells of the current mode are
 };
 
 // Builds the machine and runs a program's main sequence on it; ends with exit status 0 if

@@ -1,31 +1,38 @@
 // MS-DOS system services on the real PC: memory blocks, version, program execution,
-// Ctrl-Break, the command tail and the end of the program.
+// Ctrl-Break, the break sections, the buffer flush, the command tail and the end of the
+// program. Each int 21h call has its register contract beside it.
 #include "platform/dos/dos_machine.h"
-#include "platform/dos/far_memory.h"
-#include "platform/dos/int21.h"
+#include "platform/dos/interrupts.h"
 #include "platform/dos/startup.h"
 
 namespace zw::dos {
 
 // --- memory blocks -------------------------------------------------------------------------
 
+// 48h: BX paragraphs -> AX segment; on failure BX the largest free block.
 DosResult DosMachine::AllocateMemory(uint16_t paragraphs, uint16_t& largest) {
-    return DosAllocateMemory(paragraphs, largest);
+    IntRegs r = WithAx(0x4800);
+    r.bx = paragraphs;
+    const DosResult result = CallDos(r);
+    largest = result.ok() ? paragraphs : r.bx;
+    return result;
 }
 
-DosResult DosMachine::FreeMemory(uint16_t segment) { return DosFreeMemory(segment); }
-
-DosResult DosMachine::ReadFileFar(uint16_t handle, uint16_t segment, uint16_t count) {
-    return DosTransfer(0x3F, handle, segment, 0, count);
-}
-
-DosResult DosMachine::WriteFileFar(uint16_t handle, uint16_t segment, uint16_t count) {
-    return DosTransfer(0x40, handle, segment, 0, count);
+// 49h: ES block segment.
+DosResult DosMachine::FreeMemory(uint16_t segment) {
+    IntRegs r = WithAx(0x4900);
+    r.es = segment;
+    return CallDos(r);
 }
 
 // --- system --------------------------------------------------------------------------------
 
-uint16_t DosMachine::GetVersion() { return DosGetVersion(); }
+// 30h: AL = 0 -> AL major, AH minor version (BX, CX OEM and serial).
+uint16_t DosMachine::GetVersion() {
+    IntRegs r = WithAx(0x3000);
+    zw_int21(&r);
+    return r.ax;
+}
 
 namespace {
 
@@ -41,10 +48,10 @@ struct ExecParameters {
 // A blank unopened FCB (current drive, name of blanks) for both FCB slots of the child.
 constexpr uint8_t kBlankFcb[16] = {0, ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
 
-uint16_t Offset(const void* p) { return static_cast<uint16_t>(reinterpret_cast<uintptr_t>(p)); }
-
 }  // namespace
 
+// 4B00h through exec.S (it keeps the stack itself), then 4Dh: -> AL exit status of the
+// child, AH how it ended.
 DosResult DosMachine::Execute(const char* program, const char* tail) {
     // The tail as COMMAND.COM passes it: count byte, at most 126 bytes, CR.
     char commandTail[128];
@@ -62,12 +69,35 @@ DosResult DosMachine::Execute(const char* program, const char* tail) {
     const uint32_t raw = zw_exec(program, &block);
     const DosResult started = ToResult((raw & 0x10000) != 0, static_cast<uint16_t>(raw));
     if (!started.ok()) return started;
-    return DosResult::Success(DosGetChildStatus());
+    IntRegs r = WithAx(0x4D00);
+    zw_int21(&r);
+    return DosResult::Success(r.ax);
 }
 
-bool DosMachine::GetCtrlBreak() { return DosGetCtrlBreak(); }
+// 3300h: -> DL Ctrl-Break checking (1 = on).
+bool DosMachine::GetCtrlBreak() {
+    IntRegs r = WithAx(0x3300);
+    zw_int21(&r);
+    return (r.dx & 0xFF) != 0;
+}
 
-void DosMachine::SetCtrlBreak(bool on) { DosSetCtrlBreak(on); }
+// 3301h: DL Ctrl-Break checking (1 = on).
+void DosMachine::SetCtrlBreak(bool on) {
+    IntRegs r = WithAx(0x3301);
+    r.dx = on ? 1 : 0;
+    zw_int21(&r);
+}
+
+// The startup's int 23h handler reads the depth; it is put back at every end.
+void DosMachine::EnterUnbreakableSection() { zw_enter_unbreakable(); }
+
+void DosMachine::LeaveUnbreakableSection() { zw_leave_unbreakable(); }
+
+// 0Dh: MS-DOS writes its modified buffers to the disk.
+void DosMachine::FlushBuffers() {
+    IntRegs r = WithAx(0x0D00);
+    zw_int21(&r);
+}
 
 void DosMachine::Exit(uint8_t status) { zw_terminate(status); }
 

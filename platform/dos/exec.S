@@ -1,7 +1,8 @@
 # uint32_t zw_exec(const char* program, const void* parameterBlock)
 # int 21h/4B00h: DS:DX program name, ES:BX parameter block; carry set -> AX error.
-# MS-DOS may return from EXEC with every register but CS:IP changed, so the stack and the
-# registers the compiled code keeps are saved in the code segment around the call.
+# MS-DOS may return from EXEC with every register but CS:IP changed, so the stack (in the
+# code segment) and the registers the compiled code keeps (EBX, ESI, EDI, EBP, DS, ES, in
+# full on the stack) are saved around the call, and the direction flag is cleared again.
 # Returns AX in the low word and the carry flag in bit 16.
         .code16
         .text
@@ -23,6 +24,7 @@ zw_exec:
         movw    %cs:saved_ss, %ss
         movl    %cs:saved_esp, %esp
         sti
+        cld
         popw    %es
         popw    %ds
         sbbl    %edx, %edx              # carry -> all ones

@@ -52,11 +52,13 @@ SECTIONS {
     } :data
 
     .stack (NOLOAD) : AT(LOADADDR(.data) + ADDR(.stack)) {
+        __stack_bottom = .;
         . += ZW_STACK_SIZE;
         . = ALIGN(16);
         __stack_top = .;
     } :data
     __data_paragraphs = __stack_top >> 4;   /* what the startup keeps of its memory block */
+    __stack_bytes = __stack_top - __stack_bottom;
 
     ASSERT(__stack_top < 0x10000, "the data segment is larger than 64 KiB")
     ASSERT(SIZEOF(.text) <= 0x10000, "the code segment is larger than 64 KiB")

@@ -3,6 +3,12 @@
 // deliberately missing, so any use of it fails the link.
 #include <stddef.h>
 
+#include "platform/dos/startup.h"
+
+namespace {
+constexpr uint8_t kBrokenObject = 254;  // exit status, apart from the programs' own
+}
+
 extern "C" {
 
 void* memcpy(void* to, const void* from, size_t count) {
@@ -34,10 +40,9 @@ int memcmp(const void* a, const void* b, size_t count) {
     return 0;
 }
 
-// A pure virtual function can only be called through a broken object; stop at once.
-[[noreturn]] void __cxa_pure_virtual() {
-    for (;;) asm volatile("hlt");
-}
+// A pure virtual function can only be called through a broken object; end at once, through
+// the DOS exit (hlt would be privileged under a V86 memory manager).
+[[noreturn]] void __cxa_pure_virtual() { zw_terminate(kBrokenObject); }
 
 // Destructors of global objects would run at exit; the programs end through int 21h/4Ch
 // and need none of them.

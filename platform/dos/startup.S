@@ -1,8 +1,13 @@
-# Entry and exit of every DOS program: segments and stack, .bss cleared, the memory block
-# shrunk to what the program needs, the critical-error handler, static constructors, then
-# zw_dos_main(). zw_terminate() puts the hooked vectors back and ends the program.
+# Entry and exit of every DOS program: segments and stack, .bss cleared, the stack painted,
+# the memory block shrunk to what the program needs, the break and critical-error handlers,
+# static constructors, then zw_dos_main(). zw_terminate() leaves the stack record, puts the
+# hooked vectors back and ends the program.
 # The MZ header has already set CS:IP = code:_start and SS:SP = data:__stack_top; DS = ES = PSP.
+# After each int 21h here only what the call returns is taken as kept (SS:SP and DS too, as
+# MS-DOS keeps them); ESP's upper half is cleared before the compiled code runs.
         .code16
+        .set    PAINT, 0xa5             # the stack's fill; where it ends is the deepest use
+
         .section .text.startup_entry, "ax"
         .globl  _start
 _start:
@@ -11,7 +16,6 @@ _start:
         mov     %ss, %ax
         mov     %ax, %ds
         mov     %ax, %es
-        movzwl  %sp, %esp               # the compiled code addresses the stack through ESP
 
         mov     $__bss_start, %di
         mov     $__bss_end, %cx
@@ -19,6 +23,12 @@ _start:
         xor     %al, %al
         rep stosb
         mov     %bx, zw_psp_segment
+
+        mov     $__stack_bottom, %di
+        mov     %sp, %cx
+        sub     %di, %cx
+        mov     $PAINT, %al
+        rep stosb
 
         # int 21h/4Ah: ES = block (the PSP), BX = paragraphs from the PSP to the stack top.
         # Without this EXEC fails with error 8 and a child gets no memory.
@@ -29,24 +39,30 @@ _start:
         mov     %ax, %bx
         mov     $0x4a, %ah
         int     $0x21
-        mov     %ds, %ax
-        mov     %ax, %es
 
-        # int 21h/3524h: ES:BX = the old critical-error handler.
+        # int 21h/35h: AL vector -> ES:BX; the handlers found are put back at the end.
+        mov     $0x3523, %ax
+        int     $0x21
+        mov     %bx, %cs:old_int23
+        mov     %es, %cs:old_int23 + 2
         mov     $0x3524, %ax
         int     $0x21
         mov     %bx, saved_int24
         mov     %es, saved_int24 + 2
-        mov     %ds, %ax
-        mov     %ax, %es
-        # int 21h/2524h: DS:DX = the new handler (in the code segment).
+        # int 21h/25h: AL vector, DS:DX the handler (in the code segment).
         pushw   %ds
         pushw   %cs
         popw    %ds
+        mov     $break_handler, %dx
+        mov     $0x2523, %ax
+        int     $0x21
         mov     $critical_error_handler, %dx
         mov     $0x2524, %ax
         int     $0x21
         popw    %ds
+        mov     %ds, %ax
+        mov     %ax, %es
+        movzwl  %sp, %esp               # the compiled code addresses the stack through ESP
 
         mov     $__init_array_start, %si
 1:      cmp     $__init_array_end, %si
@@ -61,19 +77,76 @@ _start:
         pushl   $0
         calll   zw_terminate
 
-# void zw_terminate(uint8_t status): the original int 24h back, then int 21h/4Ch, AL = status.
         .text
+# void zw_terminate(uint8_t status): the stack record, the original int 23h and 24h back,
+# then int 21h/4Ch, AL = status.
         .globl  zw_terminate
 zw_terminate:
-        movb    4(%esp), %cl
+        calll   zw_record_stack_use
+        pushw   %ds
+        lds     %cs:old_int23, %dx
+        mov     $0x2523, %ax
+        int     $0x21
+        popw    %ds
         pushw   %ds
         lds     saved_int24, %dx
         mov     $0x2524, %ax
         int     $0x21
         popw    %ds
-        mov     %cl, %al
+        movzwl  %sp, %esp
+        movb    4(%esp), %al
         mov     $0x4c, %ah
         int     $0x21
+
+# void zw_record_stack_use(): 'Z', 'S', deepest use, stack size at 0040:00F0. The fill is
+# searched from the stack's bottom up; a deepest word that happens to equal the fill is
+# missed, which understates the depth by at most those bytes.
+        .globl  zw_record_stack_use
+zw_record_stack_use:
+        pushl   %edi
+        pushw   %es
+        mov     %ds, %ax
+        mov     %ax, %es
+        mov     $__stack_bottom, %di
+        mov     $__stack_bytes, %cx
+        mov     $PAINT, %al
+        cld
+        repe scasb
+        je      1f                      # all of it still painted
+        dec     %di
+1:      mov     $__stack_top, %ax
+        sub     %di, %ax
+        mov     $0x40, %dx
+        mov     %dx, %es
+        movw    $0x535a, %es:0xf0       # 'Z', 'S'
+        mov     %ax, %es:0xf2
+        movw    $__stack_bytes, %es:0xf4
+        popw    %es
+        popl    %edi
+        retl
+
+# void zw_enter_unbreakable(), zw_leave_unbreakable(): the count the break handler reads.
+        .globl  zw_enter_unbreakable
+zw_enter_unbreakable:
+        incb    %cs:unbreakable_depth
+        retl
+
+        .globl  zw_leave_unbreakable
+zw_leave_unbreakable:
+        cmpb    $0, %cs:unbreakable_depth
+        je      1f
+        decb    %cs:unbreakable_depth
+1:      retl
+
+# int 23h (Ctrl-C, Ctrl-Break): inside an unbreakable section the handler returns with IRET,
+# and MS-DOS goes on with the call it was in as if no key had come; outside, the handler
+# found at the start acts as before (COMMAND.COM's ends the program). Every end puts the
+# old vector back: zw_terminate, and DOS itself from PSP:0Eh when it ends the program.
+break_handler:
+        cmpb    $0, %cs:unbreakable_depth
+        je      1f
+        iret
+1:      ljmp    *%cs:old_int23
 
 # int 24h: answer "fail" (AL = 3), so a drive that is not ready comes back to the program as
 # an error code and the user never sees "Abort, Retry, Fail?". Only AL changes, as DOS wants
@@ -87,6 +160,12 @@ zw_terminate:
 critical_error_handler:
         mov     $3, %al
         iret
+
+# Reached through CS by the handlers, which cannot rely on DS.
+old_int23:
+        .long   0
+unbreakable_depth:
+        .byte   0
 
         .bss
         .balign 2

@@ -1,11 +1,23 @@
 // Video BIOS, the multiplex interrupt and the few hardware touches of the warm restart:
 // display combination code, SMARTDRV and CD-ROM checks, reset flag, model byte, port 64h
-// and the far jump to the reset vector.
+// and the far jump to the reset vector. The touches of the restart go to the hardware log.
+#include <cstdio>
+
 #include "platform/sim/sim_state.h"
 
 namespace sim {
 
 using namespace zw;
+
+namespace {
+
+std::string Hex(unsigned value, int digits) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%0*X", digits, value);
+    return text;
+}
+
+}  // namespace
 
 Regs Pc::GetDisplayCombination() {
     (void)state_->Begin(Service::GetDisplayCombination);
@@ -16,6 +28,7 @@ Regs Pc::GetDisplayCombination() {
 
 Regs Pc::Multiplex(Regs in) {
     (void)state_->Begin(Service::Multiplex);
+    state_->Log("int 2Fh AX=" + Hex(in.ax, 4) + " BX=" + Hex(in.bx, 4) + " CX=" + Hex(in.cx, 4));
     Regs out = in;
     const Settings& s = state_->settings;
     if (in.ax == 0x1500) {  // CD-ROM extension: BX drives, CX first drive (0 = A:)
@@ -29,6 +42,7 @@ Regs Pc::Multiplex(Regs in) {
 
 void Pc::WriteResetFlag(uint16_t value) {
     (void)state_->Begin(Service::WriteResetFlag);
+    state_->Log("0040:0072 = " + Hex(value, 4));
     state_->resetFlag = value;
 }
 
@@ -37,8 +51,18 @@ uint8_t Pc::ReadModelByte() {
     return state_->settings.modelByte;
 }
 
+// Bit 1, input buffer full, stays set for the first kbcBusyReads reads: the controller is
+// still taking the last byte written to it.
+uint8_t Pc::ReadKeyboardControllerStatus() {
+    (void)state_->Begin(Service::ReadKeyboardControllerStatus);
+    const uint8_t status = state_->kbcStatusReads++ < state_->settings.kbcBusyReads ? 0x02 : 0x00;
+    state_->Log("in 64h = " + Hex(status, 2));
+    return status;
+}
+
 void Pc::WriteKeyboardControllerPort(uint8_t value) {
     (void)state_->Begin(Service::WriteKeyboardControllerPort);
+    state_->Log("out 64h, " + Hex(value, 2));
     // Pulsing the reset line through the keyboard controller works on an AT (model FCh)
     // whose controller honours it; elsewhere the command has no effect and the caller goes
     // on to the far jump.
@@ -46,6 +70,19 @@ void Pc::WriteKeyboardControllerPort(uint8_t value) {
         throw RunStop{{Outcome::Kind::Restarted, 0, true}};
 }
 
-void Pc::JumpToResetVector() { throw RunStop{{Outcome::Kind::Restarted, 0, false}}; }
+void Pc::JumpToResetVector() {
+    state_->Log("jmp FFFF:0000");
+    throw RunStop{{Outcome::Kind::Restarted, 0, false}};
+}
+
+uint8_t Pc::ReadVideoMode() {
+    (void)state_->Begin(Service::ReadVideoMode);
+    return state_->settings.videoMode;
+}
+
+uint8_t Pc::ReadLastTextRow() {
+    (void)state_->Begin(Service::ReadLastTextRow);
+    return state_->settings.lastTextRow;
+}
 
 }  // namespace sim

@@ -1,5 +1,5 @@
 // MS-DOS system calls: version, program execution, Ctrl-Break state, program end, memory
-// blocks outside the program's segment, the command tail and the text mode word.
+// blocks outside the program's segment, the command tail, the break sections and the flush.
 #include <algorithm>
 #include <cstring>
 
@@ -60,6 +60,26 @@ void Pc::SetCtrlBreak(bool on) {
     state_->settings.ctrlBreak = on;
 }
 
+// The int 23h handler the real PC installs: it ignores Ctrl-C while the depth is above 0.
+void Pc::EnterUnbreakableSection() {
+    (void)state_->Begin(Service::EnterUnbreakableSection);
+    if (state_->unbreakableDepth++ == 0) state_->Log("int 23h: ignore");
+}
+
+void Pc::LeaveUnbreakableSection() {
+    (void)state_->Begin(Service::LeaveUnbreakableSection);
+    if (state_->unbreakableDepth > 0 && --state_->unbreakableDepth == 0)
+        state_->Log("int 23h: act");
+}
+
+unsigned Pc::UnbreakableDepth() const { return state_->unbreakableDepth; }
+
+// Every file's data already reaches the trees at each write; nothing is held back to flush.
+void Pc::FlushBuffers() {
+    (void)state_->Begin(Service::FlushBuffers);
+    state_->Log("int 21h/0Dh");
+}
+
 void Pc::Exit(uint8_t status) {
     throw RunStop{{Outcome::Kind::Exited, status, false}};
 }
@@ -71,8 +91,6 @@ uint8_t Pc::GetCommandTail(char out[128]) {
     out[state_->commandTail.size()] = '\0';
     return static_cast<uint8_t>(state_->commandTail.size());
 }
-
-uint16_t Pc::GetTextModeWord() { return state_->settings.textModeWord; }
 
 // --- memory blocks ---------------------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 // Every machine call passes through here: it is counted, may be told to fail, may be the
-// write after which the power goes, and the call count is one of the two hang limits.
+// write after which the power goes, and the call count is one of the two hang limits. The
+// hardware log is kept here too.
 #include "platform/sim/sim_state.h"
 
 namespace sim {
@@ -25,6 +26,16 @@ void Pc::State::Wrote(Service service) {
     }
 }
 
+void Pc::State::Log(std::string entry) {
+    if (!hardwareLog.empty() && entry == lastLogEntry) {
+        hardwareLog.back() = entry + " x " + std::to_string(++lastLogRepeats);
+        return;
+    }
+    hardwareLog.push_back(entry);
+    lastLogEntry = std::move(entry);
+    lastLogRepeats = 1;
+}
+
 void Pc::FailCall(Service service, unsigned nth, uint16_t error, bool sticky) {
     state_->faults[service].push_back({nth, error, sticky});
 }
@@ -41,5 +52,7 @@ unsigned Pc::CallCount(Service service) const {
 }
 
 uint16_t Pc::ResetFlag() const { return state_->resetFlag; }
+
+const std::vector<std::string>& Pc::HardwareLog() const { return state_->hardwareLog; }
 
 }  // namespace sim

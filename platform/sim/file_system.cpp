@@ -426,6 +426,7 @@ void Pc::HostBeginRun() {
         state_->handles[h].mode = kOpenReadWrite;
     }
     state_->memory.clear();
+    state_->unbreakableDepth = 0;  // the program end put the break handler back
 }
 
 }  // namespace sim

@@ -41,8 +41,10 @@ struct Settings {
     uint8_t displayCombination = 0x08;    // int 10h/1Ah BL (08h VGA colour); 0 = unsupported
     uint8_t modelByte = 0xFC;
     bool kbcResets = true;                // FEh to port 64h resets an AT (some machines ignore it)
+    uint32_t kbcBusyReads = 0;            // status reads of port 64h with the input buffer full
     bool ctrlBreak = false;
-    uint16_t textModeWord = 3;
+    uint8_t videoMode = 3;                // 0040:0049 (3: 80 x 25 colour, 7: monochrome)
+    uint8_t lastTextRow = 24;             // 0040:0084: rows - 1
 };
 
 struct Entry {  // one directory entry as a listing shows it
@@ -57,9 +59,10 @@ enum class Service {
     RemoveDirectory, FindFirst, FindNext, GetDiskFreeData, GetAttributes, SetAttributes,
     CreateFile, OpenFile, ReadFile, WriteFile, CloseFile, SeekFile, RenameFile, DeleteFile,
     AllocateMemory, FreeMemory, ReadFileFar, WriteFileFar, GetVersion, Execute, GetCtrlBreak,
-    SetCtrlBreak, BiosDisk, SetCursorShape, GetDisplayCombination, Multiplex, WriteResetFlag,
-    ReadModelByte, WriteKeyboardControllerPort, ReadKey, IsKeyWaiting, Delay, PutCell,
-    GetCell, SetCursorPosition, Count_
+    SetCtrlBreak, EnterUnbreakableSection, LeaveUnbreakableSection, FlushBuffers, BiosDisk,
+    SetCursorShape, GetDisplayCombination, Multiplex, WriteResetFlag, ReadModelByte,
+    ReadKeyboardControllerStatus, WriteKeyboardControllerPort, ReadVideoMode, ReadLastTextRow,
+    ReadKey, IsKeyWaiting, Delay, PutCell, GetCell, SetCursorPosition, Count_
 };
 
 class Pc final : public zw::Machine {
@@ -155,6 +158,12 @@ public:
     unsigned CallCount(Service service) const;
     // Read-only position of the reset flag etc. after a run.
     uint16_t ResetFlag() const;
+    // The calls that reach ports, the BIOS data area, the multiplex interrupt, MS-DOS's
+    // buffers and its break handling, in order: "int 21h/0Dh", "in 64h = 02", "out 64h, FE",
+    // "jmp FFFF:0000" ... Runs of the same entry are one entry ending in " x N".
+    const std::vector<std::string>& HardwareLog() const;
+    // How deep the program is in unbreakable sections now (0: Ctrl-C acts).
+    unsigned UnbreakableDepth() const;
 
     // --- zw::Machine -------------------------------------------------------------------------
     uint8_t GetCurrentDrive() override;
@@ -185,6 +194,9 @@ public:
     zw::DosResult Execute(const char* program, const char* tail) override;
     bool GetCtrlBreak() override;
     void SetCtrlBreak(bool on) override;
+    void EnterUnbreakableSection() override;
+    void LeaveUnbreakableSection() override;
+    void FlushBuffers() override;
     [[noreturn]] void Exit(uint8_t status) override;
     zw::DosResult BiosDisk(uint8_t function, uint8_t drive, uint16_t cylinder, uint8_t head,
                            uint8_t sector, uint8_t buffer[zw::kSectorSize]) override;
@@ -193,10 +205,12 @@ public:
     zw::Regs Multiplex(zw::Regs in) override;
     void WriteResetFlag(uint16_t value) override;
     uint8_t ReadModelByte() override;
+    uint8_t ReadKeyboardControllerStatus() override;
     void WriteKeyboardControllerPort(uint8_t value) override;
     [[noreturn]] void JumpToResetVector() override;
     uint8_t GetCommandTail(char out[128]) override;
-    uint16_t GetTextModeWord() override;
+    uint8_t ReadVideoMode() override;
+    uint8_t ReadLastTextRow() override;
     void PutCell(uint8_t column, uint8_t row, uint8_t character, uint8_t attribute) override;
     uint16_t GetCell(uint8_t column, uint8_t row) override;
     void SetCursorPosition(uint8_t column, uint8_t row) override;

@@ -131,10 +131,14 @@ bool Pc::ApplySetting(std::string_view key, std::string_view value, std::string&
         s.modelByte = static_cast<uint8_t>(code);
     } else if (key == "ctrl-break") {
         if (!ParseOnOff(value, s.ctrlBreak)) return Fail(error, "ctrl-break wants on or off");
-    } else if (key == "text-mode") {
+    } else if (key == "video-mode") {
         uint64_t mode = 0;
-        if (!ParseNumber(value, mode) || mode > 0xFFFF) return Fail(error, "text-mode wants a number");
-        s.textModeWord = static_cast<uint16_t>(mode);
+        if (!ParseNumber(value, mode) || mode > 0xFF) return Fail(error, "video-mode wants a number");
+        s.videoMode = static_cast<uint8_t>(mode);
+    } else if (key == "text-rows") {
+        uint64_t rows = 0;
+        if (!ParseNumber(value, rows) || rows > 0x100) return Fail(error, "text-rows wants a number");
+        s.lastTextRow = static_cast<uint8_t>(rows == 0 ? 0 : rows - 1);
     } else if (key.substr(0, 6) == "drive." && key.size() >= 7) {
         return ApplyDriveSetting(*this, key[6], key.substr(7), value, error);
     } else if (key.substr(0, 5) == "attr.") {
@@ -258,7 +262,8 @@ std::vector<std::pair<std::string, std::string>> MachineSettingLines(const Setti
     lines.emplace_back("video", Hex2(s.displayCombination));
     lines.emplace_back("model", Hex2(s.modelByte));
     lines.emplace_back("ctrl-break", s.ctrlBreak ? "on" : "off");
-    lines.emplace_back("text-mode", std::to_string(s.textModeWord));
+    lines.emplace_back("video-mode", std::to_string(s.videoMode));
+    lines.emplace_back("text-rows", std::to_string(s.lastTextRow == 0 ? 0 : s.lastTextRow + 1));
     return lines;
 }
 

@@ -112,6 +112,11 @@ struct Pc::State {
     std::string commandTail;
     uint16_t resetFlag = 0;
     ExecuteHook executeHook;
+    uint32_t kbcStatusReads = 0;
+    unsigned unbreakableDepth = 0;
+    std::vector<std::string> hardwareLog;
+    std::string lastLogEntry;  // hardwareLog's last entry without its repeat count
+    unsigned lastLogRepeats = 0;
 
     // memory blocks of int 21h/48h: segment -> paragraphs and contents
     std::map<uint16_t, std::vector<uint8_t>> memory;
@@ -131,6 +136,8 @@ struct Pc::State {
     std::optional<uint16_t> Begin(Service service);
     // Marks a write-class call done; the power cut strikes here.
     void Wrote(Service service);
+    // Adds entry to the hardware log, folding a run of the same entry into one.
+    void Log(std::string entry);
     // A service that returns carry and AX: counted, perhaps failed, else body() runs.
     template <class Body>
     zw::DosResult Call(Service service, Body&& body) {

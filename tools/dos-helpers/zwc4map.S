@@ -4,6 +4,7 @@
 # (the DTA name after 4Eh/4Fh) and the current directory (47h) are mapped back, so the
 # program sees its own names.
         .code16
+        .include "resident.inc"
         .text
         .globl _start
         .set    MAPPED, STAND_IN        # the stand-in byte, given at assembly time
@@ -200,17 +201,4 @@ dx_functions:   .byte 0x39, 0x3a, 0x3b, 0x3c, 0x3d, 0x41, 0x43, 0x5b, 0x4b, 0
 resident_end:
 
 install:
-        mov     $0x3521, %ax
-        int     $0x21
-        mov     %bx, old21
-        mov     %es, old21 + 2
-        mov     $handler, %dx
-        mov     $0x2521, %ax
-        int     $0x21
-        # Keep the PSP and the handler; the environment is not needed.
-        mov     0x2c, %es
-        mov     $0x49, %ah
-        int     $0x21
-        mov     $((resident_end - _start + 0x100 + 15) >> 4), %dx
-        mov     $0x3100, %ax
-        int     $0x21
+        stay_resident

@@ -2,11 +2,12 @@
 #   ZWRUN OUTDIR
 # OUTDIR is a prefix such as "Y:\"; the file OUTDIR JOB.BIN names the program and its tail.
 # Right after the child ends, the 4000 bytes at B800:0000 go to OUTDIR SCREEN.BIN (before
-# anything else can print), then OUTDIR STATUS.BIN gets five bytes: 'X', exit code,
+# anything else can print), then OUTDIR STATUS.BIN gets eleven bytes: 'X', exit code,
 # termination type (int 21h/4Dh AL, AH), or 'F' and the error number when the job could not
 # be read or the program not started; then the position of stdin as a word (how many key
-# bytes of a redirected key file the program took). The child inherits stdin, so a
-# redirected key file reaches it.
+# bytes of a redirected key file the program took); then the six bytes the program left at
+# 0040:00F0, its stack record ('Z', 'S', deepest use, stack size; zeros when it left none).
+# The child inherits stdin, so a redirected key file reaches it.
         .code16
         .text
         .globl _start
@@ -49,6 +50,13 @@ no_job:
         jmp     exec_failed             # AX: why the job file did not open
 
 start_child:
+        # No record from an earlier program may pass for the child's.
+        push    %es
+        mov     $0x40, %ax
+        mov     %ax, %es
+        xor     %ax, %ax
+        mov     %ax, %es:0xf0
+        pop     %es
         mov     %cs, %ax
         mov     %ax, param_tail_seg
         mov     %ax, param_fcb1_seg
@@ -82,6 +90,15 @@ record:
         jnc     1f
         xor     %ax, %ax
 1:      mov     %ax, status + 3
+        push    %ds
+        mov     $0x40, %ax
+        mov     %ax, %ds
+        mov     $0xf0, %si
+        mov     $status + 5, %di
+        mov     $6, %cx
+        cld
+        rep movsb
+        pop     %ds
 
         # The screen first: nothing may print before it is taken.
         mov     $screen_name, %si
@@ -94,7 +111,7 @@ record:
         call    make_out_path
         mov     %cs, %bx
         mov     $status, %dx
-        mov     $5, %cx
+        mov     $11, %cx
         call    write_file
         mov     $0x4c00, %ax
         int     $0x21
@@ -180,7 +197,7 @@ blank_fcb:      .byte 0
         .ascii  "           "
         .space  24
 saved_sp:       .word 0
-status:         .space 5
+status:         .space 11
 outdir:         .space 64
 path:           .space 80
 job:            .space 128 + 128

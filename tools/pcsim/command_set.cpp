@@ -15,7 +15,7 @@ Setting InFileKeys(std::string key, std::string value) {
     if (key == "dos") key = "dos-version";
     else if (key == "ctrlbreak") key = "ctrl-break";
     else if (key == "ramdrive") key = "ram-drive";
-    else if (key == "textmode") key = "text-mode";
+    else if (key == "videomode") key = "video-mode";
     else if (key.starts_with("free.") && key.size() == 6) key = "drive." + key.substr(5) + ".free";
     if (key == "cdrom" && value.size() >= 3 && value[1] == ':') {
         const int count = std::atoi(value.c_str() + 2);

@@ -34,6 +34,8 @@ std::string DosboxConfig(const Autoexec& a) {
     c << "ver set " << unsigned{a.dosMajor} << ' ' << unsigned{a.dosMinor} << '\n';
     const std::string y = std::string{kProgramDrive} + ":\\";
     c << y << "ZWC4MAP.COM\n";
+    c << y << "ZWKEYEND.COM\n";
+    if (a.clobberRegisters) c << y << "ZWCLOBBR.COM\n";
     c << a.cwd.substr(0, 2) << '\n';
     c << "cd " << (a.cwd.size() > 2 ? a.cwd.substr(2) : "\\") << '\n';
     c << y << "ZWRUN.COM " << y << " < " << y << "KEYS.BIN\n";

@@ -1,6 +1,6 @@
 // The DOSBox configuration of one run: headless settings and an autoexec that mounts the
-// PC's drives, sets the DOS version, loads the name filter and starts our runner from the
-// current directory, keys redirected from a file; the runner starts the program.
+// PC's drives, sets the DOS version, loads the resident filters and starts our runner from
+// the current directory, keys redirected from a file; the runner starts the program.
 #pragma once
 
 #include <filesystem>
@@ -34,6 +34,7 @@ struct Autoexec {
     uint8_t dosMajor = 6, dosMinor = 22;
     std::filesystem::path programFolder;  // mounted as the program drive
     std::string cwd;                      // CP437 DOS path, staged names (C4h as the stand-in)
+    bool clobberRegisters = false;        // ZWCLOBBR.COM resident in front of the program
 };
 
 std::string DosboxConfig(const Autoexec& autoexec);

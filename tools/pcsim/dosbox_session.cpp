@@ -20,6 +20,8 @@ namespace {
 
 constexpr uint32_t kCylinderBytes = 16 * 63 * 512;
 constexpr uint32_t kBootSectorOffset = 63 * 512;  // cylinder 0, head 1, sector 1
+constexpr const char* kHelpers[] = {"ZWRUN.COM", "ZWC4MAP.COM", "ZWKEYEND.COM",
+                                    "ZWCLOBBR.COM"};
 
 // The volume label as the PC's find first with mask 08h gives it ("NAME.EXT" -> 11 bytes
 // without the dot, trailing blanks dropped); "" for none.
@@ -95,7 +97,7 @@ Result RunInDosbox(sim::Pc& pc, const Job& job) {
         return result;
     }
     const fs::path helpers = DosProgramFolder();
-    for (const char* helper : {"ZWRUN.COM", "ZWC4MAP.COM"})
+    for (const char* helper : kHelpers)
         if (!fs::exists(helpers / helper)) {
             result.message = std::string(helper) + " is not built (looked in " +
                              helpers.string() + ")";
@@ -142,11 +144,12 @@ Result RunInDosbox(sim::Pc& pc, const Job& job) {
     const std::string program = job.program.filename().string();
     fs::copy_file(job.program, autoexec.programFolder / program);
     WriteStaged(autoexec.programFolder / "JOB.BIN", RunnerJob(program, job.tail));
-    for (const char* helper : {"ZWRUN.COM", "ZWC4MAP.COM"})
+    for (const char* helper : kHelpers)
         fs::copy_file(helpers / helper, autoexec.programFolder / helper);
     WriteStaged(autoexec.programFolder / "KEYS.BIN",
                std::string(job.keys.begin(), job.keys.end()));
     autoexec.cwd = StagedCwd(job.cwd);
+    autoexec.clobberRegisters = job.clobberRegisters;
 
     const fs::path config = root / "dosbox.conf";
     WriteStaged(config, DosboxConfig(autoexec));
@@ -189,6 +192,9 @@ Result RunInDosbox(sim::Pc& pc, const Job& job) {
     result.kind = result.status == 255 ? Result::Kind::KeysRanOut : Result::Kind::Exited;
     const size_t taken = byte(3) | byte(4) << 8;
     result.keysLeft = taken < job.keys.size() ? job.keys.size() - taken : 0;
+    if (status->size() >= 11 && (*status)[5] == 'Z' && (*status)[6] == 'S')
+        result.stack = StackUse{static_cast<uint16_t>(byte(7) | byte(8) << 8),
+                                static_cast<uint16_t>(byte(9) | byte(10) << 8)};
     return result;
 }
 

@@ -21,6 +21,16 @@ struct Job {
     std::string cwd = "C:\\";          // current drive and directory at start, CP437
     std::vector<uint8_t> keys;         // key codes, extended keys as 0 then the scan code
     std::chrono::milliseconds limit{60'000};
+    // Every BIOS, multiplex and MS-DOS call of the program changes what it does not return,
+    // as on a real PC with resident programs (ZWCLOBBR.COM).
+    bool clobberRegisters = false;
+};
+
+// The stack record a program of the DOS build leaves when it ends: how deep its stack went
+// and how large it is, in bytes.
+struct StackUse {
+    uint16_t deepest = 0;
+    uint16_t size = 0;
 };
 
 struct Result {
@@ -35,6 +45,9 @@ struct Result {
     uint8_t status = 0;
     std::optional<std::string> screen;  // the 4000 bytes at B800:0000 when the program ended
     size_t keysLeft = 0;
+    // From a program that ended through the DOS exit. A warm restart leaves none: DOSBox
+    // quits at the jump to the reset address before the runner can read it.
+    std::optional<StackUse> stack;
     std::string message;
     std::vector<std::string> warnings;  // settings DOSBox cannot imitate
 };
