@@ -7,6 +7,12 @@
 # be read or the program not started; then the position of stdin as a word (how many key
 # bytes of a redirected key file the program took). The child inherits stdin, so a
 # redirected key file reaches it.
+#
+# Built with QEMU defined (ZWQRUN.COM) it is the runner on a real DOS in QEMU: it shows
+# "ZWRUN BEREIT" and waits for a key before the EXEC, so the host can change the diskette in
+# A: meanwhile; the program starts on a cleared screen. Afterwards OUTDIR BIOS.BIN gets
+# 0040:001A-00FF (the keyboard buffer and the intra-application area), the buffers are
+# committed, and a write to the debug-exit port F4h ends QEMU.
         .code16
         .text
         .globl _start
@@ -49,6 +55,15 @@ no_job:
         jmp     exec_failed             # AX: why the job file did not open
 
 start_child:
+.ifdef QEMU
+        mov     $ready, %dx
+        mov     $0x09, %ah
+        int     $0x21
+        xor     %ah, %ah                # the host's key: A: is what the run needs now
+        int     $0x16
+        mov     $0x0003, %ax            # text mode 3: a cleared screen, cursor home
+        int     $0x10
+.endif
         mov     %cs, %ax
         mov     %ax, param_tail_seg
         mov     %ax, param_fcb1_seg
@@ -96,6 +111,19 @@ record:
         mov     $status, %dx
         mov     $5, %cx
         call    write_file
+.ifdef QEMU
+        mov     $bios_name, %si
+        call    make_out_path
+        mov     $0x40, %bx
+        mov     $0x1a, %dx
+        mov     $0x100 - 0x1a, %cx
+        call    write_file
+        mov     $0x0d, %ah              # disk reset: every buffer reaches the diskette
+        int     $0x21
+        xor     %al, %al
+        out     %al, $0xf4
+1:      jmp     1b                      # QEMU has ended here
+.endif
         mov     $0x4c00, %ax
         int     $0x21
 
@@ -168,6 +196,10 @@ write_file:
 job_name:       .asciz "JOB.BIN"
 screen_name:    .asciz "SCREEN.BIN"
 status_name:    .asciz "STATUS.BIN"
+.ifdef QEMU
+bios_name:      .asciz "BIOS.BIN"
+ready:          .ascii "ZWRUN BEREIT$"
+.endif
 param_block:
         .word   0                       # environment: the parent's
 param_tail:     .word 0

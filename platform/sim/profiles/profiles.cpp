@@ -75,7 +75,7 @@ std::string MarkerText(std::string_view what) {
 
 void MakePlain(Pc& pc) {
     pc = Pc();
-    pc.AddDrive('C', DriveGeometry{420'000'000, 16, 512}, 150'000'000);
+    pc.AddDrive('C', kProfileDriveC, 150'000'000);
     pc.AddDrive('D', DriveGeometry{500'000'000, 16, 512}, 200'000'000);
     pc.HostSetVolumeLabel('C', "FESTPLATTE");
     pc.HostSetVolumeLabel('D', "DATEN");
