@@ -1,6 +1,7 @@
 // Parameter blocks worked out from a drive's size.
 #include "platform/sim/fat_parameters.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace sim {
@@ -76,6 +77,31 @@ void PutParameterBlock(const FatParameters& p, std::array<uint8_t, 512>& s) {
     PutDword(s, 39, 0xC3B2A190);  // volume serial number
     std::memcpy(s.data() + 43, "NO NAME    ", 11);
     std::memcpy(s.data() + 54, p.fat12 ? "FAT12   " : "FAT16   ", 8);
+}
+
+FatParameters ReadParameterBlock(const std::array<uint8_t, 512>& s) {
+    const auto word = [&](size_t at) { return static_cast<uint16_t>(s[at] | s[at + 1] << 8); };
+    const auto dword = [&](size_t at) { return word(at) | uint32_t{word(at + 2)} << 16; };
+    FatParameters p;
+    p.bytesPerSector = word(11);
+    p.sectorsPerCluster = s[13];
+    p.reservedSectors = word(14);
+    p.fatCount = s[16];
+    p.rootEntries = word(17);
+    p.totalSectors = word(19) ? word(19) : dword(32);
+    p.media = s[21];
+    p.sectorsPerFat = word(22);
+    p.sectorsPerTrack = word(24);
+    p.heads = word(26);
+    p.hiddenSectors = dword(28);
+    p.driveNumber = s[36];
+    p.fat12 = p.sectorsPerCluster && p.totalSectors > p.FirstDataSector() && p.Clusters() < 4085;
+    return p;
+}
+
+bool SameParameterBlock(const std::array<uint8_t, 512>& a, const std::array<uint8_t, 512>& b) {
+    return std::equal(a.begin() + kParameterBlockFirst, a.begin() + kParameterBlockEnd,
+                      b.begin() + kParameterBlockFirst);
 }
 
 }  // namespace sim

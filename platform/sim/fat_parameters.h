@@ -42,6 +42,12 @@ FatParameters DisketteParameters();
 // the file system name stay outside every signature the recognition looks for.
 void PutParameterBlock(const FatParameters& p, std::array<uint8_t, 512>& sector);
 
+// The parameter block a boot sector carries (the inverse of PutParameterBlock).
+FatParameters ReadParameterBlock(const std::array<uint8_t, 512>& sector);
+
+// True when bytes 11-61 of the two sectors are the same.
+bool SameParameterBlock(const std::array<uint8_t, 512>& a, const std::array<uint8_t, 512>& b);
+
 inline constexpr size_t kParameterBlockFirst = 11, kParameterBlockEnd = 62;
 
 }  // namespace sim

@@ -1,19 +1,10 @@
 // One program run on a PC in DOSBox, from staging to taking back the disk.
 #include "tools/pcsim/dosbox_session.h"
 
-#include <stdlib.h>
-
-#include <cstdlib>
-#include <stdexcept>
-
 #include "tools/pcsim/dosbox_config.h"
 #include "tools/pcsim/dosbox_files.h"
 #include "tools/pcsim/dosbox_process.h"
 #include "tools/pcsim/dosbox_stage.h"
-
-#ifndef ZW_DOS_DIR
-#error "ZW_DOS_DIR (the build's folder of DOS programs and helpers) must be defined"
-#endif
 
 namespace pcsim::dosbox {
 namespace fs = std::filesystem;
@@ -22,26 +13,6 @@ namespace {
 
 constexpr uint32_t kCylinderBytes = 16 * 63 * 512;
 constexpr uint32_t kBootSectorOffset = 63 * 512;  // cylinder 0, head 1, sector 1
-
-// A private folder for the run, removed afterwards (kept when PCSIM_KEEP_STAGING is set,
-// to look at what DOSBox saw).
-class RunFolder {
-public:
-    RunFolder() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zwdosbox.XXXXXX";
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a staging folder");
-        path_ = pattern;
-    }
-    ~RunFolder() {
-        std::error_code ignored;
-        if (!std::getenv("PCSIM_KEEP_STAGING")) fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // The volume label as the PC's find first with mask 08h gives it ("NAME.EXT" -> 11 bytes
 // without the dot, trailing blanks dropped); "" for none.
@@ -105,27 +76,18 @@ std::string StagedCwd(const std::string& cwd) {
 
 }  // namespace
 
-fs::path DosProgramFolder() {
-    const char* dir = std::getenv("PCSIM_DOS_DIR");
-    return dir && *dir ? fs::path(dir) : fs::path(ZW_DOS_DIR);
-}
-
 Result RunInDosbox(sim::Pc& pc, const Job& job) {
     Result result;
     if (job.tail.size() > 126) {
         result.message = "the command tail is longer than 126 characters";
         return result;
     }
+    result.message = MissingHelper({"ZWRUN.COM", "ZWC4MAP.COM"});
+    if (!result.message.empty()) return result;
     const fs::path helpers = DosProgramFolder();
-    for (const char* helper : {"ZWRUN.COM", "ZWC4MAP.COM"})
-        if (!fs::exists(helpers / helper)) {
-            result.message = std::string(helper) + " is not built (looked in " +
-                             helpers.string() + ")";
-            return result;
-        }
     NoteSettingsDosboxCannotShow(pc.settings(), result.warnings);
 
-    RunFolder run;
+    RunFolder run("zwdosbox");
     const fs::path& root = run.path();
     Staging staging(root / "pins");
     Autoexec autoexec;
@@ -162,7 +124,7 @@ Result RunInDosbox(sim::Pc& pc, const Job& job) {
     fs::create_directory(autoexec.programFolder);
     const std::string program = job.program.filename().string();
     fs::copy_file(job.program, autoexec.programFolder / program);
-    WriteStaged(autoexec.programFolder / "JOB.BIN", RunnerJob(program, job.tail));
+    WriteStaged(autoexec.programFolder / "JOB.BIN", RunnerJob(kProgramDrive, program, job.tail));
     for (const char* helper : {"ZWRUN.COM", "ZWC4MAP.COM"})
         fs::copy_file(helpers / helper, autoexec.programFolder / helper);
     WriteStaged(autoexec.programFolder / "KEYS.BIN",

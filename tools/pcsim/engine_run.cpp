@@ -1,0 +1,50 @@
+// What the machine engines share.
+#include "tools/pcsim/engine_run.h"
+
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#ifndef ZW_DOS_DIR
+#error "ZW_DOS_DIR (the build's folder of DOS programs and helpers) must be defined"
+#endif
+
+namespace pcsim {
+namespace fs = std::filesystem;
+
+std::optional<StackReport> StackReportIn(std::string_view area) {
+    if (area.size() < 6 || area[0] != 'Z' || area[1] != 'S') return std::nullopt;
+    const auto word = [&](size_t at) {
+        return static_cast<uint16_t>(static_cast<uint8_t>(area[at]) |
+                                     static_cast<uint8_t>(area[at + 1]) << 8);
+    };
+    return StackReport{word(2), word(4)};
+}
+
+RunFolder::RunFolder(const char* prefix) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + prefix + ".XXXXXX";
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a staging folder");
+    path_ = pattern;
+}
+
+RunFolder::~RunFolder() {
+    std::error_code ignored;
+    if (!std::getenv("PCSIM_KEEP_STAGING")) fs::remove_all(path_, ignored);
+}
+
+fs::path DosProgramFolder() {
+    const char* dir = std::getenv("PCSIM_DOS_DIR");
+    return dir && *dir ? fs::path(dir) : fs::path(ZW_DOS_DIR);
+}
+
+std::string MissingHelper(const std::vector<const char*>& names) {
+    const fs::path helpers = DosProgramFolder();
+    for (const char* helper : names)
+        if (!fs::exists(helpers / helper))
+            return std::string(helper) + " is not built (looked in " + helpers.string() + ")";
+    return "";
+}
+
+}  // namespace pcsim
