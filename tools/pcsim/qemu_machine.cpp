@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -27,6 +28,8 @@ QemuMachine::QemuMachine(const std::vector<std::string>& arguments, const fs::pa
     argv.push_back("-monitor");
     argv.push_back("unix:" + socket.string() + ",server=on,wait=off");
 
+    std::error_code ignored;
+    fs::remove(socket, ignored);  // a socket of an earlier machine would answer no one
     pid_ = ::fork();
     if (pid_ < 0) return;
     if (pid_ == 0) {
@@ -76,8 +79,10 @@ QemuMachine::~QemuMachine() {
 bool QemuMachine::Running() {
     if (pid_ <= 0) return false;
     int status = 0;
-    if (::waitpid(pid_, &status, WNOHANG) != pid_) return true;
-    exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    const pid_t done = ::waitpid(pid_, &status, WNOHANG);
+    if (done == 0 || (done < 0 && errno == EINTR)) return true;
+    if (done < 0) exitCode_ = -1;
+    else exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     pid_ = -1;
     return false;
 }

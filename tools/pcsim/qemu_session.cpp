@@ -1,6 +1,7 @@
 // One program run on a PC in QEMU, from the images to taking back the disk.
 #include "tools/pcsim/qemu_session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <stdexcept>
@@ -26,7 +27,7 @@ constexpr size_t kScreenBytes = 4000, kBiosAreaBytes = 0x100 - 0x1A;
 // A key goes in once the screen has stood still this long (the program is waiting); the keys
 // have run out when it stands still this long after the last one.
 constexpr std::chrono::milliseconds kSettle = 300ms, kKeysRanOutAfter = 3s, kPoll = 50ms;
-constexpr std::chrono::seconds kBootLimit = 30s;
+constexpr std::chrono::seconds kBootLimit = 20s;
 
 const char* const kReady = "ZWRUN BEREIT";
 
@@ -64,11 +65,19 @@ void NoteSettingsQemuCannotShow(const sim::Pc& pc, const std::vector<char>& disk
             warnings.push_back(std::string("drive ") + disks[i] + ": gets no disk of its own in QEMU");
 }
 
+bool Blank(const std::array<uint8_t, 512>& sector) {
+    return std::all_of(sector.begin(), sector.end(), [](uint8_t b) { return b == 0; });
+}
+
+// The sector the disk gets: the PC's own. A PC with a blank sector (the simulated PC's blank
+// disk) gets a formatted one of ours in the image, so C: can be mounted; the take-back makes
+// it blank again unless the run wrote another.
 std::array<uint8_t, 512> BootSectorFor(const sim::Pc& pc, const HardDisk& disk,
                                        std::vector<std::string>& warnings) {
-    if (disk.letter != 'C') return PlainBootSector(disk.image.fat);
-    std::array<uint8_t, 512> sector = pc.ReadBootSector();
-    std::array<uint8_t, 512> real = PlainBootSector(disk.image.fat);
+    const std::array<uint8_t, 512> real = PlainBootSector(disk.image.fat);
+    if (disk.letter != 'C') return real;
+    const std::array<uint8_t, 512> sector = pc.ReadBootSector();
+    if (Blank(sector)) return real;
     if (!sim::SameParameterBlock(sector, real))
         warnings.push_back("the partition boot sector's parameter block does not describe "
                            "drive C: (" + std::to_string(disk.image.fat.totalSectors) +
@@ -216,7 +225,7 @@ void Run::Drive(QemuMachine& qemu, const std::vector<std::string>& keys) {
     while (qemu.Running()) {
         if (qemu.StoppedAtReset()) return TakeFromPause(qemu, EngineResult::Kind::Restarted, "");
         const auto screen = qemu.Memory(kScreen, kScreenBytes, Path("screen.bin"));
-        if (!screen) break;  // QEMU ended between the two commands
+        if (!screen) continue;  // QEMU is ending: the loop's test sees it
         const auto now = Clock::now();
         if (*screen != last) {
             last = *screen;
@@ -240,7 +249,7 @@ void Run::Drive(QemuMachine& qemu, const std::vector<std::string>& keys) {
         }
         std::this_thread::sleep_for(kPoll);
     }
-    // QEMU ended by itself: the runner's port write, or something else.
+    // QEMU ended by itself: the runner's port write (status 1), or something else.
     if (qemu.exitCode() != 1) {
         result_.kind = EngineResult::Kind::Failed;
         result_.message = "QEMU ended with status " + std::to_string(qemu.exitCode()) +
@@ -272,6 +281,12 @@ void Run::ReadRunnerFiles(const Mtools& mtools) {
     result_.status = byte(1);
     const std::optional<std::string> screen = dosbox::ReadIfThere(out / "SCREEN.BIN");
     if (screen && screen->size() == kScreenBytes) result_.screen = screen;
+    // The kernel ends a program that ran into an invalid opcode (status 127) after its
+    // report; that is a crash, not an end.
+    if (const auto stop = KernelStop(screen.value_or(""))) {
+        result_.kind = EngineResult::Kind::Hung;
+        result_.message = *stop;
+    }
     const std::string bios = dosbox::ReadIfThere(out / "BIOS.BIN").value_or("");
     result_.keysLeft = job_.keys.size() - keyCodesSent_ + KeyCodesInBuffer(bios);
     if (bios.size() == kBiosAreaBytes)
@@ -284,7 +299,9 @@ void Run::TakeBack(const Mtools& mtools) {
                       Path("back") / std::string{disk.letter});
         if (disk.letter != 'C') continue;
         const auto sector = ReadImageSector(disk.image.file, disk.image.PartitionOffset());
-        if (sector != pc_.ReadBootSector()) pc_.WriteBootSector(sector);
+        const std::array<uint8_t, 512> before = pc_.ReadBootSector();
+        if (Blank(before) && sector == PlainBootSector(disk.image.fat)) continue;
+        if (sector != before) pc_.WriteBootSector(sector);
     }
     if (hasDiskette_ && pc_.settings().diskette != sim::Diskette::WriteProtected)
         TakeDriveBack(pc_, 'A', diskette_, mtools, Path("back") / "A");
@@ -315,24 +332,24 @@ EngineResult Run::Go() {
     }
 
     MakeImages();
-    {
+    // Now and then, with many machines at once, the kernel stops in its disk set-up and never
+    // reaches the runner; nothing has been written then, so the boot is tried once more.
+    for (int attempt = 0; attempt < 2; ++attempt) {
         QemuMachine qemu(QemuArguments(), Path("monitor.sock"), Path("qemu.log"));
         if (!qemu.started()) {
             result_.message = "QEMU could not be started:\n" +
                               dosbox::ReadIfThere(Path("qemu.log")).value_or("");
             return result_;
         }
-        if (!WaitForRunner(qemu)) {
-            const auto screen = qemu.Memory(kScreen, kScreenBytes, Path("screen.bin"));
-            result_.message = "FreeDOS did not reach the runner within " +
-                              std::to_string(kBootLimit.count()) + " s";
-            if (screen) result_.screen = screen;
-            qemu.Quit();
-        } else {
+        if (WaitForRunner(qemu)) {
             ChangeDiskette(qemu);
             qemu.Command("sendkey spc");
             Drive(qemu, *keys);
+            break;
         }
+        result_.message = "FreeDOS did not reach the runner within " +
+                          std::to_string(kBootLimit.count()) + " s";
+        result_.screen = qemu.Memory(kScreen, kScreenBytes, Path("screen.bin"));
     }
     if (result_.kind == EngineResult::Kind::Exited) ReadRunnerFiles(*mtools_);
     TakeBack(*mtools_);

@@ -1,0 +1,136 @@
+// The QEMU engine's own paths: the warm restart through port 64h and through the jump to
+// FFFF:0000, a hang stopped at the limit, a kernel stop, names with byte C4h on a real FAT,
+// and the disk taken back with its attributes.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <string_view>
+
+#include "tests/dosbox/engine_fixture.h"
+#include "tools/pcsim/qemu_session.h"
+
+namespace {
+
+using namespace dosbox_test;
+using pcsim::EngineResult;
+using Kind = EngineResult::Kind;
+using namespace std::string_view_literals;
+
+void WriteFile(const fs::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+class QemuEngine : public testing::Test {
+protected:
+    void SetUp() override {
+        const std::string missing = QemuToolsMissing();
+        ASSERT_TRUE(missing.empty()) << missing;
+    }
+    // A small program of the given bytes, run on pc.
+    EngineResult RunBytes(sim::Pc& pc, const char* name, std::string_view code,
+                          std::chrono::seconds limit = std::chrono::seconds(60)) {
+        const fs::path program = work_.path() / name;
+        WriteFile(program, code);
+        pcsim::EngineJob job;
+        job.program = program;
+        job.limit = limit;
+        return pcsim::qemu::RunInQemu(pc, job);
+    }
+    WorkFolder work_;
+};
+
+TEST_F(QemuEngine, RestartProgramResetsThroughTheKeyboardController) {
+    const fs::path program = pcsim::DosProgramFolder() / "RESTART.EXE";
+    ASSERT_TRUE(fs::exists(program)) << program;
+    sim::Pc pc;
+    ASSERT_TRUE(sim::MakeProfile("plain", pc));
+    pcsim::EngineJob job;
+    job.program = program;
+    const auto start = std::chrono::steady_clock::now();
+    const EngineResult result = pcsim::qemu::RunInQemu(pc, job);
+    EXPECT_EQ(result.kind, Kind::Restarted) << result.message;
+    EXPECT_TRUE(result.screen) << "QEMU stops at the reset, so the screen is still there";
+    // The restart waits for the keyboard controller, not for the jump's fallback delay.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+}
+
+// SeaBIOS at FFFF:0000 after its start-up has run: it resets the machine itself (the same
+// stop as the controller's reset), so the jump is seen as a restart too.
+TEST_F(QemuEngine, JumpToTheResetVectorIsARestart) {
+    sim::Pc pc;
+    const EngineResult result = RunBytes(pc, "JUMP.COM", "\xEA\x00\x00\xFF\xFF"sv);  // jmp far FFFF:0000
+    EXPECT_EQ(result.kind, Kind::Restarted) << result.message;
+}
+
+TEST_F(QemuEngine, HangIsStoppedAtTheLimitWithTheScreenKept) {
+    sim::Pc pc;
+    const auto start = std::chrono::steady_clock::now();
+    // Writes 'H' in the screen's corner, then spins on with the screen changing (an endless
+    // count in the next cell), so neither "keys ran out" nor an exit can end it.
+    const EngineResult result = RunBytes(
+        pc, "HANG.COM",
+        "\xB8\x00\xB8\x8E\xC0\x26\xC6\x06\x00\x00H\x26\xFE\x06\x02\x00\xEB\xF9"sv,
+        std::chrono::seconds(8));
+    EXPECT_EQ(result.kind, Kind::Hung) << result.message;
+    ASSERT_TRUE(result.screen);
+    EXPECT_EQ((*result.screen)[0], 'H');
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(40));
+}
+
+TEST_F(QemuEngine, InvalidOpcodeStopsTheRunAsAHang) {
+    sim::Pc pc;
+    const EngineResult result = RunBytes(pc, "BAD.COM", "\x0F\xFF");  // an undefined opcode
+    EXPECT_EQ(result.kind, Kind::Hung) << result.message;
+    EXPECT_NE(result.message.find("Invalid Opcode"), std::string::npos) << result.message;
+}
+
+TEST_F(QemuEngine, WaitingWithNoKeyLeftIsKeysRanOut) {
+    sim::Pc pc;
+    // int 21h/07h twice: one key is typed, the second read waits.
+    const EngineResult result = RunBytes(pc, "KEYS.COM", "\xB4\x07\xCD\x21\xB4\x07\xCD\x21\xB8\x00\x4C\xCD\x21"sv);
+    EXPECT_EQ(result.kind, Kind::KeysRanOut) << result.message;
+}
+
+// The DOSBox probe, unchanged: on a real FAT and a real DOS byte C4h needs no filter.
+TEST_F(QemuEngine, NamesWithC4WorkOnARealFat) {
+    sim::Pc pc;
+    const std::string sector(512, 's');
+    pc.HostWriteFile("C:\\SYSTEME\\BOOT-DOS.\xC4\xC4\xC4", sector, 0x21);
+    pc.HostWriteFile("C:\\SYSTEME\\ALT.\xC4\xC4\xC4", "alt");
+    pcsim::EngineJob job;
+    job.program = ZW_C4PROBE;
+    const EngineResult result = pcsim::qemu::RunInQemu(pc, job);
+    ASSERT_EQ(result.kind, Kind::Exited) << result.message;
+    EXPECT_EQ(int{result.status}, 0) << "the number of the step that failed";
+
+    EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME\\BOOT-DOS.\xC4\xC4\xC4"));
+    EXPECT_EQ(pc.HostReadFile("C:\\SYSTEME\\BOOT-W95.\xC4\xC4\xC4"), sector);
+    EXPECT_EQ(pc.HostAttributes("C:\\SYSTEME\\BOOT-W95.\xC4\xC4\xC4"), 0x21);
+    EXPECT_EQ(pc.HostReadFile("C:\\SYSTEME\\NEU.\xC4\xC4\xC4"), "neu");
+    EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME\\ALT.\xC4\xC4\xC4"));
+    EXPECT_EQ(pc.HostAttributes("C:\\A\xC4\xC4\xC4"), zw::kAttrDirectory);
+}
+
+// A program that ends at once: the disk comes back as it went in, attributes, empty and
+// hidden directories, the volume label and the boot sector included.
+TEST_F(QemuEngine, DiskComesBackAsItWentIn) {
+    sim::Pc pc;
+    ASSERT_TRUE(sim::MakeProfile("complete-dos", pc));
+    pc.HostMkdir("C:\\LEER");
+    pc.HostMkdir("C:\\VERSTECK");
+    pc.HostSetAttributes("C:\\VERSTECK", zw::kAttrDirectory | zw::kAttrHidden);
+    pc.HostWriteFile("C:\\VERSTECK\\NUR.LES", "r", 0x01);
+    pc.HostWriteFile("A:\\DISK.TXT", "a", 0x20);
+    pc.settings().diskette = sim::Diskette::Present;
+    const fs::path before = work_.path() / "before";
+    pc.SaveFolder(before);
+    const EngineResult result = RunBytes(pc, "EXIT.COM", "\xB8\x07\x4C\xCD\x21"sv);
+    ASSERT_EQ(result.kind, Kind::Exited) << result.message;
+    EXPECT_EQ(int{result.status}, 7);
+    const fs::path after = work_.path() / "after";
+    pc.SaveFolder(after);
+    EXPECT_EQ(DiskListing(after, true), DiskListing(before, true));
+}
+
+}  // namespace
