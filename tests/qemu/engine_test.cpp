@@ -85,6 +85,17 @@ TEST_F(QemuEngine, InvalidOpcodeStopsTheRunAsAHang) {
     EXPECT_NE(result.message.find("Invalid Opcode"), std::string::npos) << result.message;
 }
 
+// A program that overwrites its own memory control block: the kernel's report or the
+// runner's walk of the chain afterwards turns the end into a hang with the reason.
+TEST_F(QemuEngine, DestroyedMemoryChainIsAHang) {
+    sim::Pc pc;
+    // mov ax,cs; dec ax; mov es,ax; mov byte [es:0],0; mov ax,4C00h; int 21h
+    const EngineResult result = RunBytes(
+        pc, "MCB.COM", "\x8C\xC8\x48\x8E\xC0\x26\xC6\x06\x00\x00\x00\xB8\x00\x4C\xCD\x21"sv);
+    EXPECT_EQ(result.kind, Kind::Hung) << result.message;
+    EXPECT_FALSE(result.message.empty());
+}
+
 TEST_F(QemuEngine, WaitingWithNoKeyLeftIsKeysRanOut) {
     sim::Pc pc;
     // int 21h/07h twice: one key is typed, the second read waits.

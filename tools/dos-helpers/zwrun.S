@@ -10,7 +10,9 @@
 #
 # Built with QEMU defined (ZWQRUN.COM) it is the runner on a real DOS in QEMU: it shows
 # "ZWRUN BEREIT" and waits for a key before the EXEC, so the host can change the diskette in
-# A: meanwhile; the program starts on a cleared screen. Afterwards OUTDIR BIOS.BIN gets
+# A: meanwhile; the program starts on a cleared screen. STATUS.BIN has two more bytes: AX of
+# an int 21h/48h for FFFFh paragraphs after the program (7: the memory chain was destroyed).
+# Afterwards OUTDIR BIOS.BIN gets
 # 0040:001A-00FF (the keyboard buffer and the intra-application area), the buffers are
 # committed, and a write to the debug-exit port F4h ends QEMU.
         .code16
@@ -61,6 +63,7 @@ start_child:
         int     $0x21
         xor     %ah, %ah                # the host's key: A: is what the run needs now
         int     $0x16
+        call    forget_diskette
         mov     $0x0003, %ax            # text mode 3: a cleared screen, cursor home
         int     $0x10
 .endif
@@ -97,6 +100,14 @@ record:
         jnc     1f
         xor     %ax, %ax
 1:      mov     %ax, status + 3
+.ifdef QEMU
+        # A walk of the memory chain: 8 (not enough memory) when it is whole, 7 when the
+        # program left it destroyed.
+        mov     $0x48, %ah
+        mov     $0xffff, %bx
+        int     $0x21
+        mov     %ax, status + 5
+.endif
 
         # The screen first: nothing may print before it is taken.
         mov     $screen_name, %si
@@ -109,7 +120,7 @@ record:
         call    make_out_path
         mov     %cs, %bx
         mov     $status, %dx
-        mov     $5, %cx
+        mov     $status_end - status, %cx
         call    write_file
 .ifdef QEMU
         mov     $bios_name, %si
@@ -126,6 +137,43 @@ record:
 .endif
         mov     $0x4c00, %ax
         int     $0x21
+
+.ifdef QEMU
+# The BIOS gives the kernel no change line, and A: was read during the boot a moment ago, so
+# the kernel would take the new medium for the boot diskette and serve its cached directory.
+# Commit and drop the buffers (0Dh), then mark A:'s parameter block "not accessed" (byte
+# 18h = FFh), so the next access checks the medium and reads it anew. A "fail" answers a
+# critical error meanwhile (an empty drive), not the shell's prompt.
+forget_diskette:
+        mov     $0x3524, %ax
+        int     $0x21
+        mov     %bx, old24
+        mov     %es, old24 + 2
+        mov     $fail24, %dx
+        mov     $0x2524, %ax
+        int     $0x21
+        mov     $0x0d, %ah
+        int     $0x21
+        push    %ds
+        mov     $0x32, %ah
+        mov     $1, %dl
+        int     $0x21
+        test    %al, %al
+        jnz     1f
+        movb    $0xff, 0x18(%bx)
+1:      pop     %ds
+        push    %ds
+        lds     old24, %dx
+        mov     $0x2524, %ax
+        int     $0x21
+        pop     %ds
+        mov     %cs, %ax
+        mov     %ax, %es
+        ret
+fail24: mov     $3, %al
+        iret
+old24:  .long   0
+.endif
 
 # SI -> first non-blank of the tail.
 skip_blanks:
@@ -213,6 +261,10 @@ blank_fcb:      .byte 0
         .space  24
 saved_sp:       .word 0
 status:         .space 5
+.ifdef QEMU
+        .space  2                       # int 21h/48h's AX after the program
+.endif
+status_end:
 outdir:         .space 64
 path:           .space 80
 job:            .space 128 + 128

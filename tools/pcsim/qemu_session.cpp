@@ -30,6 +30,7 @@ constexpr std::chrono::milliseconds kSettle = 300ms, kKeysRanOutAfter = 3s, kPol
 constexpr std::chrono::seconds kBootLimit = 20s;
 
 const char* const kReady = "ZWRUN BEREIT";
+constexpr unsigned kMemoryChainDestroyed = 7;  // int 21h/48h: memory control blocks destroyed
 
 struct HardDisk {
     char letter;
@@ -282,10 +283,13 @@ void Run::ReadRunnerFiles(const Mtools& mtools) {
     const std::optional<std::string> screen = dosbox::ReadIfThere(out / "SCREEN.BIN");
     if (screen && screen->size() == kScreenBytes) result_.screen = screen;
     // The kernel ends a program that ran into an invalid opcode (status 127) after its
-    // report; that is a crash, not an end.
+    // report; that is a crash, not an end. So is a memory chain the program left destroyed.
     if (const auto stop = KernelStop(screen.value_or(""))) {
         result_.kind = EngineResult::Kind::Hung;
         result_.message = *stop;
+    } else if (status->size() >= 7 && (byte(5) | byte(6) << 8) == kMemoryChainDestroyed) {
+        result_.kind = EngineResult::Kind::Hung;
+        result_.message = "the program left the memory control blocks destroyed";
     }
     const std::string bios = dosbox::ReadIfThere(out / "BIOS.BIN").value_or("");
     result_.keysLeft = job_.keys.size() - keyCodesSent_ + KeyCodesInBuffer(bios);
