@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <string_view>
 
 #include "tests/dosbox/engine_fixture.h"
@@ -101,6 +102,24 @@ TEST_F(QemuEngine, WaitingWithNoKeyLeftIsKeysRanOut) {
     // int 21h/07h twice: one key is typed, the second read waits.
     const EngineResult result = RunBytes(pc, "KEYS.COM", "\xB4\x07\xCD\x21\xB4\x07\xCD\x21\xB8\x00\x4C\xCD\x21"sv);
     EXPECT_EQ(result.kind, Kind::KeysRanOut) << result.message;
+}
+
+// The profiles' synthetic programs are tiny programs of ours that end with status 0, so a
+// start file that runs them works on a real DOS.
+TEST_F(QemuEngine, SyntheticProgramsEndWithStatusZero) {
+    sim::Pc profile;
+    ASSERT_TRUE(sim::MakeProfile("plain", profile));
+    for (const char* name : {"KEYB.COM", "SMARTDRV.EXE", "COMMAND.COM"}) {
+        SCOPED_TRACE(name);
+        const std::string path = std::string(name) == "COMMAND.COM" ? "C:\\COMMAND.COM"
+                                                                    : std::string("C:\\DOS\\") + name;
+        const std::optional<std::string> bytes = profile.HostReadFile(path);
+        ASSERT_TRUE(bytes);
+        sim::Pc pc;
+        const EngineResult result = RunBytes(pc, name, *bytes);
+        ASSERT_EQ(result.kind, Kind::Exited) << result.message;
+        EXPECT_EQ(int{result.status}, 0);
+    }
 }
 
 // The DOSBox probe, unchanged: on a real FAT and a real DOS byte C4h needs no filter.
