@@ -124,4 +124,20 @@ inline std::string DiskListing(const fs::path& folder, bool attributes) {
     return out.str();
 }
 
+// The files C4PROBE.COM works on, and what its steps must leave: BOOT-DOS.─── renamed to
+// BOOT-W95.─── with its attributes, NEU.─── created, ALT.─── deleted, the directory A───.
+inline void PrepareC4Probe(sim::Pc& pc) {
+    pc.HostWriteFile("C:\\SYSTEME\\BOOT-DOS.\xC4\xC4\xC4", std::string(512, 's'), 0x21);
+    pc.HostWriteFile("C:\\SYSTEME\\ALT.\xC4\xC4\xC4", "alt");
+}
+
+inline void ExpectC4ProbeDone(const sim::Pc& pc) {
+    EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME\\BOOT-DOS.\xC4\xC4\xC4"));
+    EXPECT_EQ(pc.HostReadFile("C:\\SYSTEME\\BOOT-W95.\xC4\xC4\xC4"), std::string(512, 's'));
+    EXPECT_EQ(pc.HostAttributes("C:\\SYSTEME\\BOOT-W95.\xC4\xC4\xC4"), 0x21);
+    EXPECT_EQ(pc.HostReadFile("C:\\SYSTEME\\NEU.\xC4\xC4\xC4"), "neu");
+    EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME\\ALT.\xC4\xC4\xC4"));
+    EXPECT_EQ(pc.HostAttributes("C:\\A\xC4\xC4\xC4"), zw::kAttrDirectory);
+}
+
 }  // namespace dosbox_test

@@ -125,21 +125,13 @@ TEST_F(QemuEngine, SyntheticProgramsEndWithStatusZero) {
 // The DOSBox probe, unchanged: on a real FAT and a real DOS byte C4h needs no filter.
 TEST_F(QemuEngine, NamesWithC4WorkOnARealFat) {
     sim::Pc pc;
-    const std::string sector(512, 's');
-    pc.HostWriteFile("C:\\SYSTEME\\BOOT-DOS.\xC4\xC4\xC4", sector, 0x21);
-    pc.HostWriteFile("C:\\SYSTEME\\ALT.\xC4\xC4\xC4", "alt");
+    PrepareC4Probe(pc);
     pcsim::EngineJob job;
     job.program = ZW_C4PROBE;
     const EngineResult result = pcsim::qemu::RunInQemu(pc, job);
     ASSERT_EQ(result.kind, Kind::Exited) << result.message;
     EXPECT_EQ(int{result.status}, 0) << "the number of the step that failed";
-
-    EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME\\BOOT-DOS.\xC4\xC4\xC4"));
-    EXPECT_EQ(pc.HostReadFile("C:\\SYSTEME\\BOOT-W95.\xC4\xC4\xC4"), sector);
-    EXPECT_EQ(pc.HostAttributes("C:\\SYSTEME\\BOOT-W95.\xC4\xC4\xC4"), 0x21);
-    EXPECT_EQ(pc.HostReadFile("C:\\SYSTEME\\NEU.\xC4\xC4\xC4"), "neu");
-    EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME\\ALT.\xC4\xC4\xC4"));
-    EXPECT_EQ(pc.HostAttributes("C:\\A\xC4\xC4\xC4"), zw::kAttrDirectory);
+    ExpectC4ProbeDone(pc);
 }
 
 // A program that ends at once: the disk comes back as it went in, attributes, empty and

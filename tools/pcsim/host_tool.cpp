@@ -11,8 +11,33 @@
 
 namespace pcsim {
 
-ToolRun RunTool(const std::vector<std::string>& argv,
-                const std::vector<std::pair<std::string, std::string>>& environment) {
+namespace {
+
+[[noreturn]] void Exec(const std::vector<std::string>& argv, const Environment& environment) {
+    for (const auto& [name, value] : environment) ::setenv(name.c_str(), value.c_str(), 1);
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    ::execvp(args[0], args.data());
+    ::_exit(127);
+}
+
+}  // namespace
+
+pid_t SpawnLogged(const std::vector<std::string>& argv, const std::filesystem::path& log,
+                  const Environment& environment) {
+    const pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int in = ::open("/dev/null", O_RDONLY);
+    if (out < 0 || in < 0) ::_exit(127);
+    ::dup2(in, 0);
+    ::dup2(out, 1);
+    ::dup2(out, 2);
+    Exec(argv, environment);
+}
+
+ToolRun RunTool(const std::vector<std::string>& argv, const Environment& environment) {
     ToolRun run;
     int pipeFds[2];
     if (argv.empty() || ::pipe(pipeFds) != 0) return run;
@@ -28,12 +53,7 @@ ToolRun RunTool(const std::vector<std::string>& argv,
         ::dup2(pipeFds[1], 1);
         ::dup2(pipeFds[1], 2);
         ::close(pipeFds[0]);
-        for (const auto& [name, value] : environment) ::setenv(name.c_str(), value.c_str(), 1);
-        std::vector<char*> args;
-        for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-        args.push_back(nullptr);
-        ::execvp(args[0], args.data());
-        ::_exit(127);
+        Exec(argv, environment);
     }
     ::close(pipeFds[1]);
     char buffer[4096];

@@ -1,7 +1,6 @@
 // One QEMU process and its monitor.
 #include "tools/pcsim/qemu_machine.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -15,6 +14,8 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+
+#include "tools/pcsim/host_tool.h"
 
 namespace pcsim::qemu {
 namespace fs = std::filesystem;
@@ -30,21 +31,8 @@ QemuMachine::QemuMachine(const std::vector<std::string>& arguments, const fs::pa
 
     std::error_code ignored;
     fs::remove(socket, ignored);  // a socket of an earlier machine would answer no one
-    pid_ = ::fork();
+    pid_ = SpawnLogged(argv, log);
     if (pid_ < 0) return;
-    if (pid_ == 0) {
-        const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int in = ::open("/dev/null", O_RDONLY);
-        if (out < 0 || in < 0) ::_exit(127);
-        ::dup2(in, 0);
-        ::dup2(out, 1);
-        ::dup2(out, 2);
-        std::vector<char*> args;
-        for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-        args.push_back(nullptr);
-        ::execvp(args[0], args.data());
-        ::_exit(127);
-    }
 
     // The socket appears once QEMU has set the machine up; a bounded wait for it.
     sockaddr_un address{};
