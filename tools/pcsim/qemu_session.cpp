@@ -61,6 +61,7 @@ void NoteSettingsQemuCannotShow(const sim::Pc& pc, const std::vector<char>& disk
     if (!s.kbcResets) warnings.push_back("QEMU's keyboard controller always resets");
     if (s.cdromCount)
         warnings.push_back("QEMU has no CD-ROM drive letters: only int 2Fh/1500h answers");
+    if (s.ramDrive) warnings.push_back("the RAM drive is an ordinary disk in QEMU");
     for (size_t i = 0; i < disks.size(); ++i)
         if (disks[i] != 'C' + static_cast<char>(i) || i >= 4)
             warnings.push_back(std::string("drive ") + disks[i] + ": gets no disk of its own in QEMU");
@@ -111,7 +112,6 @@ private:
     std::optional<Mtools> mtools_;
     bool hasDiskette_ = false;
     size_t keysSent_ = 0, keyCodesSent_ = 0;
-    std::vector<std::string> keyNames_;
 };
 
 void Run::MakeImages() {
