@@ -33,6 +33,26 @@ public:
         }
         ++row_;
     }
+    // "NN what: AX 1234 BX 0000 CX 0004"
+    void ShowRegisters(const char* what, const zw::Regs& r) {
+        column_ = 0;
+        Put(static_cast<char>('0' + (row_ + 1) / 10));
+        Put(static_cast<char>('0' + (row_ + 1) % 10));
+        Put(' ');
+        for (const char* c = what; *c; ++c) Put(*c);
+        Put(':');
+        const char* names[] = {"AX", "BX", "CX"};
+        const uint16_t values[] = {r.ax, r.bx, r.cx};
+        for (int i = 0; i < 3; ++i) {
+            Put(' ');
+            Put(names[i][0]);
+            Put(names[i][1]);
+            Put(' ');
+            for (int shift = 12; shift >= 0; shift -= 4)
+                Put("0123456789ABCDEF"[values[i] >> shift & 15]);
+        }
+        ++row_;
+    }
 
 private:
     void Put(char c) {
@@ -102,6 +122,13 @@ void Diskette(zw::Machine& pc, Lines& lines) {
     lines.Show("56h rename A:\\DISK.TXT", pc.RenameFile("A:\\DISK.TXT", "A:\\NEU.TXT"));
 }
 
+// The disk cache and CD-ROM checks as the PC's settings answer them (int 2Fh, BX and CX
+// given as 0 and 1234h so an answer that leaves them shows).
+void Multiplex(zw::Machine& pc, Lines& lines) {
+    lines.ShowRegisters("2Fh 4A10h", pc.Multiplex({0x4A10, 0, 0x1234, 0}));
+    lines.ShowRegisters("2Fh 1500h", pc.Multiplex({0x1500, 0, 0x1234, 0}));
+}
+
 }  // namespace
 
 void MachineProbe(zw::Machine& pc) {
@@ -110,6 +137,7 @@ void MachineProbe(zw::Machine& pc) {
     Lines lines(pc);
     if (TailIs(tail, length, "ATTRIB")) Attributes(pc, lines);
     else if (TailIs(tail, length, "DISKETTE")) Diskette(pc, lines);
+    else if (TailIs(tail, length, "MULTIPLEX")) Multiplex(pc, lines);
     else zw::EndProgram(pc, 1);
     pc.SetCursorPosition(0, 24);
 }

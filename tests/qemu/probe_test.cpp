@@ -61,7 +61,18 @@ void PrepareDiskette(sim::Pc& pc, sim::Diskette diskette) {
 constexpr const char* kFailedWriteWhy = "FreeDOS: a write failed by int 24h is error 5";
 constexpr const char* kEmptyDriveWhy = "FreeDOS: a drive failed by int 24h is error 3";
 
+void PrepareMultiplex(sim::Pc& pc, sim::Smartdrv cache, char cdromFirst, uint8_t cdromCount) {
+    ASSERT_TRUE(sim::MakeProfile("plain", pc));
+    pc.settings().smartdrv = cache;
+    pc.settings().cdromFirst = cdromFirst;
+    pc.settings().cdromCount = cdromCount;
+}
+
 const ProbeCase kCases[] = {
+    {"DiskCacheAndCdrom", " MULTIPLEX",
+     [](sim::Pc& pc) { PrepareMultiplex(pc, sim::Smartdrv::Multiplex, 'E', 2); }, {}},
+    {"NoDiskCacheNoCdrom", " MULTIPLEX",
+     [](sim::Pc& pc) { PrepareMultiplex(pc, sim::Smartdrv::None, 0, 0); }, {}},
     {"AttributesAndReadOnlyFiles", " ATTRIB", PrepareProbeFolder, {}},
     {"WriteProtectedDiskette", " DISKETTE",
      [](sim::Pc& pc) { PrepareDiskette(pc, sim::Diskette::WriteProtected); },
