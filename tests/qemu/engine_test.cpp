@@ -6,9 +6,11 @@
 #include <chrono>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string_view>
 
 #include "tests/dosbox/engine_fixture.h"
+#include "tools/pcsim/qemu_boot.h"
 #include "tools/pcsim/qemu_session.h"
 
 namespace {
@@ -119,6 +121,38 @@ TEST_F(QemuEngine, SyntheticProgramsEndWithStatusZero) {
         const EngineResult result = RunBytes(pc, name, *bytes);
         ASSERT_EQ(result.kind, Kind::Exited) << result.message;
         EXPECT_EQ(int{result.status}, 0);
+    }
+}
+
+// The profiles' start files, run line by line by FreeCOM (taken from the FreeDOS diskette):
+// every program they start is there and ends, so nothing is printed but the echo of the lines
+// before "@ECHO OFF" (the switcher's line stands first).
+TEST_F(QemuEngine, ProfileStartFilesRunOnFreeCom) {
+    const fs::path shell = work_.path() / "COMMAND.COM";
+    ASSERT_EQ(std::system(("mcopy -n -i " + Quote(pcsim::qemu::FreedosDiskette().string()) +
+                           " ::COMMAND.COM " + Quote(shell.string()))
+                              .c_str()),
+              0);
+    for (const char* profile : {"plain", "complete-dos", "complete-w95"}) {
+        SCOPED_TRACE(profile);
+        sim::Pc pc;
+        ASSERT_TRUE(sim::MakeProfile(profile, pc));
+        std::string echoed;  // what the shell echoes, blanks left out as below
+        std::istringstream lines(pc.HostReadFile("C:\\AUTOEXEC.BAT").value_or(""));
+        for (std::string line; std::getline(lines, line) && !line.starts_with("@ECHO OFF");)
+            for (char c : "C:\\>" + line)
+                if (c != ' ' && c != '\r') echoed += c;
+        pcsim::EngineJob job;
+        job.program = shell;
+        job.tail = " /C C:\\AUTOEXEC.BAT";
+        const EngineResult result = pcsim::qemu::RunInQemu(pc, job);
+        ASSERT_EQ(result.kind, Kind::Exited) << result.message;
+        EXPECT_EQ(int{result.status}, 0);
+        ASSERT_TRUE(result.screen);
+        std::string text;
+        for (size_t i = 0; i < result.screen->size(); i += 2)
+            if ((*result.screen)[i] != ' ' && (*result.screen)[i] != '\0') text += (*result.screen)[i];
+        EXPECT_EQ(text, echoed) << "the shell printed more than the echo";
     }
 }
 

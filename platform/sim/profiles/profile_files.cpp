@@ -26,19 +26,17 @@ void FillUp(std::vector<ProfileFile>& files, size_t count, const char* format) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // mov ax,4C00h; int 21h: a program that ends at once with status 0.
 constexpr char kExitCode[] = "\xB8\x00\x4C\xCD\x21";
+
+enum class Form { Data, Com, Exe };
 
 // What a program file starts with, so a start file can run it on a real DOS: the exit code
 // for a .COM; for an .EXE a 32-byte header without relocations (code right after it, the
 // stack at the image's end) before the same code.
-std::string ProgramPrefix(std::string_view what, size_t imageBytes) {
-    if (what.ends_with(".COM")) return std::string(kExitCode, 5);
-    if (!what.ends_with(".EXE")) return "";
+std::string ProgramPrefix(Form form, size_t imageBytes) {
+    if (form == Form::Com) return std::string(kExitCode, 5);
+    if (form == Form::Data) return "";
     std::string header(32, '\0');
     const auto word = [&](size_t at, size_t v) {
         header[at] = static_cast<char>(v & 0xFF);
@@ -57,16 +55,24 @@ std::string ProgramPrefix(std::string_view what, size_t imageBytes) {
     return header + std::string(kExitCode, 5);
 }
 
-}  // namespace
-
-std::string SyntheticBytes(std::string_view what) {
+std::string Synthetic(std::string_view what, Form form) {
     std::string bytes = "synthetic " + std::string(what) + " for the simulated PC\r\n";
     unsigned hash = 0;
     for (char c : what) hash = hash * 31 + static_cast<unsigned char>(c);
     bytes.resize(bytes.size() + 64 + hash % 3000, '\0');
-    const std::string prefix = ProgramPrefix(what, bytes.size() + 5);
-    return prefix + bytes;
+    return ProgramPrefix(form, bytes.size() + 5) + bytes;
 }
+
+}  // namespace
+
+std::string SyntheticBytes(std::string_view what) {
+    const Form form = what.ends_with(".COM")   ? Form::Com
+                      : what.ends_with(".EXE") ? Form::Exe
+                                               : Form::Data;
+    return Synthetic(what, form);
+}
+
+std::string SyntheticProgram(std::string_view what) { return Synthetic(what, Form::Exe); }
 
 std::vector<ProfileFile> DosDirectoryFiles() {
     auto files = Programs({
