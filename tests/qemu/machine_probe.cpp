@@ -14,47 +14,41 @@ public:
     // defined after success only for some calls), "NN what: ok NAME" for a find.
     void Show(const char* what, zw::DosResult result, bool value = false,
               const char* name = nullptr) {
-        column_ = 0;
-        Put(static_cast<char>('0' + (row_ + 1) / 10));
-        Put(static_cast<char>('0' + (row_ + 1) % 10));
-        Put(' ');
-        for (const char* c = what; *c; ++c) Put(*c);
-        Put(':');
-        Put(' ');
-        for (const char* c = result.ok() ? "ok" : "error"; *c; ++c) Put(*c);
-        if (!result.ok() || value) {
-            Put(' ');
-            for (int shift = 12; shift >= 0; shift -= 4)
-                Put("0123456789ABCDEF"[result.ax >> shift & 15]);
-        }
+        Begin(what);
+        PutText(result.ok() ? " ok" : " error");
+        if (!result.ok() || value) PutHex(" ", result.ax);
         if (name) {
             Put(' ');
-            for (const char* c = name; *c; ++c) Put(*c);
+            PutText(name);
         }
         ++row_;
     }
     // "NN what: AX 1234 BX 0000 CX 0004"
     void ShowRegisters(const char* what, const zw::Regs& r) {
-        column_ = 0;
-        Put(static_cast<char>('0' + (row_ + 1) / 10));
-        Put(static_cast<char>('0' + (row_ + 1) % 10));
-        Put(' ');
-        for (const char* c = what; *c; ++c) Put(*c);
-        Put(':');
-        const char* names[] = {"AX", "BX", "CX"};
-        const uint16_t values[] = {r.ax, r.bx, r.cx};
-        for (int i = 0; i < 3; ++i) {
-            Put(' ');
-            Put(names[i][0]);
-            Put(names[i][1]);
-            Put(' ');
-            for (int shift = 12; shift >= 0; shift -= 4)
-                Put("0123456789ABCDEF"[values[i] >> shift & 15]);
-        }
+        Begin(what);
+        PutHex(" AX ", r.ax);
+        PutHex(" BX ", r.bx);
+        PutHex(" CX ", r.cx);
         ++row_;
     }
 
 private:
+    // "NN what:" at the start of the next row.
+    void Begin(const char* what) {
+        column_ = 0;
+        Put(static_cast<char>('0' + (row_ + 1) / 10));
+        Put(static_cast<char>('0' + (row_ + 1) % 10));
+        Put(' ');
+        PutText(what);
+        Put(':');
+    }
+    void PutText(const char* text) {
+        for (const char* c = text; *c; ++c) Put(*c);
+    }
+    void PutHex(const char* label, uint16_t value) {
+        PutText(label);
+        for (int shift = 12; shift >= 0; shift -= 4) Put("0123456789ABCDEF"[value >> shift & 15]);
+    }
     void Put(char c) {
         if (column_ < 80 && row_ < 25) pc_.PutCell(column_++, row_, static_cast<uint8_t>(c), 0x07);
     }
