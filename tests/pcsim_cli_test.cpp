@@ -100,7 +100,7 @@ TEST_F(PcsimCli, ArgumentErrorsExitWith2) {
         {"run", pc, "--", "NOSUCH"},
         {"run", pc, "--", "ANLAUFEN.EXE"},  // known, not built yet: goes when it is built
         {"run", pc, "--keys", "ENTER BOGUS", "--", "ZWEIWELT"},
-        {"run", pc, "--engine", "qemu", "--", "ZWEIWELT"},
+        {"run", pc, "--engine", "bochs", "--", "ZWEIWELT"},
         {"run", pc, "--cwd", "SYSTEME", "--", "ZWEIWELT"},
         {"run", pc, "--cwd", "C:SYSTEME", "--", "ZWEIWELT"},
         {"run", pc, "--cwd", "C:\\NO-SUCH", "--", "ZWEIWELT"},

@@ -302,6 +302,12 @@ void Pc::SetFreeBytes(char letter, uint32_t freeBytes) {
     drive->otherClusters = drive->TotalClusters() - drive->treeClusters - wanted;
 }
 
+std::optional<DriveGeometry> Pc::HostGeometry(char letter) const {
+    const Drive* drive = state_->FindDrive(letter);
+    if (!drive) return std::nullopt;
+    return drive->geometry;
+}
+
 uint32_t Pc::FreeBytes(char letter) const {
     const Drive* drive = state_->FindDrive(letter);
     return drive ? drive->FreeClusters() * drive->ClusterBytes() : 0;

@@ -85,6 +85,7 @@ public:
     bool HasDrive(char letter) const;
     void SetFreeBytes(char letter, uint32_t freeBytes);          // rounded up to whole clusters
     uint32_t FreeBytes(char letter) const;
+    std::optional<DriveGeometry> HostGeometry(char letter) const;  // nullopt: no such drive
     void HostMkdir(std::string_view dosPath);                     // parents created too
     void HostWriteFile(std::string_view dosPath, std::string_view bytes,
                        uint8_t attributes = zw::kAttrArchive);    // parents created too

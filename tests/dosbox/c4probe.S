@@ -1,9 +1,13 @@
 # C4PROBE.COM: file work on names with byte C4h, as the boot-sector files need it. Ends with
 # status 0 when every step worked, else with the number of the first step that failed.
+# Step 8 checks the DOSBox name filter and runs only with a command tail (" FILTER"): a real
+# DOS has no filter, and FFh is an ordinary name byte there.
         .code16
         .text
         .globl _start
 _start:
+        mov     0x80, %al               # the tail's length, before a search's DTA covers it
+        mov     %al, filter
         movb    $1, step                # 1: an exact search finds BOOT-DOS.───, named so
         mov     $boot_dos, %dx
         mov     $0x27, %cx
@@ -88,7 +92,9 @@ _start:
         jne     fail
 
         incb    step                    # 8: a name with the stand-in byte FFh itself is
-        mov     $stand_in_file, %dx     #    refused, so it cannot meet its C4h twin
+        cmpb    $0, filter              #    refused, so it cannot meet its C4h twin
+        je      done
+        mov     $stand_in_file, %dx
         xor     %cx, %cx
         mov     $0x3c, %ah
         int     $0x21
@@ -98,7 +104,7 @@ _start:
         int     $0x21
         jnc     fail
 
-        movb    $0, step
+done:   movb    $0, step
 fail:   mov     step, %al
         mov     $0x4c, %ah
         int     $0x21
@@ -113,6 +119,7 @@ same:   lodsb
 1:      ret
 
 step:           .byte 0
+filter:         .byte 0                 # nonzero: run the filter's own step
 boot_dos:       .asciz "C:\\SYSTEME\\BOOT-DOS.\xC4\xC4\xC4"
 boot_dos_name:  .asciz "BOOT-DOS.\xC4\xC4\xC4"
 boot_w95:       .asciz "C:\\SYSTEME\\BOOT-W95.\xC4\xC4\xC4"

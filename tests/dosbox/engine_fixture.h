@@ -1,5 +1,5 @@
-// What the DOSBox tests share: a private folder per test, PC folders made from profiles, and
-// pcsim runs on either engine with what they printed and left behind.
+// What the DOSBox and QEMU tests share: a private folder per test, PC folders made from
+// profiles, and pcsim runs on any engine with what they printed and left behind.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,8 +28,18 @@ inline std::string ReadFile(const fs::path& path) {
     return bytes.str();
 }
 
-inline bool DosboxInstalled() {
-    return std::system("command -v dosbox > /dev/null 2>&1") == 0;
+inline bool Installed(const char* program) {
+    return std::system((std::string("command -v ") + program + " > /dev/null 2>&1").c_str()) == 0;
+}
+
+inline bool DosboxInstalled() { return Installed("dosbox"); }
+
+// One line that says what is missing for the QEMU runs, "" when nothing is.
+inline std::string QemuToolsMissing() {
+    for (const char* tool : {"qemu-system-i386", "mcopy", "mattrib"})
+        if (!Installed(tool))
+            return std::string(tool) + " is missing: apt-get install qemu-system-x86 mtools";
+    return "";
 }
 
 struct WorkFolder : pcsim::TempFolder {
@@ -48,14 +58,15 @@ inline std::string Quote(const std::string& s) {
     return q + "'";
 }
 
-// pcsim run FOLDER [--engine dosbox] --dump … [--cwd CWD] [--keys KEYS] -- PROGRAM ARGS
+// pcsim run FOLDER --engine ENGINE --dump … [--cwd CWD] [--keys KEYS] -- PROGRAM ARGS; the
+// tag names the output files in work.
 inline PcsimRun RunPcsim(const fs::path& work, const std::string& tag, const fs::path& folder,
-                         bool dosbox, const std::string& cwd, const std::string& keys,
-                         const std::string& programAndArgs) {
+                         const std::string& engine, const std::string& cwd,
+                         const std::string& keys, const std::string& programAndArgs) {
     const fs::path out = work / (tag + ".out"), err = work / (tag + ".err"),
                    dump = work / (tag + ".dump");
     std::string command = std::string(ZW_PCSIM) + " run " + Quote(folder.string());
-    if (dosbox) command += " --engine dosbox";
+    command += " --engine " + engine;
     command += " --dump " + Quote(dump.string());
     if (!cwd.empty()) command += " --cwd " + Quote(cwd);
     if (!keys.empty()) command += " --keys " + Quote(keys);
@@ -97,6 +108,22 @@ inline std::string DiskListing(const fs::path& folder, bool attributes) {
     out << "boot sector digest="
         << std::hash<std::string>{}(std::string(sector.begin(), sector.end())) << '\n';
     return out.str();
+}
+
+// The files C4PROBE.COM works on, and what its steps must leave: BOOT-DOS.─── renamed to
+// BOOT-W95.─── with its attributes, NEU.─── created, ALT.─── deleted, the directory A───.
+inline void PrepareC4Probe(sim::Pc& pc) {
+    pc.HostWriteFile("C:\\SYSTEME\\BOOT-DOS.\xC4\xC4\xC4", std::string(512, 's'), 0x21);
+    pc.HostWriteFile("C:\\SYSTEME\\ALT.\xC4\xC4\xC4", "alt");
+}
+
+inline void ExpectC4ProbeDone(const sim::Pc& pc) {
+    EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME\\BOOT-DOS.\xC4\xC4\xC4"));
+    EXPECT_EQ(pc.HostReadFile("C:\\SYSTEME\\BOOT-W95.\xC4\xC4\xC4"), std::string(512, 's'));
+    EXPECT_EQ(pc.HostAttributes("C:\\SYSTEME\\BOOT-W95.\xC4\xC4\xC4"), 0x21);
+    EXPECT_EQ(pc.HostReadFile("C:\\SYSTEME\\NEU.\xC4\xC4\xC4"), "neu");
+    EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME\\ALT.\xC4\xC4\xC4"));
+    EXPECT_EQ(pc.HostAttributes("C:\\A\xC4\xC4\xC4"), zw::kAttrDirectory);
 }
 
 }  // namespace dosbox_test

@@ -54,21 +54,14 @@ TEST(DosboxEngine, HangIsStoppedAtTheLimit) {
 TEST(DosboxEngine, NamesWithC4WorkThroughTheFilter) {
     ASSERT_TRUE(DosboxInstalled());
     sim::Pc pc;
-    const std::string sector(512, 's');
-    pc.HostWriteFile("C:\\SYSTEME\\BOOT-DOS.\xC4\xC4\xC4", sector, 0x21);
-    pc.HostWriteFile("C:\\SYSTEME\\ALT.\xC4\xC4\xC4", "alt");
+    PrepareC4Probe(pc);
     pcsim::dosbox::Job job;
     job.program = ZW_C4PROBE;
+    job.tail = " FILTER";  // the filter's own step too
     const Result result = pcsim::dosbox::RunInDosbox(pc, job);
     ASSERT_EQ(result.kind, Result::Kind::Exited) << result.message;
     EXPECT_EQ(int{result.status}, 0) << "the number of the step that failed";
-
-    EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME\\BOOT-DOS.\xC4\xC4\xC4"));
-    EXPECT_EQ(pc.HostReadFile("C:\\SYSTEME\\BOOT-W95.\xC4\xC4\xC4"), sector);
-    EXPECT_EQ(pc.HostAttributes("C:\\SYSTEME\\BOOT-W95.\xC4\xC4\xC4"), 0x21);
-    EXPECT_EQ(pc.HostReadFile("C:\\SYSTEME\\NEU.\xC4\xC4\xC4"), "neu");
-    EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME\\ALT.\xC4\xC4\xC4"));
-    EXPECT_EQ(pc.HostAttributes("C:\\A\xC4\xC4\xC4"), zw::kAttrDirectory);
+    ExpectC4ProbeDone(pc);
 }
 
 // A PC name that holds the stand-in byte itself would stage as the same host file as its

@@ -63,10 +63,10 @@ TEST_P(StackDepth, StaysTwoKilobytesFromTheEnd) {
     const Result result = pcsim::dosbox::RunInDosbox(pc, job);
     ASSERT_EQ(result.kind, c.ends) << result.message;
     ASSERT_TRUE(result.stack) << "the program left no stack record";
-    std::cout << c.name << ": " << result.stack->deepest << " of " << result.stack->size
+    std::cout << c.name << ": " << result.stack->depth << " of " << result.stack->size
               << " stack bytes used\n";
-    EXPECT_GT(result.stack->deepest, 0u);
-    EXPECT_LE(result.stack->deepest + kMargin, result.stack->size);
+    EXPECT_GT(result.stack->depth, 0u);
+    EXPECT_LE(result.stack->depth + kMargin, result.stack->size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, StackDepth, testing::ValuesIn(kCases),

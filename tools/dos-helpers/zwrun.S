@@ -8,6 +8,14 @@
 # bytes of a redirected key file the program took); then the six bytes the program left at
 # 0040:00F0, its stack record ('Z', 'S', deepest use, stack size; zeros when it left none).
 # The child inherits stdin, so a redirected key file reaches it.
+#
+# Built with QEMU defined (ZWQRUN.COM) it is the runner on a real DOS in QEMU: it shows
+# "ZWRUN BEREIT" and waits for a key before the EXEC, so the host can change the diskette in
+# A: meanwhile; the program starts on a cleared screen. STATUS.BIN has two more bytes: AX of
+# an int 21h/48h for FFFFh paragraphs after the program (7: the memory chain was destroyed).
+# Afterwards OUTDIR BIOS.BIN gets
+# 0040:001A-00FF (the keyboard buffer and the intra-application area), the buffers are
+# committed, and a write to the debug-exit port F4h ends QEMU.
         .code16
         .text
         .globl _start
@@ -50,6 +58,16 @@ no_job:
         jmp     exec_failed             # AX: why the job file did not open
 
 start_child:
+.ifdef QEMU
+        mov     $ready, %dx
+        mov     $0x09, %ah
+        int     $0x21
+        xor     %ah, %ah                # the host's key: A: is what the run needs now
+        int     $0x16
+        call    forget_diskette
+        mov     $0x0003, %ax            # text mode 3: a cleared screen, cursor home
+        int     $0x10
+.endif
         # No record from an earlier program may pass for the child's.
         push    %es
         mov     $0x40, %ax
@@ -99,6 +117,14 @@ record:
         cld
         rep movsb
         pop     %ds
+.ifdef QEMU
+        # A walk of the memory chain: 8 (not enough memory) when it is whole, 7 when the
+        # program left it destroyed.
+        mov     $0x48, %ah
+        mov     $0xffff, %bx
+        int     $0x21
+        mov     %ax, status + 11
+.endif
 
         # The screen first: nothing may print before it is taken.
         mov     $screen_name, %si
@@ -111,10 +137,60 @@ record:
         call    make_out_path
         mov     %cs, %bx
         mov     $status, %dx
-        mov     $11, %cx
+        mov     $status_end - status, %cx
         call    write_file
+.ifdef QEMU
+        mov     $bios_name, %si
+        call    make_out_path
+        mov     $0x40, %bx
+        mov     $0x1a, %dx
+        mov     $0x100 - 0x1a, %cx
+        call    write_file
+        mov     $0x0d, %ah              # disk reset: every buffer reaches the diskette
+        int     $0x21
+        xor     %al, %al
+        out     %al, $0xf4
+1:      jmp     1b                      # QEMU has ended here
+.endif
         mov     $0x4c00, %ax
         int     $0x21
+
+.ifdef QEMU
+# The BIOS gives the kernel no change line, and A: was read during the boot a moment ago, so
+# the kernel would take the new medium for the boot diskette and serve its cached directory.
+# Commit and drop the buffers (0Dh), then mark A:'s parameter block "not accessed" (byte
+# 18h = FFh), so the next access checks the medium and reads it anew. A "fail" answers a
+# critical error meanwhile (an empty drive), not the shell's prompt.
+forget_diskette:
+        mov     $0x3524, %ax
+        int     $0x21
+        mov     %bx, old24
+        mov     %es, old24 + 2
+        mov     $fail24, %dx
+        mov     $0x2524, %ax
+        int     $0x21
+        mov     $0x0d, %ah
+        int     $0x21
+        push    %ds
+        mov     $0x32, %ah
+        mov     $1, %dl
+        int     $0x21
+        test    %al, %al
+        jnz     1f
+        movb    $0xff, 0x18(%bx)
+1:      pop     %ds
+        push    %ds
+        lds     old24, %dx
+        mov     $0x2524, %ax
+        int     $0x21
+        pop     %ds
+        mov     %cs, %ax
+        mov     %ax, %es
+        ret
+fail24: mov     $3, %al
+        iret
+old24:  .long   0
+.endif
 
 # SI -> first non-blank of the tail.
 skip_blanks:
@@ -185,6 +261,10 @@ write_file:
 job_name:       .asciz "JOB.BIN"
 screen_name:    .asciz "SCREEN.BIN"
 status_name:    .asciz "STATUS.BIN"
+.ifdef QEMU
+bios_name:      .asciz "BIOS.BIN"
+ready:          .ascii "ZWRUN BEREIT$"
+.endif
 param_block:
         .word   0                       # environment: the parent's
 param_tail:     .word 0
@@ -198,6 +278,10 @@ blank_fcb:      .byte 0
         .space  24
 saved_sp:       .word 0
 status:         .space 11
+.ifdef QEMU
+        .space  2                       # int 21h/48h's AX after the program
+.endif
+status_end:
 outdir:         .space 64
 path:           .space 80
 job:            .space 128 + 128

@@ -43,8 +43,8 @@ std::string DosboxConfig(const Autoexec& a) {
     return c.str();
 }
 
-std::string RunnerJob(const std::string& program, const std::string& tail) {
-    std::string job = std::string{kProgramDrive} + ":\\" + program;
+std::string RunnerJob(char drive, const std::string& program, const std::string& tail) {
+    std::string job = std::string{drive} + ":\\" + program;
     job += '\0';
     job += static_cast<char>(tail.size());
     job += tail;

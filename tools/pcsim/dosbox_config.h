@@ -39,9 +39,9 @@ struct Autoexec {
 
 std::string DosboxConfig(const Autoexec& autoexec);
 
-// The runner's JOB.BIN: the program's path on the program drive (ASCIIZ), then the command
-// tail as the PSP holds it (count, text, CR). The tail goes by file because the DOSBox shell
-// would take < > | % for itself and the runner's own tail has room for 126 characters in all.
-std::string RunnerJob(const std::string& program, const std::string& tail);
+// The runner's JOB.BIN: the program's path on the drive given (ASCIIZ), then the command tail
+// as the PSP holds it (count, text, CR). The tail goes by file because the DOSBox shell would
+// take < > | % for itself and the runner's own tail has room for 126 characters in all.
+std::string RunnerJob(char drive, const std::string& program, const std::string& tail);
 
 }  // namespace pcsim::dosbox

@@ -1,13 +1,13 @@
 // Starting DOSBox headless and waiting for it a bounded time.
 #include "tools/pcsim/dosbox_process.h"
 
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <thread>
+
+#include "tools/pcsim/host_tool.h"
 
 namespace pcsim::dosbox {
 
@@ -15,26 +15,13 @@ ProcessEnd RunDosbox(const std::filesystem::path& config, const std::filesystem:
                      const std::filesystem::path& home, std::chrono::milliseconds limit) {
     const char* binary = std::getenv("PCSIM_DOSBOX");
     const std::string program = binary && *binary ? binary : "dosbox";
-    const std::string configArg = config.string();
-    const std::string homeVar = "HOME=" + home.string();
 
     ProcessEnd end;
-    const pid_t pid = ::fork();
+    const pid_t pid = SpawnLogged({program, "-conf", config.string(), "-noconsole"}, log,
+                                  {{"SDL_VIDEODRIVER", "dummy"},
+                                   {"SDL_AUDIODRIVER", "dummy"},
+                                   {"HOME", home.string()}});
     if (pid < 0) return end;
-    if (pid == 0) {
-        const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int in = ::open("/dev/null", O_RDONLY);
-        if (out < 0 || in < 0) ::_exit(127);
-        ::dup2(in, 0);
-        ::dup2(out, 1);
-        ::dup2(out, 2);
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ::putenv(const_cast<char*>(homeVar.c_str()));
-        ::execlp(program.c_str(), program.c_str(), "-conf", configArg.c_str(), "-noconsole",
-                 static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
 
     const auto deadline = std::chrono::steady_clock::now() + limit;
     int status = 0;

@@ -1,17 +1,10 @@
 // One program run on a PC in DOSBox, from staging to taking back the disk.
 #include "tools/pcsim/dosbox_session.h"
 
-#include <cstdlib>
-
 #include "tools/pcsim/dosbox_config.h"
 #include "tools/pcsim/dosbox_files.h"
 #include "tools/pcsim/dosbox_process.h"
 #include "tools/pcsim/dosbox_stage.h"
-#include "tools/pcsim/temp_folder.h"
-
-#ifndef ZW_DOS_DIR
-#error "ZW_DOS_DIR (the build's folder of DOS programs and helpers) must be defined"
-#endif
 
 namespace pcsim::dosbox {
 namespace fs = std::filesystem;
@@ -20,8 +13,8 @@ namespace {
 
 constexpr uint32_t kCylinderBytes = 16 * 63 * 512;
 constexpr uint32_t kBootSectorOffset = 63 * 512;  // cylinder 0, head 1, sector 1
-constexpr const char* kHelpers[] = {"ZWRUN.COM", "ZWC4MAP.COM", "ZWKEYEND.COM",
-                                    "ZWCLOBBR.COM"};
+const std::vector<const char*> kHelpers = {"ZWRUN.COM", "ZWC4MAP.COM", "ZWKEYEND.COM",
+                                           "ZWCLOBBR.COM"};
 
 // The volume label as the PC's find first with mask 08h gives it ("NAME.EXT" -> 11 bytes
 // without the dot, trailing blanks dropped); "" for none.
@@ -85,28 +78,18 @@ std::string StagedCwd(const std::string& cwd) {
 
 }  // namespace
 
-fs::path DosProgramFolder() {
-    const char* dir = std::getenv("PCSIM_DOS_DIR");
-    return dir && *dir ? fs::path(dir) : fs::path(ZW_DOS_DIR);
-}
-
 Result RunInDosbox(sim::Pc& pc, const Job& job) {
     Result result;
     if (job.tail.size() > 126) {
         result.message = "the command tail is longer than 126 characters";
         return result;
     }
+    result.message = MissingHelper(kHelpers);
+    if (!result.message.empty()) return result;
     const fs::path helpers = DosProgramFolder();
-    for (const char* helper : kHelpers)
-        if (!fs::exists(helpers / helper)) {
-            result.message = std::string(helper) + " is not built (looked in " +
-                             helpers.string() + ")";
-            return result;
-        }
     NoteSettingsDosboxCannotShow(pc.settings(), result.warnings);
 
-    // Kept when PCSIM_KEEP_STAGING is set, to look at what DOSBox saw.
-    const TempFolder run("zwdosbox", std::getenv("PCSIM_KEEP_STAGING") != nullptr);
+    RunFolder run("zwdosbox");
     const fs::path& root = run.path();
     Staging staging(root / "pins");
     Autoexec autoexec;
@@ -143,7 +126,7 @@ Result RunInDosbox(sim::Pc& pc, const Job& job) {
     fs::create_directory(autoexec.programFolder);
     const std::string program = job.program.filename().string();
     fs::copy_file(job.program, autoexec.programFolder / program);
-    WriteStaged(autoexec.programFolder / "JOB.BIN", RunnerJob(program, job.tail));
+    WriteStaged(autoexec.programFolder / "JOB.BIN", RunnerJob(kProgramDrive, program, job.tail));
     for (const char* helper : kHelpers)
         fs::copy_file(helpers / helper, autoexec.programFolder / helper);
     WriteStaged(autoexec.programFolder / "KEYS.BIN",
@@ -192,9 +175,7 @@ Result RunInDosbox(sim::Pc& pc, const Job& job) {
     result.kind = result.status == 255 ? Result::Kind::KeysRanOut : Result::Kind::Exited;
     const size_t taken = byte(3) | byte(4) << 8;
     result.keysLeft = taken < job.keys.size() ? job.keys.size() - taken : 0;
-    if (status->size() >= 11 && (*status)[5] == 'Z' && (*status)[6] == 'S')
-        result.stack = StackUse{static_cast<uint16_t>(byte(7) | byte(8) << 8),
-                                static_cast<uint16_t>(byte(9) | byte(10) << 8)};
+    result.stack = StackReportIn(std::string_view(*status).substr(5));
     return result;
 }
 

@@ -37,8 +37,10 @@ bool ApplyOption(std::string_view option, const std::string& value, RunRequest& 
             request.engine = Engine::Sim;
         } else if (value == "dosbox") {
             request.engine = Engine::Dosbox;
+        } else if (value == "qemu") {
+            request.engine = Engine::Qemu;
         } else {
-            BadArguments("unknown engine " + value + " (sim or dosbox)");
+            BadArguments("unknown engine " + value + " (sim, dosbox or qemu)");
             return false;
         }
     }

@@ -10,7 +10,7 @@
 
 namespace pcsim {
 
-enum class Engine { Sim, Dosbox };
+enum class Engine { Sim, Dosbox, Qemu };
 
 struct RunRequest {
     std::string folder;              // the PC folder on the host
@@ -25,7 +25,7 @@ struct RunRequest {
     std::string CommandTail() const;
 };
 
-// Parses "DIR [--cwd DOSPATH] [--keys "KEY …"] [--dump FILE] [--engine sim|dosbox] --
+// Parses "DIR [--cwd DOSPATH] [--keys "KEY …"] [--dump FILE] [--engine sim|dosbox|qemu] --
 // PROGRAM [ARG …]" ("--" may be left out). Prints why (and the synopsis) and returns false on
 // a mistake.
 bool ParseRunRequest(const Args& args, std::string_view synopsis, RunRequest& request);

@@ -1,5 +1,6 @@
 // Synthetic contents for the profiles. Nothing here is taken from a real system: the
-// programs are short texts padded with filler, the start files are typical line sets.
+// programs are a few bytes that end at once and a short text padded with filler, the start
+// files are typical line sets.
 #include "platform/sim/profiles/profile_files.h"
 
 #include <cstdio>
@@ -25,15 +26,53 @@ void FillUp(std::vector<ProfileFile>& files, size_t count, const char* format) {
     }
 }
 
-}  // namespace
+// mov ax,4C00h; int 21h: a program that ends at once with status 0.
+constexpr char kExitCode[] = "\xB8\x00\x4C\xCD\x21";
 
-std::string SyntheticBytes(std::string_view what) {
+enum class Form { Data, Com, Exe };
+
+// What a program file starts with, so a start file can run it on a real DOS: the exit code
+// for a .COM; for an .EXE a 32-byte header without relocations (code right after it, the
+// stack at the image's end) before the same code.
+std::string ProgramPrefix(Form form, size_t imageBytes) {
+    if (form == Form::Com) return std::string(kExitCode, 5);
+    if (form == Form::Data) return "";
+    std::string header(32, '\0');
+    const auto word = [&](size_t at, size_t v) {
+        header[at] = static_cast<char>(v & 0xFF);
+        header[at + 1] = static_cast<char>(v >> 8 & 0xFF);
+    };
+    const size_t fileBytes = 32 + imageBytes;
+    header[0] = 'M';
+    header[1] = 'Z';
+    word(2, fileBytes % 512);
+    word(4, (fileBytes + 511) / 512);
+    word(8, 2);                            // header paragraphs
+    word(10, 16);                          // minimum extra paragraphs: room for the stack
+    word(12, 16);
+    word(14, (imageBytes + 15) / 16);      // SS: right behind the image
+    word(16, 256);                         // SP
+    return header + std::string(kExitCode, 5);
+}
+
+std::string Synthetic(std::string_view what, Form form) {
     std::string bytes = "synthetic " + std::string(what) + " for the simulated PC\r\n";
     unsigned hash = 0;
     for (char c : what) hash = hash * 31 + static_cast<unsigned char>(c);
     bytes.resize(bytes.size() + 64 + hash % 3000, '\0');
-    return bytes;
+    return ProgramPrefix(form, bytes.size() + 5) + bytes;
 }
+
+}  // namespace
+
+std::string SyntheticBytes(std::string_view what) {
+    const Form form = what.ends_with(".COM")   ? Form::Com
+                      : what.ends_with(".EXE") ? Form::Exe
+                                               : Form::Data;
+    return Synthetic(what, form);
+}
+
+std::string SyntheticProgram(std::string_view what) { return Synthetic(what, Form::Exe); }
 
 std::vector<ProfileFile> DosDirectoryFiles() {
     auto files = Programs({

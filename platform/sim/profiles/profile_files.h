@@ -16,8 +16,12 @@ struct ProfileFile {
 };
 
 // A short recognisable text ("synthetic SYS.COM for the simulated PC") padded to a size
-// that depends on the name, so copies can be told apart from other files by content.
+// that depends on the name, so copies can be told apart from other files by content. For a
+// name ending in .COM or .EXE the text follows a tiny program that ends with status 0, so a
+// start file that runs it works on a real DOS too.
 std::string SyntheticBytes(std::string_view what);
+// The same as an .EXE program whatever the name (a program staged under another name).
+std::string SyntheticProgram(std::string_view what);
 
 std::vector<ProfileFile> DosDirectoryFiles();       // C:\DOS, about 100
 std::vector<ProfileFile> WindowsDirectoryFiles();   // C:\WINDOWS, about 150 (INI files too)

@@ -75,7 +75,7 @@ std::string MarkerText(std::string_view what) {
 
 void MakePlain(Pc& pc) {
     pc = Pc();
-    pc.AddDrive('C', DriveGeometry{420'000'000, 16, 512}, 150'000'000);
+    pc.AddDrive('C', kProfileDriveC, 150'000'000);
     pc.AddDrive('D', DriveGeometry{500'000'000, 16, 512}, 200'000'000);
     pc.HostSetVolumeLabel('C', "FESTPLATTE");
     pc.HostSetVolumeLabel('D', "DATEN");
@@ -102,8 +102,11 @@ void Prepare(Pc& pc, char drive) {
     const std::string systeme = Str(kDirSystemeC);
 
     // Staged by the pre-installer.
-    for (const char* name : {"ZWEIWELT.DAT", "REPARIER.DAT", "ERSTLAUF.EXE", "EINBAUEN.EXE",
-                             "LESEN.EXE", "RATGEBER.TXT", "VORWORT.TXT"})
+    // The switcher and the repair program are staged under .DAT names.
+    for (const char* name : {"ZWEIWELT.DAT", "REPARIER.DAT"})
+        pc.HostWriteFile(systeme + "\\" + name, SyntheticProgram(name));
+    for (const char* name : {"ERSTLAUF.EXE", "EINBAUEN.EXE", "LESEN.EXE", "RATGEBER.TXT",
+                             "VORWORT.TXT"})
         pc.HostWriteFile(systeme + "\\" + name, SyntheticBytes(name));
     pc.HostWriteFile(systeme + "\\INSTALL.BAT",
                      Lines({"@ECHO OFF", "C:", "CD \\SYSTEME",

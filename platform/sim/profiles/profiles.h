@@ -13,9 +13,12 @@ namespace sim {
 bool MakeProfile(std::string_view name, Pc& pc);
 std::vector<std::string_view> ProfileNames();
 
-// Synthetic partition boot sectors: a FAT16 parameter block and the loader names of that
-// system in the places a real one keeps them.
-std::array<uint8_t, 512> MsDosBootSector();
-std::array<uint8_t, 512> Windows95BootSector();
+// Drive C: of the profiles.
+inline constexpr DriveGeometry kProfileDriveC{420'000'000, 16, 512};
+
+// Synthetic partition boot sectors: the parameter block of drive C: (of the geometry given)
+// and the loader names of that system in the places a real one keeps them.
+std::array<uint8_t, 512> MsDosBootSector(const DriveGeometry& c = kProfileDriveC);
+std::array<uint8_t, 512> Windows95BootSector(const DriveGeometry& c = kProfileDriveC);
 
 }  // namespace sim

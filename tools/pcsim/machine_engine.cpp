@@ -1,16 +1,20 @@
-// The DOSBox engine of pcsim run: the real-mode build of the program on the PC folder in
-// DOSBox, printed and reported as the simulator's run is.
-#include "tools/pcsim/dosbox_engine.h"
+// The machine engines of pcsim run: the real-mode build of the program on the PC folder in
+// DOSBox or QEMU, printed and reported as the simulator's run is.
+#include "tools/pcsim/machine_engine.h"
 
+#include <functional>
 #include <iostream>
 #include <optional>
 
 #include "platform/sim/run.h"
 #include "tools/pcsim/dosbox_session.h"
 #include "tools/pcsim/pc_folder.h"
+#include "tools/pcsim/qemu_session.h"
 
 namespace pcsim {
 namespace {
+
+using Engine = std::function<EngineResult(sim::Pc&, const EngineJob&)>;
 
 std::array<uint16_t, 80 * 25> ScreenCells(const std::string& bytes) {
     std::array<uint16_t, 80 * 25> cells{};
@@ -20,8 +24,8 @@ std::array<uint16_t, 80 * 25> ScreenCells(const std::string& bytes) {
     return cells;
 }
 
-int ReportOutcome(const dosbox::Result& result) {
-    using Kind = dosbox::Result::Kind;
+int ReportOutcome(const EngineResult& result) {
+    using Kind = EngineResult::Kind;
     switch (result.kind) {
         case Kind::Exited:
         case Kind::Restarted:
@@ -41,11 +45,9 @@ int ReportOutcome(const dosbox::Result& result) {
     return kFailed;
 }
 
-}  // namespace
-
-int RunOnDosbox(const RunRequest& request) {
-    dosbox::Job job;
-    job.program = dosbox::DosProgramFolder() / (request.program + ".EXE");
+int RunOnMachine(const RunRequest& request, const char* name, const Engine& engine) {
+    EngineJob job;
+    job.program = DosProgramFolder() / (request.program + ".EXE");
     if (!std::filesystem::exists(job.program))
         return BadArguments(job.program.string() + " is not built");
     job.hd0 = std::filesystem::path(request.folder) / "hd0.img";
@@ -56,14 +58,14 @@ int RunOnDosbox(const RunRequest& request) {
     std::optional<sim::Pc> pc = OpenPcFolder(request.folder);
     if (!pc) return kBadArguments;
     if (const int status = CheckRunDirectory(*pc, request.cwd)) return status;
-    const dosbox::Result result = dosbox::RunInDosbox(*pc, job);
+    const EngineResult result = engine(*pc, job);
     for (const std::string& warning : result.warnings) Warn(warning);
 
     // After a warm restart DOSBox has quit before the screen could be taken.
     if (result.screen) std::cout << sim::ScreenAsUtf8(ScreenCells(*result.screen));
-    if (result.kind == dosbox::Result::Kind::Exited)
+    if (result.kind == EngineResult::Kind::Exited)
         std::cout << "exit " << static_cast<int>(result.status) << '\n';
-    else if (result.kind == dosbox::Result::Kind::Restarted)
+    else if (result.kind == EngineResult::Kind::Restarted)
         std::cout << "restart\n";
     std::cout.flush();
 
@@ -74,10 +76,20 @@ int RunOnDosbox(const RunRequest& request) {
         if (result.screen) {
             if (!WriteHostFile(request.dumpPath, *result.screen)) status = kFailed;
         } else {
-            Warn("no screen to dump: DOSBox gave none for this run");
+            Warn(std::string("no screen to dump: ") + name + " gave none for this run");
         }
     }
     return status;
+}
+
+}  // namespace
+
+int RunOnDosbox(const RunRequest& request) {
+    return RunOnMachine(request, "DOSBox", dosbox::RunInDosbox);
+}
+
+int RunOnQemu(const RunRequest& request) {
+    return RunOnMachine(request, "QEMU", qemu::RunInQemu);
 }
 
 }  // namespace pcsim

@@ -1,0 +1,128 @@
+// The conformance table: scenarios that must give the same 4000 screen bytes, outcome and
+// disk on the simulated PC, in DOSBox and on FreeDOS in QEMU. Each row says per engine
+// "same" or why not, and what is then still compared. Engine is compared against engine, not
+// against fixed texts, so the table holds whatever the programs show.
+//
+// What the engines cannot show, and where it is checked instead:
+// - DOSBox ignores 4301h (every file reads as 20h) and deletes read-only files, never calls
+//   int 24h and has no write-protected diskette or disk cache: the rows on attributes only
+//   prove something on QEMU; the machine probe (tests/qemu) checks the calls themselves.
+// - DOSBox quits at a warm restart before the screen can be taken; QEMU stops at the reset
+//   and keeps it.
+// - No screen of these rows shows free space (QEMU's is what the FAT has, the simulated PC's
+//   what its settings say).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "platform/sim/fat_parameters.h"
+#include "platform/sim/pc.h"
+#include "platform/sim/profiles/profiles.h"
+#include "tests/dosbox/engine_fixture.h"
+#include "tests/kit/sectors.h"
+
+namespace dosbox_test {
+
+// What is compared on an engine against the simulated PC.
+enum class Compare {
+    All,       // screen, outcome, messages, disk: "same"
+    NoScreen,  // the engine gives no screen for this outcome; the rest as All
+};
+
+struct OnEngine {
+    Compare compare = Compare::All;
+    const char* why = "same";
+};
+
+struct Scenario {
+    const char* name;
+    const char* profile;
+    std::function<void(sim::Pc&)> prepare;  // may be empty
+    const char* cwd = "";                   // "" = pcsim's default, C:\ .
+    const char* keys = "";
+    OnEngine dosbox{}, qemu{};
+};
+
+inline void WriteSector(sim::Pc& pc, const char* text) {
+    pc.WriteBootSector(kit::SectorWithText(text));
+}
+
+constexpr OnEngine kDosboxAttributesMoot{
+    Compare::All, "same, but proves nothing on attributes: DOSBox ignores 4301h and deletes "
+                  "read-only files"};
+
+inline const Scenario kScenarios[] = {
+    {"Plain", "plain", {}},
+    {"PreparedC", "prepared-c", {}},
+    {"PreparedD", "prepared-d", {}},
+    {"CompleteDos", "complete-dos", {}},
+    {"CompleteW95", "complete-w95", {}},
+    // The error screens wait for a key: once with none left (the screen as it waits), once
+    // ended with ESC (the end screen).
+    {"StartDirectory", "complete-dos", {}, "C:\\DOS"},
+    {"StartDirectoryEsc", "complete-dos", {}, "C:\\DOS", "ESC"},
+    {"UnrecognisedBootSector", "complete-dos", [](sim::Pc& pc) { WriteSector(pc, ""); }},
+    {"UnrecognisedBootSectorEsc", "complete-dos", [](sim::Pc& pc) { WriteSector(pc, ""); }, "",
+     "ESC"},
+    {"ForeignBootSector", "complete-dos",
+     [](sim::Pc& pc) { WriteSector(pc, "IBMBIO  COMIBMDOS  COM"); }},
+    {"ForeignBootSectorEsc", "complete-dos",
+     [](sim::Pc& pc) { WriteSector(pc, "IBMBIO  COMIBMDOS  COM"); }, "", "ESC"},
+    {"SwitchMarker", "complete-dos",
+     [](sim::Pc& pc) { pc.HostWriteFile("C:\\SYSTEME\\WECHSLE", "x\r\n"); }},
+    // The marker read-only, hidden and system: its attributes must go (4301h) before the
+    // delete can work.
+    {"ReadOnlySwitchMarker", "complete-dos",
+     [](sim::Pc& pc) { pc.HostWriteFile("C:\\SYSTEME\\WECHSLE", "x\r\n", 0x27); }, "", "",
+     kDosboxAttributesMoot},
+    {"Windows95InWindows", "plain",
+     [](sim::Pc& pc) { pc.HostWriteFile("C:\\WINDOWS\\COMMAND\\EDIT.COM", "x"); }},
+    {"Windows95InWindowsEsc", "plain",
+     [](sim::Pc& pc) { pc.HostWriteFile("C:\\WINDOWS\\COMMAND\\EDIT.COM", "x"); }, "", "ESC"},
+};
+
+inline void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
+
+inline std::string ScenarioName(const testing::TestParamInfo<Scenario>& info) {
+    return info.param.name;
+}
+
+// Runs the scenario's switcher start on the simulated PC and on `engine` ("dosbox", "qemu")
+// and compares what the row says is comparable.
+inline void CheckScenario(const Scenario& s, const std::string& engine, const OnEngine& on) {
+    WorkFolder work;
+    sim::Pc pc;
+    ASSERT_TRUE(sim::MakeProfile(s.profile, pc));
+    if (s.prepare) s.prepare(pc);
+    const fs::path simPc = work.path() / "sim", enginePc = work.path() / engine;
+    pc.SaveFolder(simPc);
+    pc.SaveFolder(enginePc);
+
+    const PcsimRun onSim = RunPcsim(work.path(), "sim", simPc, "sim", s.cwd, s.keys,
+                                    "ZWEIWELT ZWEIWELT");
+    const PcsimRun onEngine = RunPcsim(work.path(), engine, enginePc, engine, s.cwd, s.keys,
+                                       "ZWEIWELT ZWEIWELT");
+    SCOPED_TRACE("simulated PC printed:\n" + onSim.out + onSim.err);
+    SCOPED_TRACE(engine + " printed:\n" + onEngine.out + onEngine.err);
+    SCOPED_TRACE("the table says for " + engine + ": " + on.why);
+
+    EXPECT_EQ(onEngine.status, onSim.status);
+    EXPECT_EQ(onEngine.err, onSim.err) << "warnings (keys left over) and harness errors";
+    // DOSBox quits at a warm restart before the screen can be taken.
+    const bool noScreen = on.compare == Compare::NoScreen ||
+                          (engine == "dosbox" && onSim.out.ends_with("restart\n"));
+    if (noScreen) {
+        EXPECT_EQ(onEngine.out, onSim.out.substr(onSim.out.rfind('\n', onSim.out.size() - 2) + 1));
+    } else {
+        EXPECT_EQ(onEngine.out, onSim.out);
+        EXPECT_EQ(onEngine.dump.size(), 4000u);
+        EXPECT_TRUE(onEngine.dump == onSim.dump) << "the 4000 screen bytes differ";
+    }
+    EXPECT_EQ(DiskListing(enginePc, true), DiskListing(simPc, true));
+}
+
+}  // namespace dosbox_test

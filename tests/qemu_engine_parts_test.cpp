@@ -1,0 +1,51 @@
+// The QEMU engine's small decoders: key codes to monitor key names, what the BIOS keyboard
+// buffer still holds, and the stack report the DOS build leaves at 0040:00F0.
+#include <gtest/gtest.h>
+
+#include "tools/pcsim/engine_run.h"
+#include "tools/pcsim/qemu_keys.h"
+
+namespace {
+
+TEST(QemuKeys, CodesBecomeOneNamePerKey) {
+    uint8_t unknown = 0;
+    const auto names = pcsim::qemu::SendkeyNames({27, 13, 'j', 'J', '7', ':', 0, 72, 0, 59, ' '},
+                                                 unknown);
+    ASSERT_TRUE(names);
+    EXPECT_EQ(*names, (std::vector<std::string>{"esc", "ret", "j", "shift-j", "7",
+                                                "shift-semicolon", "up", "f1", "spc"}));
+    EXPECT_FALSE(pcsim::qemu::SendkeyNames({0x81}, unknown));  // u-umlaut: no US key
+    EXPECT_EQ(unknown, 0x81);
+}
+
+// head, tail (offsets from 0040:0000), then the 16 words of the buffer at 001E.
+std::string Buffer(unsigned head, unsigned tail, std::vector<std::pair<uint8_t, uint8_t>> at) {
+    std::string area(36, '\0');
+    area[0] = static_cast<char>(head);
+    area[2] = static_cast<char>(tail);
+    unsigned offset = head;
+    for (const auto& [ascii, scan] : at) {
+        area[offset - 0x1A] = static_cast<char>(ascii);
+        area[offset - 0x1A + 1] = static_cast<char>(scan);
+        offset = offset + 2 > 0x3C ? 0x1E : offset + 2;
+    }
+    return area;
+}
+
+TEST(QemuKeys, KeyboardBufferCountsCodesAsTheProgramReadsThem) {
+    EXPECT_EQ(pcsim::qemu::KeyCodesInBuffer(Buffer(0x1E, 0x1E, {})), 0u);
+    EXPECT_EQ(pcsim::qemu::KeyCodesInBuffer(Buffer(0x1E, 0x22, {{27, 1}, {0, 72}})), 3u);
+    // Wrapped round the buffer's end; E0h is an extended key too.
+    EXPECT_EQ(pcsim::qemu::KeyCodesInBuffer(Buffer(0x3A, 0x20, {{'a', 30}, {0xE0, 80}, {13, 28}})),
+              4u);
+}
+
+TEST(StackReport, ReadOnlyWithTheSignature) {
+    const auto report = pcsim::StackReportIn(std::string("ZS\x34\x12\x00\x40", 6));
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->depth, 0x1234);
+    EXPECT_EQ(report->size, 0x4000);
+    EXPECT_FALSE(pcsim::StackReportIn(std::string(16, '\0')));
+}
+
+}  // namespace

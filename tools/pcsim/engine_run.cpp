@@ -1,0 +1,35 @@
+// What the machine engines share.
+#include "tools/pcsim/engine_run.h"
+
+#include <cstdlib>
+
+#ifndef ZW_DOS_DIR
+#error "ZW_DOS_DIR (the build's folder of DOS programs and helpers) must be defined"
+#endif
+
+namespace pcsim {
+namespace fs = std::filesystem;
+
+std::optional<StackReport> StackReportIn(std::string_view area) {
+    if (area.size() < 6 || area[0] != 'Z' || area[1] != 'S') return std::nullopt;
+    const auto word = [&](size_t at) {
+        return static_cast<uint16_t>(static_cast<uint8_t>(area[at]) |
+                                     static_cast<uint8_t>(area[at + 1]) << 8);
+    };
+    return StackReport{word(2), word(4)};
+}
+
+fs::path DosProgramFolder() {
+    const char* dir = std::getenv("PCSIM_DOS_DIR");
+    return dir && *dir ? fs::path(dir) : fs::path(ZW_DOS_DIR);
+}
+
+std::string MissingHelper(const std::vector<const char*>& names) {
+    const fs::path helpers = DosProgramFolder();
+    for (const char* helper : names)
+        if (!fs::exists(helpers / helper))
+            return std::string(helper) + " is not built (looked in " + helpers.string() + ")";
+    return "";
+}
+
+}  // namespace pcsim

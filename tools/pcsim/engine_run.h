@@ -1,0 +1,70 @@
+// What the machine engines (DOSBox, QEMU) share: the job of one program run, how it ended,
+// the private folder a run works in, and where the DOS build lies.
+#pragma once
+
+#include <chrono>
+#include <cstdlib>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/pcsim/temp_folder.h"
+
+namespace pcsim {
+
+struct EngineJob {
+    std::filesystem::path program;     // the real-mode .EXE on the host
+    std::filesystem::path hd0;         // the PC's first hard disk image on the host
+    std::string tail;                  // command tail as COMMAND.COM stores it: " ZWEIWELT"
+    std::string cwd = "C:\\";          // current drive and directory at start, CP437
+    std::vector<uint8_t> keys;         // key codes, extended keys as 0 then the scan code
+    std::chrono::milliseconds limit{60'000};
+    // Every BIOS, multiplex and MS-DOS call of the program changes what it does not return,
+    // as on a real PC with resident programs (ZWCLOBBR.COM; DOSBox only).
+    bool clobberRegisters = false;
+};
+
+// The stack use a program of the DOS build leaves at 0040:00F0 ('Z', 'S', deepest use, stack size).
+struct StackReport {
+    uint16_t depth = 0, size = 0;
+};
+
+struct EngineResult {
+    enum class Kind {
+        Exited,      // status holds the exit status
+        Restarted,   // the machine was reset (the jump to the reset vector or port 64h)
+        KeysRanOut,  // the program waited for a key after the last one
+        Hung,        // still running at the limit, or the machine stopped; see message
+        Failed,      // the engine or the program could not be started; see message
+    };
+    Kind kind = Kind::Failed;
+    uint8_t status = 0;
+    std::optional<std::string> screen;  // the 4000 bytes at B800:0000 when the run ended
+    size_t keysLeft = 0;
+    std::string message;
+    std::vector<std::string> warnings;  // settings the engine cannot imitate
+    std::optional<StackReport> stack;   // when the program left one
+};
+
+// Reads the stack report from the 16 bytes of the intra-application area; nullopt without
+// the signature.
+std::optional<StackReport> StackReportIn(std::string_view area);
+
+// A private folder for one run, removed afterwards (kept when PCSIM_KEEP_STAGING is set, to
+// look at what the engine saw).
+class RunFolder : public TempFolder {
+public:
+    explicit RunFolder(const char* prefix)
+        : TempFolder(prefix, std::getenv("PCSIM_KEEP_STAGING") != nullptr) {}
+};
+
+// Where the real-mode programs and our DOS helpers are: PCSIM_DOS_DIR if set, else the
+// build's dos folder.
+std::filesystem::path DosProgramFolder();
+
+// A missing helper as the message of a failed run; "" when all are there.
+std::string MissingHelper(const std::vector<const char*>& names);
+
+}  // namespace pcsim

@@ -1,0 +1,370 @@
+// One program run on a PC in QEMU, from the images to taking back the disk.
+#include "tools/pcsim/qemu_session.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/sim/fat_parameters.h"
+#include "tools/pcsim/dosbox_files.h"
+#include "tools/pcsim/host_tool.h"
+#include "tools/pcsim/qemu_boot.h"
+#include "tools/pcsim/qemu_disks.h"
+#include "tools/pcsim/qemu_keys.h"
+#include "tools/pcsim/qemu_machine.h"
+
+namespace pcsim::qemu {
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr uint32_t kScreen = 0xB8000, kBiosArea = 0x41A, kApplicationArea = 0x4F0;
+constexpr size_t kScreenBytes = 4000, kBiosAreaBytes = 0x100 - 0x1A;
+// A key goes in once the screen has stood still this long (the program is waiting); the keys
+// have run out when it stands still this long after the last one.
+constexpr std::chrono::milliseconds kSettle = 300ms, kKeysRanOutAfter = 3s, kPoll = 50ms;
+constexpr std::chrono::seconds kBootLimit = 20s;
+
+const char* const kReady = "ZWRUN BEREIT";
+constexpr unsigned kMemoryChainDestroyed = 7;  // int 21h/48h: memory control blocks destroyed
+
+struct HardDisk {
+    char letter;
+    DiskImage image;
+};
+
+bool ScreenShows(const std::string& screen, std::string_view text) {
+    std::string characters;
+    for (size_t i = 0; i < screen.size(); i += 2) characters += screen[i];
+    return characters.find(text) != std::string::npos;
+}
+
+// A kernel panic or the kernel's invalid-opcode report: the machine will not go on.
+std::optional<std::string> KernelStop(const std::string& screen) {
+    for (const char* text : {"Invalid Opcode", "PANIC", "dos mem corrupt"})
+        if (ScreenShows(screen, text)) return std::string("the kernel reported \"") + text + "\"";
+    return std::nullopt;
+}
+
+void NoteSettingsQemuCannotShow(const sim::Pc& pc, const std::vector<char>& disks,
+                                std::vector<std::string>& warnings) {
+    const sim::Settings& s = pc.settings();
+    if (s.smartdrv == sim::Smartdrv::Device)
+        warnings.push_back("QEMU has no SMARTAAR device: only a multiplex disk cache is imitated");
+    if (s.displayCombination != 0x08)
+        warnings.push_back("QEMU always answers int 10h/1Ah with a VGA");
+    if (s.modelByte != 0xFC) warnings.push_back("QEMU keeps its own model byte");
+    if (!s.kbcResets) warnings.push_back("QEMU's keyboard controller always resets");
+    if (s.cdromCount)
+        warnings.push_back("QEMU has no CD-ROM drive letters: only int 2Fh/1500h answers");
+    if (s.ramDrive) warnings.push_back("the RAM drive is an ordinary disk in QEMU");
+    for (size_t i = 0; i < disks.size(); ++i)
+        if (disks[i] != 'C' + static_cast<char>(i) || i >= 4)
+            warnings.push_back(std::string("drive ") + disks[i] + ": gets no disk of its own in QEMU");
+}
+
+bool Blank(const std::array<uint8_t, 512>& sector) {
+    return std::all_of(sector.begin(), sector.end(), [](uint8_t b) { return b == 0; });
+}
+
+// The sector the disk gets: the PC's own. A PC with a blank sector (the simulated PC's blank
+// disk) gets a formatted one of ours in the image, so C: can be mounted; the take-back makes
+// it blank again unless the run wrote another.
+std::array<uint8_t, 512> BootSectorFor(const sim::Pc& pc, const HardDisk& disk,
+                                       std::vector<std::string>& warnings) {
+    const std::array<uint8_t, 512> real = PlainBootSector(disk.image.fat);
+    if (disk.letter != 'C') return real;
+    const std::array<uint8_t, 512> sector = pc.ReadBootSector();
+    if (Blank(sector)) return real;
+    if (!sim::SameParameterBlock(sector, real))
+        warnings.push_back("the partition boot sector's parameter block does not describe "
+                           "drive C: (" + std::to_string(disk.image.fat.totalSectors) +
+                           " sectors): FreeDOS may not mount it");
+    return sector;
+}
+
+class Run {
+public:
+    Run(sim::Pc& pc, const EngineJob& job) : pc_(pc), job_(job), folder_("zwqemu") {}
+    EngineResult Go();
+
+private:
+    void MakeImages();
+    std::vector<std::string> QemuArguments() const;
+    bool WaitForRunner(QemuMachine& qemu);
+    void ChangeDiskette(QemuMachine& qemu);
+    void Drive(QemuMachine& qemu, const std::vector<std::string>& keys);
+    void TakeFromPause(QemuMachine& qemu, EngineResult::Kind kind, std::string message);
+    void ReadRunnerFiles(const Mtools& mtools);
+    void TakeBack(const Mtools& mtools);
+    fs::path Path(const char* name) const { return folder_.path() / name; }
+
+    sim::Pc& pc_;
+    const EngineJob& job_;
+    RunFolder folder_;
+    EngineResult result_;
+    DiskImage boot_, tools_, diskette_;
+    std::vector<HardDisk> disks_;
+    std::optional<Mtools> mtools_;
+    bool hasDiskette_ = false;
+    size_t keysSent_ = 0, keyCodesSent_ = 0;
+};
+
+void Run::MakeImages() {
+    std::vector<char> letters;
+    for (char letter = 'C'; letter <= 'Z'; ++letter)
+        if (pc_.HasDrive(letter)) letters.push_back(letter);
+    NoteSettingsQemuCannotShow(pc_, letters, result_.warnings);
+    for (size_t i = 0; i < letters.size() && i < 4; ++i) {
+        if (letters[i] != 'C' + static_cast<char>(i)) break;
+        HardDisk disk{letters[i], {}};
+        disk.image.file = Path(i == 0 ? "hd0.img" : ("hd" + std::to_string(i) + ".img").c_str());
+        disk.image.fat = sim::FixedDiskParameters(*pc_.HostGeometry(letters[i]));
+        disk.image.partitioned = true;
+        disk.image.mtoolsDrive = static_cast<char>('c' + i);
+        disks_.push_back(disk);
+    }
+    boot_ = {Path("boot.img"), {}, false, 'a'};
+    tools_ = {Path("tools.img"), sim::DisketteParameters(), false, 'b'};
+    hasDiskette_ = pc_.HasDrive('A') && pc_.settings().diskette != sim::Diskette::None;
+    diskette_ = {Path("a.img"), sim::DisketteParameters(), false, 'x'};
+
+    std::vector<DiskImage> images = {boot_, tools_, diskette_};
+    for (const HardDisk& disk : disks_) images.push_back(disk.image);
+    mtools_.emplace(Path("mtoolsrc"), images);
+
+    pc_.SaveFolder(Path("pc"));
+    for (const HardDisk& disk : disks_) {
+        FormatImage(disk.image, BootSectorFor(pc_, disk, result_.warnings),
+                    VolumeLabelField(pc_, disk.letter));
+        CopyDriveIn(pc_, disk.letter, Path("pc") / std::string{disk.letter}, disk.image, *mtools_);
+    }
+    if (hasDiskette_) {
+        FormatImage(diskette_, PlainBootSector(diskette_.fat), VolumeLabelField(pc_, 'A'));
+        CopyDriveIn(pc_, 'A', Path("pc") / "A", diskette_, *mtools_);
+    }
+
+    BootSetup setup;
+    const uint16_t version = pc_.GetVersion();
+    setup.dosMajor = static_cast<uint8_t>(version & 0xFF);
+    setup.dosMinor = static_cast<uint8_t>(version >> 8);
+    setup.cwd = job_.cwd;
+    setup.diskCache = pc_.settings().smartdrv == sim::Smartdrv::Multiplex;
+    setup.cdromFirst = pc_.settings().cdromFirst;
+    setup.cdromCount = pc_.settings().cdromCount;
+    MakeBootDiskette(boot_, setup, *mtools_, Path("boot"));
+    MakeToolsDiskette(tools_, job_.program, job_.tail, *mtools_, Path("tools"));
+}
+
+std::vector<std::string> Run::QemuArguments() const {
+    std::vector<std::string> args = {
+        "-m", "16", "-display", "none", "-no-user-config", "-nic", "none", "-serial", "none",
+        "-parallel", "none", "-boot", "a",
+        // A reset stops the machine instead of restarting it, so the screen can be taken.
+        "-action", "reboot=shutdown,shutdown=pause",
+        // The runner ends QEMU through this port once the results are on the diskette.
+        "-device", "isa-debug-exit,iobase=0xf4,iosize=1",
+        "-drive", "file=" + boot_.file.string() + ",if=floppy,index=0,format=raw",
+        "-drive", "file=" + tools_.file.string() + ",if=floppy,index=1,format=raw"};
+    // The geometry given, not guessed: QEMU would take the heads from where the partition
+    // ends, and it ends where the drive's size does, not at a cylinder's end.
+    for (size_t i = 0; i < disks_.size(); ++i) {
+        const std::string id = "hd" + std::to_string(i);
+        const uint64_t cylinders = fs::file_size(disks_[i].image.file) / (16 * 63 * 512);
+        args.insert(args.end(),
+                    {"-drive", "file=" + disks_[i].image.file.string() + ",if=none,id=" + id +
+                                   ",format=raw",
+                     "-device", "ide-hd,drive=" + id + ",bus=ide." + std::to_string(i / 2) +
+                                    ",unit=" + std::to_string(i % 2) + ",cyls=" +
+                                    std::to_string(cylinders) +
+                                    ",heads=16,secs=63,bios-chs-trans=none"});
+    }
+    return args;
+}
+
+bool Run::WaitForRunner(QemuMachine& qemu) {
+    const auto deadline = Clock::now() + kBootLimit;
+    while (Clock::now() < deadline && qemu.Running()) {
+        const auto screen = qemu.Memory(kScreen, kScreenBytes, Path("screen.bin"));
+        if (screen && ScreenShows(*screen, kReady)) return true;
+        std::this_thread::sleep_for(kPoll);
+    }
+    return false;
+}
+
+void Run::ChangeDiskette(QemuMachine& qemu) {
+    if (!hasDiskette_) {
+        qemu.Command("eject -f floppy0");
+        return;
+    }
+    const bool readOnly = pc_.settings().diskette == sim::Diskette::WriteProtected;
+    qemu.Command("change floppy0 " + diskette_.file.string() + " raw " +
+                 (readOnly ? "read-only" : "read-write"));
+}
+
+void Run::TakeFromPause(QemuMachine& qemu, EngineResult::Kind kind, std::string message) {
+    result_.kind = kind;
+    result_.message = std::move(message);
+    result_.screen = qemu.Memory(kScreen, kScreenBytes, Path("screen.bin"));
+    if (const auto area = qemu.Memory(kApplicationArea, 16, Path("area.bin")))
+        result_.stack = StackReportIn(*area);
+    const auto bios = qemu.Memory(kBiosArea, 36, Path("bios.bin"));
+    result_.keysLeft = job_.keys.size() - keyCodesSent_ + (bios ? KeyCodesInBuffer(*bios) : 0);
+    qemu.Quit();
+}
+
+// The program runs: keys typed as it waits for them, until it ends, resets the machine,
+// stops the kernel, waits with no key left, or runs past the limit.
+void Run::Drive(QemuMachine& qemu, const std::vector<std::string>& keys) {
+    const auto deadline = Clock::now() + job_.limit;
+    std::string last;
+    auto stillSince = Clock::now();
+    while (qemu.Running()) {
+        if (qemu.StoppedAtReset()) return TakeFromPause(qemu, EngineResult::Kind::Restarted, "");
+        const auto screen = qemu.Memory(kScreen, kScreenBytes, Path("screen.bin"));
+        if (!screen) continue;  // QEMU is ending: the loop's test sees it
+        const auto now = Clock::now();
+        if (*screen != last) {
+            last = *screen;
+            stillSince = now;
+        }
+        if (const auto stop = KernelStop(last))
+            return TakeFromPause(qemu, EngineResult::Kind::Hung, *stop);
+        if (now >= deadline)
+            return TakeFromPause(qemu, EngineResult::Kind::Hung,
+                                 "QEMU still ran after " + std::to_string(job_.limit.count()) +
+                                     " ms and was stopped");
+        if (keysSent_ < keys.size()) {
+            if (now - stillSince >= kSettle) {
+                qemu.Command("sendkey " + keys[keysSent_]);
+                keyCodesSent_ += job_.keys[keyCodesSent_] == 0 ? 2 : 1;  // 0, scan code: one key
+                ++keysSent_;
+                stillSince = now;
+            }
+        } else if (now - stillSince >= kKeysRanOutAfter) {
+            return TakeFromPause(qemu, EngineResult::Kind::KeysRanOut, "");
+        }
+        std::this_thread::sleep_for(kPoll);
+    }
+    // QEMU ended by itself: the runner's port write (status 1), or something else.
+    if (qemu.exitCode() != 1) {
+        result_.kind = EngineResult::Kind::Failed;
+        result_.message = "QEMU ended with status " + std::to_string(qemu.exitCode()) +
+                          " before the runner was done:\n" +
+                          dosbox::ReadIfThere(Path("qemu.log")).value_or("");
+        return;
+    }
+    result_.kind = EngineResult::Kind::Exited;
+}
+
+void Run::ReadRunnerFiles(const Mtools& mtools) {
+    const fs::path out = Path("results");
+    fs::create_directories(out);
+    (void)mtools.Run({"mcopy", "-n", "b:/STATUS.BIN", "b:/SCREEN.BIN", "b:/BIOS.BIN",
+                      out.string()});
+    const std::optional<std::string> status = dosbox::ReadIfThere(out / "STATUS.BIN");
+    if (!status || status->size() < 5) {
+        result_.kind = EngineResult::Kind::Failed;
+        result_.message = "the runner left no result on its diskette";
+        return;
+    }
+    const auto byte = [&](size_t i) { return static_cast<uint8_t>((*status)[i]); };
+    if ((*status)[0] == 'F') {
+        result_.kind = EngineResult::Kind::Failed;
+        result_.message = "FreeDOS could not start " + job_.program.filename().string() +
+                          ": error " + std::to_string(byte(1) | byte(2) << 8);
+        return;
+    }
+    result_.status = byte(1);
+    const std::optional<std::string> screen = dosbox::ReadIfThere(out / "SCREEN.BIN");
+    if (screen && screen->size() == kScreenBytes) result_.screen = screen;
+    // The kernel ends a program that ran into an invalid opcode (status 127) after its
+    // report; that is a crash, not an end. So is a memory chain the program left destroyed.
+    if (const auto stop = KernelStop(screen.value_or(""))) {
+        result_.kind = EngineResult::Kind::Hung;
+        result_.message = *stop;
+    } else if (status->size() >= 13 && (byte(11) | byte(12) << 8) == kMemoryChainDestroyed) {
+        result_.kind = EngineResult::Kind::Hung;
+        result_.message = "the program left the memory control blocks destroyed";
+    }
+    const std::string bios = dosbox::ReadIfThere(out / "BIOS.BIN").value_or("");
+    result_.keysLeft = job_.keys.size() - keyCodesSent_ + KeyCodesInBuffer(bios);
+    if (bios.size() == kBiosAreaBytes)
+        result_.stack = StackReportIn(std::string_view(bios).substr(kApplicationArea - kBiosArea));
+}
+
+void Run::TakeBack(const Mtools& mtools) {
+    for (const HardDisk& disk : disks_) {
+        TakeDriveBack(pc_, disk.letter, disk.image, mtools,
+                      Path("back") / std::string{disk.letter});
+        if (disk.letter != 'C') continue;
+        const auto sector = ReadImageSector(disk.image.file, disk.image.PartitionOffset());
+        const std::array<uint8_t, 512> before = pc_.ReadBootSector();
+        if (Blank(before) && sector == PlainBootSector(disk.image.fat)) continue;
+        if (sector != before) pc_.WriteBootSector(sector);
+    }
+    if (hasDiskette_ && pc_.settings().diskette != sim::Diskette::WriteProtected)
+        TakeDriveBack(pc_, 'A', diskette_, mtools, Path("back") / "A");
+}
+
+EngineResult Run::Go() {
+    if (job_.tail.size() > 126) {
+        result_.message = "the command tail is longer than 126 characters";
+        return result_;
+    }
+    result_.message = MissingHelper({"ZWQRUN.COM", "ZWMPX.COM"});
+    if (!result_.message.empty()) return result_;
+    for (const char* tool : {"qemu-system-i386", "mcopy", "mattrib"})
+        if (!ToolInstalled(tool)) {
+            result_.message = std::string("the QEMU engine needs ") + tool +
+                              " (packages qemu-system-x86 and mtools)";
+            return result_;
+        }
+    if (!fs::exists(FreedosDiskette())) {
+        result_.message = "the FreeDOS boot diskette is missing: " + FreedosDiskette().string();
+        return result_;
+    }
+    uint8_t unknown = 0;
+    const auto keys = SendkeyNames(job_.keys, unknown);
+    if (!keys) {
+        result_.message = "key code " + std::to_string(unknown) + " cannot be typed in QEMU";
+        return result_;
+    }
+
+    MakeImages();
+    // Now and then, with many machines at once, the kernel stops in its disk set-up and never
+    // reaches the runner; nothing has been written then, so the boot is tried once more.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QemuMachine qemu(QemuArguments(), Path("monitor.sock"), Path("qemu.log"));
+        if (!qemu.started()) {
+            result_.message = "QEMU could not be started:\n" +
+                              dosbox::ReadIfThere(Path("qemu.log")).value_or("");
+            return result_;
+        }
+        if (WaitForRunner(qemu)) {
+            ChangeDiskette(qemu);
+            qemu.Command("sendkey spc");
+            Drive(qemu, *keys);
+            break;
+        }
+        result_.message = "FreeDOS did not reach the runner within " +
+                          std::to_string(kBootLimit.count()) + " s";
+        result_.screen = qemu.Memory(kScreen, kScreenBytes, Path("screen.bin"));
+    }
+    if (result_.kind == EngineResult::Kind::Exited) ReadRunnerFiles(*mtools_);
+    TakeBack(*mtools_);
+    return result_;
+}
+
+}  // namespace
+
+EngineResult RunInQemu(sim::Pc& pc, const EngineJob& job) {
+    Run run(pc, job);
+    return run.Go();
+}
+
+}  // namespace pcsim::qemu
