@@ -89,13 +89,7 @@ class ClobberedRun : public testing::TestWithParam<ClobberCase> {};
 TEST_P(ClobberedRun, EndsAsWithoutTheFilter) {
     ASSERT_TRUE(DosboxInstalled());
     const ClobberCase& c = GetParam();
-    pcsim::dosbox::Job job;
-    job.program = pcsim::dosbox::DosProgramFolder() / c.program;
-    ASSERT_TRUE(fs::exists(job.program)) << job.program;
-    job.tail = c.tail;
-    job.cwd = c.cwd;
-    ASSERT_TRUE(sim::ParseKeys(c.keys, job.keys));
-    job.limit = std::chrono::seconds(30);
+    pcsim::dosbox::Job job = DosJob(c.program, c.tail, c.cwd, c.keys);
 
     const RunLeft plain = RunOnce(c.profile, c.prepare, job);
     job.clobberRegisters = true;

@@ -15,6 +15,7 @@
 #include "platform/sim/pc.h"
 #include "platform/sim/profiles/profiles.h"
 #include "platform/sim/run.h"
+#include "tools/pcsim/engine_run.h"
 #include "tools/pcsim/temp_folder.h"
 
 namespace dosbox_test {
@@ -40,6 +41,20 @@ inline std::string QemuToolsMissing() {
         if (!Installed(tool))
             return std::string(tool) + " is missing: apt-get install qemu-system-x86 mtools";
     return "";
+}
+
+// The job of one run of a built DOS program, with a 30-second limit; fails the test when the
+// program is not built or the key names are not known.
+inline pcsim::EngineJob DosJob(const char* program, const char* tail, const char* cwd,
+                               const char* keys) {
+    pcsim::EngineJob job;
+    job.program = pcsim::DosProgramFolder() / program;
+    EXPECT_TRUE(fs::exists(job.program)) << job.program;
+    job.tail = tail;
+    job.cwd = cwd;
+    EXPECT_TRUE(sim::ParseKeys(keys, job.keys)) << keys;
+    job.limit = std::chrono::seconds(30);
+    return job;
 }
 
 struct WorkFolder : pcsim::TempFolder {

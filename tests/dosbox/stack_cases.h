@@ -1,0 +1,61 @@
+// How deep the DOS build's programs go into their stacks, from the record they leave at
+// 0040:00F0 and the engine hands over. A program that comes within 2 KB of its stack's end
+// fails: a real PC's BIOS, the resident programs hooked in front of it and the hardware
+// interrupts all run on our stack too. The runs are the same on every machine engine.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include "platform/sim/profiles/profiles.h"
+#include "tests/dosbox/engine_fixture.h"
+
+namespace dosbox_test {
+
+constexpr unsigned kStackMargin = 2048;
+
+struct StackCase {
+    const char* name;
+    const char* program;
+    const char* tail;
+    const char* profile;
+    const char* cwd;
+    const char* keys;
+    pcsim::EngineResult::Kind ends;
+};
+
+inline void PrintTo(const StackCase& c, std::ostream* os) { *os << c.name; }
+
+// Runs that end through the program's own exit (a run whose keys ran out is ended by the
+// runner's shim, past the record): the start checks of a complete installation, the error
+// screens with the end screen after them, and the whole restart up to the reset (RESTART
+// with " ENDE" ends through the DOS exit where it would jump).
+inline const StackCase kStackCases[] = {
+    {"NotInstalledEsc", "ZWEIWELT.EXE", " ZWEIWELT", "plain", "C:\\", "ESC",
+     pcsim::EngineResult::Kind::Exited},
+    {"CompleteDos", "ZWEIWELT.EXE", " ZWEIWELT", "complete-dos", "C:\\", "",
+     pcsim::EngineResult::Kind::Exited},
+    {"CompleteW95", "ZWEIWELT.EXE", " ZWEIWELT", "complete-w95", "C:\\", "",
+     pcsim::EngineResult::Kind::Exited},
+    {"StartDirectoryEsc", "ZWEIWELT.EXE", " ZWEIWELT", "complete-dos", "C:\\DOS", "ESC",
+     pcsim::EngineResult::Kind::Exited},
+    {"Restart", "RESTART.EXE", " ENDE", "plain", "C:\\", "",
+     pcsim::EngineResult::Kind::Exited},
+};
+
+// Runs case c with run (an engine's run function) and checks the record it left.
+template <typename Run>
+void CheckStackDepth(const StackCase& c, Run run) {
+    sim::Pc pc;
+    ASSERT_TRUE(sim::MakeProfile(c.profile, pc));
+    const pcsim::EngineResult result = run(pc, DosJob(c.program, c.tail, c.cwd, c.keys));
+    ASSERT_EQ(result.kind, c.ends) << result.message;
+    ASSERT_TRUE(result.stack) << "the program left no stack record";
+    std::cout << c.name << ": " << result.stack->depth << " of " << result.stack->size
+              << " stack bytes used\n";
+    EXPECT_GT(result.stack->depth, 0u);
+    EXPECT_LE(result.stack->depth + kStackMargin, result.stack->size);
+}
+
+}  // namespace dosbox_test
