@@ -164,6 +164,10 @@ public:
     const std::vector<std::string>& HardwareLog() const;
     // How deep the program is in unbreakable sections now (0: Ctrl-C acts).
     unsigned UnbreakableDepth() const;
+    // The user presses Ctrl-Break during the nth MS-DOS call from now (1-based). MS-DOS
+    // sees it at that call with BREAK=ON, else at the next key call; outside an unbreakable
+    // section the program then ends (exit status 0, byCtrlBreak), inside it nothing happens.
+    void BreakAtDosCall(unsigned n);
 
     // --- zw::Machine -------------------------------------------------------------------------
     uint8_t GetCurrentDrive() override;
