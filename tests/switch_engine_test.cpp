@@ -187,6 +187,17 @@ TEST(SwitchEngine, MissingTargetFileRestoresTheStartingSector) {
     EXPECT_TRUE(kit::ChangedExactly(before, kit::TakeSnapshot(pc),
                                     {{Change::Added, kMarker, 32},
                                      {Change::Attributes, kBootW95, 39}}));
+
+    // The write-back is checked like every boot-sector write. BIOS calls: 1 the start
+    // check's read, 2 the read of the save, 3 and 4 the target's write and read-back, 5 the
+    // recovery's read, 6 the write-back.
+    sim::Pc failing = Profile("complete-w95");
+    failing.HostRemove("C:\\IO.DOS");
+    failing.FailCall(sim::Service::BiosDisk, 6, 0x0400);
+    const sim::Outcome out = Switch(failing, "ENTER SPACE");
+    EXPECT_EQ(out.kind, Kind::Exited);
+    EXPECT_EQ(out.status, 101);
+    EXPECT_EQ(failing.ReadBootSector(), sim::MsDosBootSector()) << "the disk keeps what it had";
 }
 
 // The recovery by which parked set is complete: MS-DOS's parked set complete means Windows
