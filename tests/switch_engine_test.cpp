@@ -272,7 +272,7 @@ TEST(SwitchEngine, CtrlBreakCannotStopTheSwitchHalfway) {
     ExpectRestart(Switch(probeRun));
     unsigned calls = 0;
     for (int s = 0; s < static_cast<int>(sim::Service::Count_); ++s)
-        if (static_cast<sim::Service>(s) <= sim::Service::FlushBuffers)
+        if (sim::IsDosService(static_cast<sim::Service>(s)))
             calls += probeRun.CallCount(static_cast<sim::Service>(s));
     const kit::DiskSnapshot target = kit::TakeSnapshot(probeRun);
     unsigned broken = 0;

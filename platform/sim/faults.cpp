@@ -17,19 +17,14 @@ std::optional<uint16_t> Pc::State::Begin(Service service) {
     return std::nullopt;
 }
 
-namespace {
-
-// The calls that go through int 21h, where MS-DOS looks for Ctrl-Break.
-bool IsDosCall(Service service) {
-    return service <= Service::FlushBuffers && service != Service::EnterUnbreakableSection &&
-           service != Service::LeaveUnbreakableSection;
+bool IsDosService(Service service) {
+    return (service <= Service::FlushBuffers && service != Service::EnterUnbreakableSection &&
+            service != Service::LeaveUnbreakableSection) ||
+           service == Service::ReadKey || service == Service::IsKeyWaiting;
 }
 
-}  // namespace
-
 void Pc::State::CheckBreak(Service service) {
-    if (!IsDosCall(service) && service != Service::ReadKey && service != Service::IsKeyWaiting)
-        return;
+    if (!IsDosService(service)) return;
     if (dosCallsToBreak != 0 && --dosCallsToBreak == 0) breakPending = true;
     const bool keyCall = service == Service::ReadKey || service == Service::IsKeyWaiting;
     if (!breakPending || !(settings.ctrlBreak || keyCall)) return;

@@ -65,6 +65,9 @@ enum class Service {
     ReadKey, IsKeyWaiting, Delay, PutCell, GetCell, SetCursorPosition, Count_
 };
 
+// The services that are MS-DOS calls (int 21h), where MS-DOS looks for Ctrl-Break.
+bool IsDosService(Service service);
+
 class Pc final : public zw::Machine {
 public:
     Pc();   // C: of 200 MB with 150 MB free, empty; blank hd0 of 6 cylinders; no diskette

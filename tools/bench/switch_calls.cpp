@@ -19,10 +19,6 @@ using sim::Service;
 constexpr unsigned kLeastDos = 15 * 2 + 3;
 constexpr unsigned kLeastBios = 1;
 
-bool IsDos(Service s) {
-    return s <= Service::FlushBuffers && s != Service::EnterUnbreakableSection &&
-           s != Service::LeaveUnbreakableSection;
-}
 bool IsBios(Service s) {
     return s == Service::BiosDisk || s == Service::SetCursorShape ||
            s == Service::SetCursorPosition || s == Service::GetDisplayCombination;
@@ -62,9 +58,9 @@ void Measure(const char* profile) {
     for (int i = 0; i < static_cast<int>(Service::Count_); ++i) {
         const Service s = static_cast<Service>(i);
         const unsigned n = pc.CallCount(s) - start[i];
-        if (n == 0 || !(IsDos(s) || IsBios(s) || s == Service::Multiplex)) continue;
+        if (n == 0 || !(sim::IsDosService(s) || IsBios(s) || s == Service::Multiplex)) continue;
         std::printf("  %-22s %4u\n", Name(s), n);
-        if (IsDos(s)) dos += n;
+        if (sim::IsDosService(s)) dos += n;
         if (IsBios(s)) bios += n;
         if (s == Service::Multiplex) multiplex += n;
         if (s == Service::BiosDisk) disk += n;
