@@ -1,6 +1,8 @@
 // The warm restart on top of the machine's hardware touches.
 #include "common/restart.h"
 
+#include "common/disk_cache.h"
+
 namespace zw {
 
 namespace {
@@ -11,19 +13,6 @@ constexpr uint8_t kPulseResetLine = 0xFE;      // keyboard controller command
 constexpr uint8_t kInputBufferFull = 0x02;     // controller status bit 1
 constexpr uint16_t kControllerPolls = 0xFFFF;  // at least 65 ms of ISA reads: ample
 constexpr uint16_t kControllerGraceMs = 1000;  // how long the controller gets to act
-
-// The disk cache's multiplex interface. CX = EBABh goes with every call: DoubleSpace
-// answers 4A10h as well and ends a caller whose CX is anything else.
-constexpr uint16_t kCacheFunction = 0x4A10;
-constexpr uint16_t kCacheSignature = 0xEBAB;
-constexpr uint16_t kCacheInstalled = 0xBABE;
-constexpr uint16_t kCacheCheck = 0x0000, kCacheCommit = 0x0001;
-
-// A write-behind cache holds data until it chooses to write it; the reset would lose it.
-void CommitDiskCache(Machine& pc) {
-    if (pc.Multiplex({kCacheFunction, kCacheCheck, kCacheSignature, 0}).ax == kCacheInstalled)
-        (void)pc.Multiplex({kCacheFunction, kCacheCommit, kCacheSignature, 0});
-}
 
 // A command written while the controller still holds the last byte would be lost.
 bool ControllerTakesCommands(Machine& pc) {

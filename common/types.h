@@ -54,7 +54,8 @@ enum BootFileResult : uint8_t {
     kBootFileOk = 0,
     kBootFileNotRecreated = 11,  // existed, could not be created anew
     kBootFileNotCreated = 12,    // did not exist, could not be created
-    kBootFileNotOpened = 13,     // target file could not be opened: no switch
+    kBootFileNotOpened = 13,     // target file could not be opened or holds no such sector
+    kBootSectorNotWritten = 14,  // the sector did not read back as written: no switch
     // The live sector names neither MS-DOS nor Windows 95: nothing saved. Never stored as an
     // error byte; the caller keeps the one it had and says so on the screen.
     kBootFileSystemNotRecognised = 255,

@@ -111,6 +111,29 @@ void ShowStartDirectoryScreen(Switcher& s, TextView currentDirectory) {
     WaitForEscAndEnd(s);
 }
 
+void ShowDblspaceScreen(Switcher& s, uint8_t line) {
+    Console& con = s.con;
+    OpenErrorWindow(con, "        >> WARNUNG VOR DER FESTPLATTENKOMPRIMIERUNG DUBLESPACE <<        "_t);
+    WriteLineAt(con, 9, 11, kDoubleRule);
+    Text found;
+    found.Assign("   Der Eintrag DBLSPACE wurde in der CONFIG.SYS in Zeile "_t);
+    found.AppendDecimal(line);
+    found.AppendTruncating(" gefunden."_t);
+    WriteLineAt(con, 10, 14, found);
+    const TextView body[] = {
+        "          Zweiwelt darf nicht mit Dblspace gestartet werden."_t,
+        "       Deaktivieren Sie Dblspace und überprüfen Sie danach Ihre "_t,
+        "  Konfigurationsdatei Config.sys, denn dieser Eintrag hält Zweiwelt an."_t,
+        "     Aus Sicherheitsgründen wird auch ein vorgesetztes REM ignoriert!"_t,
+    };
+    WriteBody(con, body, 4);
+    con.SetBackground(1);
+    con.SetTextColor(14);
+    con.GotoXY(5, 15);
+    con.Write(" Sie müssen leider hier abbrechen und den erkannten Fehler beseitigen.!"_t);
+    WaitForEscAndEnd(s);
+}
+
 void ShowUnknownErrorScreen(Switcher& s) {
     Console& con = s.con;
     DrawTitleFrame(s, TitleFrameBackground::kClearScreen);

@@ -9,6 +9,8 @@ namespace zw {
 [[noreturn]] void ShowSystemErrorScreen(Switcher& s);                           // codes 0, 2..4
 [[noreturn]] void ShowDirectoryErrorScreen(Switcher& s, DirectoryState state);  // states 0..2
 [[noreturn]] void ShowStartDirectoryScreen(Switcher& s, TextView currentDirectory);
+// C:\CONFIG.SYS names DBLSPACE.SYS on the given line.
+[[noreturn]] void ShowDblspaceScreen(Switcher& s, uint8_t line);
 [[noreturn]] void ShowUnknownErrorScreen(Switcher& s);                          // status 0
 
 }  // namespace zw

@@ -1,6 +1,7 @@
 // The switcher's start check and the switch marker.
 #include "switcher/start_check.h"
 
+#include "common/dblspace_line.h"
 #include "common/disk/catalogue.h"
 #include "common/disk/completeness.h"
 #include "common/disk/dos_path.h"
@@ -11,7 +12,6 @@
 #include "switcher/call_line.h"
 #include "switcher/closing_screens.h"
 #include "switcher/completion.h"
-#include "switcher/dblspace_check.h"
 #include "switcher/directory_state.h"
 #include "switcher/error_screens.h"
 #include "switcher/hand_mode.h"
@@ -27,6 +27,12 @@ namespace {
 uint8_t MarkerPresent(Machine& pc, TextView directory, TextView marker) {
     if (!ChangeDirectory(pc, directory).ok()) return 0;
     return Exists(pc, marker) ? 1 : 0;
+}
+
+// A CONFIG.SYS that names the DoubleSpace driver stops the switcher.
+void StopOnDblspace(Switcher& s) {
+    uint8_t line = 0;
+    if (FindDblspaceLine(s.pc, line)) ShowDblspaceScreen(s, line);
 }
 
 // One pass; returns true when a completion action ran and a new pass must follow.

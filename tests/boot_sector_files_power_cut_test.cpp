@@ -76,7 +76,7 @@ TEST(SaveLiveBootSectorPowerCut, EveryCutLeavesTheUsersFilesAndTheNextSaveRepair
     for (const Case& c : cases) {
         const kit::SweepResult sweep = kit::SweepPowerCuts(c.make, SaveProgram, {}, CheckAfterCut);
         std::cout << c.what << ": " << sweep.writeCalls << " write-class calls\n" << sweep.Table();
-        EXPECT_EQ(sweep.writeCalls, 516u) << c.what;  // one call before the create, 512 bytes
+        EXPECT_EQ(sweep.writeCalls, 5u) << c.what;  // one call before the create, the 512 bytes in one
         EXPECT_TRUE(sweep.ok()) << c.what << "\n" << sweep.Table();
     }
 }

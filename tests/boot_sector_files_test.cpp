@@ -10,6 +10,7 @@
 #include "platform/sim/pc.h"
 #include "platform/sim/profiles/profiles.h"
 #include "platform/sim/run.h"
+#include "tests/kit/sectors.h"
 
 namespace {
 
@@ -37,7 +38,10 @@ sim::Outcome RunLoad(sim::Pc& pc, uint8_t& error) {
     return sim::RunProgram(pc, [&](Machine& m) {
         SectorBuffer sector;
         sector.Zero();
-        LoadAndWriteTargetBootSector(m, sector, kSystemMsDos, error);
+        SectorBuffer original;
+        original.Zero();
+        ReadBootSector(m, original);
+        error = LoadAndWriteTargetBootSector(m, sector, kSystemMsDos, original);
     }, {});
 }
 
@@ -55,7 +59,7 @@ TEST(SaveLiveBootSector, WritesTheSectorJustReadAndMarksTheFile) {
     EXPECT_EQ(pc.HostReadFile(kBootW95), Bytes(sim::Windows95BootSector()));
     EXPECT_EQ(pc.HostAttributes(kBootW95), 39);
     EXPECT_FALSE(pc.HostAttributes(kBootDos)) << "only the active system's file";
-    EXPECT_EQ(pc.CallCount(sim::Service::WriteFile), 512u) << "one byte per call";
+    EXPECT_EQ(pc.CallCount(sim::Service::WriteFile), 1u) << "the sector in one call";
 }
 
 TEST(SaveLiveBootSector, ReadOnlyFileIsOverwritten) {
@@ -167,6 +171,42 @@ TEST(LoadAndWriteTargetBootSector, ShortFileEndsWithEndOfFileBeforeWriting) {
     ASSERT_EQ(out.kind, sim::Outcome::Kind::Exited);
     EXPECT_EQ(out.status, kErrHandleEof);
     EXPECT_EQ(Bytes(pc.ReadBootSector()), Bytes(sim::MsDosBootSector()));
+}
+
+// A file that holds no Windows 95 sector would leave a PC that cannot start: error 13, the
+// disk's sector stays. The file is read in one call.
+TEST(LoadAndWriteTargetBootSector, FileWithoutTheTargetsSectorIsError13) {
+    const std::string contents[] = {std::string(512, '\0'), std::string(512, 'x'),
+                                    Bytes(sim::MsDosBootSector())};
+    for (const std::string& bytes : contents) {
+        sim::Pc pc = PcWith(sim::MsDosBootSector());
+        pc.HostWriteFile(kBootW95, bytes, 39);
+        uint8_t error = 0;
+        ASSERT_EQ(RunLoad(pc, error).kind, sim::Outcome::Kind::Exited);
+        EXPECT_EQ(error, kBootFileNotOpened);
+        EXPECT_EQ(Bytes(pc.ReadBootSector()), Bytes(sim::MsDosBootSector()));
+        EXPECT_EQ(pc.CallCount(sim::Service::ReadFile), 1u);
+    }
+}
+
+// A write the BIOS fails (after its retries), or that reads back different, is no switch:
+// 14, and the original sector is written back.
+TEST(LoadAndWriteTargetBootSector, FailedWriteIsReportedAndTheOriginalWrittenBack) {
+    struct Case {
+        const char* what;
+        unsigned failingBiosCall;  // BiosDisk calls: 1 read (original), 2 write, 3 read back
+        uint16_t error;
+    };
+    const Case cases[] = {{"write fails", 2, 0x0300}, {"read back fails", 3, 0x0400}};
+    for (const Case& c : cases) {
+        sim::Pc pc = PcWith(sim::MsDosBootSector());
+        pc.HostWriteFile(kBootW95, Bytes(sim::Windows95BootSector()), 39);
+        pc.FailCall(sim::Service::BiosDisk, c.failingBiosCall, c.error);
+        uint8_t error = 0;
+        ASSERT_EQ(RunLoad(pc, error).kind, sim::Outcome::Kind::Exited) << c.what;
+        EXPECT_EQ(error, kBootSectorNotWritten) << c.what;
+        EXPECT_EQ(Bytes(pc.ReadBootSector()), Bytes(sim::MsDosBootSector())) << c.what;
+    }
 }
 
 }  // namespace

@@ -8,10 +8,9 @@ constexpr uint8_t kBiosRead = 0x02;
 constexpr uint8_t kBiosWrite = 0x03;
 constexpr uint8_t kFirstHardDisk = 0x80;
 
-void Transfer(Machine& pc, uint8_t function, SectorBuffer& sector) {
-    // Cylinder 0, head 1, sector 1: the first sector of the partition; the BIOS status is
-    // deliberately not examined.
-    (void)pc.BiosDisk(function, kFirstHardDisk, 0, 1, 1, sector.bytes);
+// Cylinder 0, head 1, sector 1: the first sector of the partition.
+DosResult Transfer(Machine& pc, uint8_t function, uint8_t* bytes) {
+    return pc.BiosDisk(function, kFirstHardDisk, 0, 1, 1, bytes);
 }
 }  // namespace
 
@@ -19,8 +18,26 @@ void SectorBuffer::Zero() {
     for (auto& b : bytes) b = 0;
 }
 
-void ReadBootSector(Machine& pc, SectorBuffer& sector) { Transfer(pc, kBiosRead, sector); }
+void ReadBootSector(Machine& pc, SectorBuffer& sector) {
+    (void)Transfer(pc, kBiosRead, sector.bytes);
+}
 
-void WriteBootSector(Machine& pc, SectorBuffer& sector) { Transfer(pc, kBiosWrite, sector); }
+bool WriteBootSectorVerified(Machine& pc, const SectorBuffer& sector) {
+    SectorBuffer copy = sector;  // the BIOS call takes a buffer it may write into
+    if (!Transfer(pc, kBiosWrite, copy.bytes).ok()) return false;
+    SectorBuffer back;
+    back.Zero();
+    if (!Transfer(pc, kBiosRead, back.bytes).ok()) return false;
+    for (uint16_t i = 0; i < kSectorSize; ++i)
+        if (back.bytes[i] != sector.bytes[i]) return false;
+    return true;
+}
+
+bool WriteBootSectorOrRestore(Machine& pc, const SectorBuffer& sector,
+                              const SectorBuffer& original) {
+    if (WriteBootSectorVerified(pc, sector)) return true;
+    (void)WriteBootSectorVerified(pc, original);
+    return false;
+}
 
 }  // namespace zw

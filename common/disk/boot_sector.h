@@ -16,6 +16,14 @@ struct SectorBuffer {
 
 // BIOS status is not examined: a failed read leaves the buffer as it was.
 void ReadBootSector(Machine& pc, SectorBuffer& sector);
-void WriteBootSector(Machine& pc, SectorBuffer& sector);
+
+// The write whose success is known: the status after the machine's bounded retries, then the
+// sector read back and compared. True only when the disk now holds exactly sector.
+bool WriteBootSectorVerified(Machine& pc, const SectorBuffer& sector);
+
+// A write that may not stand: when sector does not read back, original is written once more
+// (verified too) so the disk keeps its old sector. True when sector was written.
+bool WriteBootSectorOrRestore(Machine& pc, const SectorBuffer& sector,
+                              const SectorBuffer& original);
 
 }  // namespace zw

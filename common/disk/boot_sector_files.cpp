@@ -1,5 +1,5 @@
 // The boot-sector files C:\SYSTEME\BOOT-DOS.─── and BOOT-W95.───: exactly 512 bytes, a raw
-// copy of one system's partition boot sector, moved one byte per call.
+// copy of one system's partition boot sector, moved in one call.
 #include "common/disk/boot_sector_files.h"
 
 #include "common/disk/catalogue.h"
@@ -41,8 +41,7 @@ BootFileResult SaveLiveBootSector(Machine& pc, SectorBuffer& sector, const Syste
     const DosResult created = pc.CreateFile(name, 0);
     BootFileResult result = kBootFileOk;
     if (created.ok()) {
-        for (uint16_t i = 0; i < kSectorSize; ++i)
-            WriteExactlyOrEnd(pc, created.ax, &sector.bytes[i], 1);
+        WriteExactlyOrEnd(pc, created.ax, sector.bytes, kSectorSize);
         CloseOrEnd(pc, created.ax);
         SetAttributesQuietly(pc, file, kAttrBootFileSaved);
     } else {
@@ -53,19 +52,19 @@ BootFileResult SaveLiveBootSector(Machine& pc, SectorBuffer& sector, const Syste
     return result;
 }
 
-void LoadAndWriteTargetBootSector(Machine& pc, SectorBuffer& sector, SystemCode activeSystem,
-                                  uint8_t& error) {
-    const TextView file = activeSystem == kSystemMsDos ? kBootW95C : kBootDosC;
+BootFileResult LoadAndWriteTargetBootSector(Machine& pc, SectorBuffer& sector,
+                                            SystemCode activeSystem, const SectorBuffer& original) {
+    const SystemCode target = activeSystem == kSystemMsDos ? kSystemWindows95 : kSystemMsDos;
+    const TextView file = BootSectorFileOf(target);
     SetAttributesQuietly(pc, file, kAttrArchive);
     const DosResult opened = pc.OpenFile(Asciiz(file), kOpenRead);
-    if (!opened.ok()) {
-        error = kBootFileNotOpened;
-        return;
-    }
-    for (uint16_t i = 0; i < kSectorSize; ++i) ReadExactlyOrEnd(pc, opened.ax, &sector.bytes[i], 1);
+    if (!opened.ok()) return kBootFileNotOpened;
+    ReadExactlyOrEnd(pc, opened.ax, sector.bytes, kSectorSize);
     CloseOrEnd(pc, opened.ax);
     SetAttributesQuietly(pc, file, kAttrBootFileUsed);
-    WriteBootSector(pc, sector);
+    // Zeros, text or the other system's sector would leave a PC that cannot start.
+    if (RecogniseSectorText(sector) != target) return kBootFileNotOpened;
+    return WriteBootSectorOrRestore(pc, sector, original) ? kBootFileOk : kBootSectorNotWritten;
 }
 
 }  // namespace zw

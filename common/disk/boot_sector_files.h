@@ -26,9 +26,10 @@ enum class CreateFailureCodes : uint8_t {
 BootFileResult SaveLiveBootSector(Machine& pc, SectorBuffer& sector, const SystemTexts& texts,
                                   CreateFailureCodes codes = CreateFailureCodes::kByExistence);
 
-// Loads the saved sector of the system not active and writes it to the disk; error becomes
-// 13 when the file cannot be opened, and then nothing is written.
-void LoadAndWriteTargetBootSector(Machine& pc, SectorBuffer& sector, SystemCode activeSystem,
-                                  uint8_t& error);
+// Loads the saved sector of the system not active and writes it to the disk. 13 when the
+// file cannot be opened or its sector is not that system's: nothing is written. 14 when the
+// write did not read back; then original was written back.
+BootFileResult LoadAndWriteTargetBootSector(Machine& pc, SectorBuffer& sector,
+                                            SystemCode activeSystem, const SectorBuffer& original);
 
 }  // namespace zw

@@ -19,6 +19,22 @@ bool Delete(Machine& pc, TextView path) {
     return pc.DeleteFile(Asciiz(path)).ok();
 }
 
+void RenameWithRetry(Machine& pc, TextView source, TextView target) {
+    constexpr uint8_t kAttempts = 5;
+    const Asciiz from(source), to(target);
+    for (uint8_t attempt = 0; attempt < kAttempts; ++attempt) {
+        (void)pc.RenameFile(from, to);
+        if (Exists(pc, target)) return;
+    }
+}
+
+bool QueryAttributes(Machine& pc, TextView path, uint8_t& attributes) {
+    const DosResult r = pc.GetAttributes(Asciiz(path));
+    if (!r.ok() || (r.ax & (kAttrDirectory | kAttrVolumeLabel)) != 0) return false;
+    attributes = static_cast<uint8_t>(r.ax);
+    return true;
+}
+
 bool DirectoryHoldsEntries(Machine& pc, TextView directory) {
     // At most four entries are counted; a listing that ends sooner held "." and "..".
     Text pattern;

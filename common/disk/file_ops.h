@@ -19,6 +19,15 @@ void SetAttributesQuietly(Machine& pc, TextView path, uint8_t attributes);
 // Attributes 32 first, then delete; errors ignored. True when the delete succeeded.
 bool Delete(Machine& pc, TextView path);
 
+// Up to five renames until an entry named target exists; errors are ignored and nothing is
+// ever deleted to make room, so a target that exists already ends it after one attempt.
+// Attributes travel with the file.
+void RenameWithRetry(Machine& pc, TextView source, TextView target);
+
+// The attribute byte of a file; false (attributes untouched) for a missing entry, a
+// directory or a volume label.
+bool QueryAttributes(Machine& pc, TextView path, uint8_t& attributes);
+
 // Whether a directory holds at least one entry besides "." and "..".
 bool DirectoryHoldsEntries(Machine& pc, TextView directory);
 

@@ -34,6 +34,10 @@ Regs Pc::Multiplex(Regs in) {
     if (in.ax == 0x1500) {  // CD-ROM extension: BX drives, CX first drive (0 = A:)
         out.bx = s.cdromCount;
         if (s.cdromCount != 0) out.cx = static_cast<uint16_t>(s.cdromFirst - 'A');
+    } else if (in.ax == 0x4A10 && in.cx != 0xEBAB && HostFind(*state_, "C:\\DBLSPACE.BIN")) {
+        // IO.SYS loads DBLSPACE.BIN from the root at every start; it answers 4A10h too and
+        // ends a caller that does not pass the cache's CX = EBABh.
+        throw RunStop{{Outcome::Kind::Exited, 0}};
     } else if (in.ax == 0x4A10 && in.bx == 0 && s.smartdrv == Smartdrv::Multiplex) {
         out.ax = 0xBABE;  // the disk cache's installation answer
     }

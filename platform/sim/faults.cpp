@@ -8,12 +8,29 @@ namespace sim {
 std::optional<uint16_t> Pc::State::Begin(Service service) {
     if (powerOff) throw RunStop{{Outcome::Kind::PowerCut}};
     if (++totalCalls > kHangCalls) throw RunStop{{Outcome::Kind::Hung}};
+    CheckBreak(service);
     const unsigned count = ++calls[static_cast<size_t>(service)];
     const auto it = faults.find(service);
     if (it == faults.end()) return std::nullopt;
     for (const Fault& fault : it->second)
         if (count == fault.nth || (fault.sticky && count > fault.nth)) return fault.error;
     return std::nullopt;
+}
+
+bool IsDosService(Service service) {
+    return (service <= Service::FlushBuffers && service != Service::EnterUnbreakableSection &&
+            service != Service::LeaveUnbreakableSection) ||
+           service == Service::ReadKey || service == Service::IsKeyWaiting;
+}
+
+void Pc::State::CheckBreak(Service service) {
+    if (!IsDosService(service)) return;
+    if (dosCallsToBreak != 0 && --dosCallsToBreak == 0) breakPending = true;
+    const bool keyCall = service == Service::ReadKey || service == Service::IsKeyWaiting;
+    if (!breakPending || !(settings.ctrlBreak || keyCall)) return;
+    breakPending = false;
+    Log(unbreakableDepth > 0 ? "int 23h: Ctrl-Break ignored" : "int 23h: Ctrl-Break ends");
+    if (unbreakableDepth == 0) throw RunStop{{Outcome::Kind::Exited, 0, false, true}};
 }
 
 void Pc::State::Wrote(Service service) {
@@ -49,6 +66,11 @@ const std::vector<Service>& Pc::WriteCalls() const { return state_->writes; }
 
 unsigned Pc::CallCount(Service service) const {
     return state_->calls[static_cast<size_t>(service)];
+}
+
+void Pc::BreakAtDosCall(unsigned n) {
+    state_->dosCallsToBreak = n;
+    state_->breakPending = false;
 }
 
 uint16_t Pc::ResetFlag() const { return state_->resetFlag; }

@@ -65,6 +65,9 @@ enum class Service {
     ReadKey, IsKeyWaiting, Delay, PutCell, GetCell, SetCursorPosition, Count_
 };
 
+// The services that are MS-DOS calls (int 21h), where MS-DOS looks for Ctrl-Break.
+bool IsDosService(Service service);
+
 class Pc final : public zw::Machine {
 public:
     Pc();   // C: of 200 MB with 150 MB free, empty; blank hd0 of 6 cylinders; no diskette
@@ -165,6 +168,10 @@ public:
     const std::vector<std::string>& HardwareLog() const;
     // How deep the program is in unbreakable sections now (0: Ctrl-C acts).
     unsigned UnbreakableDepth() const;
+    // The user presses Ctrl-Break during the nth MS-DOS call from now (1-based). MS-DOS
+    // sees it at that call with BREAK=ON, else at the next key call; outside an unbreakable
+    // section the program then ends (exit status 0, byCtrlBreak), inside it nothing happens.
+    void BreakAtDosCall(unsigned n);
 
     // --- zw::Machine -------------------------------------------------------------------------
     uint8_t GetCurrentDrive() override;

@@ -26,6 +26,7 @@ struct Outcome {
     Kind kind = Kind::Exited;
     uint8_t status = 0;
     bool viaPort64 = false;
+    bool byCtrlBreak = false;  // Exited: ended by Ctrl-Break (int 23h)
 };
 
 struct RunOptions {

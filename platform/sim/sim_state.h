@@ -128,12 +128,16 @@ struct Pc::State {
     std::vector<Service> writes;  // every write-class call so far, in order
     uint64_t totalCalls = 0;
     bool powerOff = false;
+    unsigned dosCallsToBreak = 0;  // 0 = no Ctrl-Break on its way
+    bool breakPending = false;     // pressed, not yet seen by MS-DOS
 
     State();
 
     // --- calls: counting, faults, power cut, hang (faults.cpp) -----------------------------
     // Counts the call and returns the injected error, if this call is to fail.
     std::optional<uint16_t> Begin(Service service);
+    // A Ctrl-Break on its way arrives or is seen by MS-DOS at this call.
+    void CheckBreak(Service service);
     // Marks a write-class call done; the power cut strikes here.
     void Wrote(Service service);
     // Adds entry to the hardware log, folding a run of the same entry into one.

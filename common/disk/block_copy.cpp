@@ -1,0 +1,73 @@
+// The block copy: one read and one write call per block.
+#include "common/disk/block_copy.h"
+
+#include "common/disk/dos_path.h"
+#include "common/disk/file_ops.h"
+
+namespace zw {
+
+namespace {
+
+constexpr uint32_t kLargestBlock = 65520;  // 4095 paragraphs: one segment's worth
+
+uint16_t OpenOrEnd(Machine& pc, DosResult opened) {
+    if (!opened.ok()) EndWithIoError(pc, opened.error());
+    return opened.ax;
+}
+
+uint32_t LengthOf(Machine& pc, uint16_t handle) {
+    uint32_t length = 0, start = 0;
+    const DosResult end = pc.SeekFile(handle, kSeekEnd, 0, length);
+    if (!end.ok()) EndWithIoError(pc, end.error());
+    const DosResult back = pc.SeekFile(handle, kSeekStart, 0, start);
+    if (!back.ok()) EndWithIoError(pc, back.error());
+    return length;
+}
+
+// The buffer: the source's length up to 65520 bytes, or the largest free block when MS-DOS
+// cannot give that much. Returns the block's segment and its size in bytes.
+uint16_t TakeBuffer(Machine& pc, uint32_t length, uint16_t& bytes) {
+    if (length > kLargestBlock) length = kLargestBlock;
+    uint16_t paragraphs = static_cast<uint16_t>((length + 15) / 16);
+    if (paragraphs == 0) paragraphs = 1;
+    uint16_t largest = 0;
+    DosResult block = pc.AllocateMemory(paragraphs, largest);
+    if (!block.ok() && largest > 0) {
+        paragraphs = largest;
+        block = pc.AllocateMemory(paragraphs, largest);
+    }
+    // No memory at all: the programs never copy in that state; ending is the safe answer.
+    if (!block.ok()) EndWithIoError(pc, kErrNotEnoughMemory);
+    const uint32_t size = uint32_t{paragraphs} * 16;
+    bytes = static_cast<uint16_t>(size > kLargestBlock ? kLargestBlock : size);
+    return block.ax;
+}
+
+}  // namespace
+
+bool BlockCopy(Machine& pc, TextView source, TextView target, CopyProgress* progress) {
+    if (!Exists(pc, source)) return false;
+    SetAttributesQuietly(pc, source, kAttrArchive);
+    const uint16_t in = OpenOrEnd(pc, pc.OpenFile(Asciiz(source), kOpenRead));
+    SetAttributesQuietly(pc, target, kAttrArchive);
+    const uint16_t out = OpenOrEnd(pc, pc.CreateFile(Asciiz(target), 0));
+
+    uint16_t size = 0;
+    const uint16_t buffer = TakeBuffer(pc, LengthOf(pc, in), size);
+    for (;;) {
+        const DosResult read = pc.ReadFileFar(in, buffer, size);
+        if (!read.ok()) EndWithIoError(pc, read.error());
+        if (read.ax == 0) break;
+        const DosResult written = pc.WriteFileFar(out, buffer, read.ax);
+        if (!written.ok()) EndWithIoError(pc, written.error());
+        if (written.ax != read.ax) EndWithIoError(pc, kErrDiskFull);
+        if (progress) progress->BlockDone();
+        if (read.ax < size) break;
+    }
+    (void)pc.FreeMemory(buffer);
+    CloseOrEnd(pc, in);
+    CloseOrEnd(pc, out);
+    return true;
+}
+
+}  // namespace zw

@@ -1,0 +1,43 @@
+// The line reader, buffered in blocks of 128 bytes.
+#include "common/disk/text_lines.h"
+
+namespace zw {
+
+namespace {
+constexpr uint8_t kCtrlZ = 0x1A;
+}
+
+int TextLineReader::Peek() {
+    if (ended_) return -1;
+    if (at_ == filled_) {
+        const DosResult r = pc_.ReadFile(handle_, buffer_, sizeof buffer_);
+        at_ = 0;
+        filled_ = r.ok() ? static_cast<uint8_t>(r.ax) : 0;
+        if (filled_ == 0) {
+            ended_ = true;
+            return -1;
+        }
+    }
+    if (buffer_[at_] == kCtrlZ) {
+        ended_ = true;
+        return -1;
+    }
+    return buffer_[at_];
+}
+
+int TextLineReader::Next() {
+    const int c = Peek();
+    if (c >= 0) ++at_;
+    return c;
+}
+
+bool TextLineReader::ReadLine(Text& line) {
+    line.Clear();
+    int c = Next();
+    if (c < 0) return false;
+    for (; c >= 0 && c != '\r' && c != '\n'; c = Next()) line.AppendTruncating(static_cast<char>(c));
+    if (c == '\r' && Peek() == '\n') (void)Next();
+    return true;
+}
+
+}  // namespace zw

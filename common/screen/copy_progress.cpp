@@ -1,0 +1,63 @@
+// The progress line of a copy and its spinner.
+#include "common/screen/copy_progress.h"
+
+#include "common/disk/block_copy.h"
+#include "common/disk/file_ops.h"
+
+namespace zw {
+
+namespace {
+
+constexpr uint8_t kNameColumn = 29, kResultColumn = 55, kSpinnerColumn = 70;
+
+void WriteAt(Console& con, uint8_t column, uint8_t row, uint8_t colour, TextView text) {
+    con.SetTextColor(colour);
+    con.GotoXY(column, row);
+    con.Write(text);
+}
+
+class Spinner final : public CopyProgress {
+public:
+    Spinner(Console& con, uint8_t row, uint8_t& state) : con_(con), row_(row), state_(state) {
+        state_ = 0;
+    }
+
+    void BlockDone() override {
+        if (++state_ == 8) ++turns_;
+        if (state_ > 8) state_ = 1;
+        static constexpr char kBars[4] = {'/', '\xC4', '\\', '|'};
+        Text shown;
+        if (turns_ < 100) shown.AppendTruncating(' ');
+        if (turns_ < 10) shown.AppendTruncating(' ');
+        shown.AppendDecimal(turns_);
+        shown.AppendTruncating(' ');
+        shown.AppendTruncating(kBars[(state_ - 1) % 4]);
+        WriteAt(con_, kSpinnerColumn, row_, 14, shown);
+    }
+
+private:
+    Console& con_;
+    uint8_t row_;
+    uint8_t& state_;
+    uint8_t turns_ = 1;
+};
+
+}  // namespace
+
+void CopyWithProgress(Machine& pc, Console& con, uint8_t row, TextView source, TextView target,
+                      uint8_t attributes, uint8_t& spinner) {
+    con.GotoXY(kNameColumn - 1, row);
+    for (uint8_t i = 0; i < 38; ++i) con.Write(' ');
+    WriteAt(con, kNameColumn, row, 15, target);
+    if (!Exists(pc, source)) {
+        WriteAt(con, kResultColumn, row, 11, " 00."_t);
+        return;
+    }
+    Spinner progress(con, row, spinner);
+    (void)BlockCopy(pc, source, target, &progress);
+    SetAttributesQuietly(pc, source, attributes);
+    SetAttributesQuietly(pc, target, attributes);
+    WriteAt(con, kResultColumn, row, 10, " OK."_t);
+}
+
+}  // namespace zw

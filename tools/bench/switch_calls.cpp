@@ -1,0 +1,81 @@
+// bench-switch-calls: the MS-DOS and BIOS calls of one switch on the simulated PC, both ways,
+// against the least a switch needs: fifteen renames each with its existence check, the switch
+// marker (create, write, close) and one sector write. Run by hand; prints the ratios.
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "common/disk/system_recognition.h"
+#include "platform/sim/pc.h"
+#include "platform/sim/profiles/profiles.h"
+#include "platform/sim/run.h"
+#include "switcher/switch_engine.h"
+#include "switcher/switcher.h"
+
+namespace {
+
+using sim::Service;
+
+constexpr unsigned kLeastDos = 15 * 2 + 3;
+constexpr unsigned kLeastBios = 1;
+
+bool IsBios(Service s) {
+    return s == Service::BiosDisk || s == Service::SetCursorShape ||
+           s == Service::SetCursorPosition || s == Service::GetDisplayCombination;
+}
+
+const char* Name(Service s) {
+    static const char* const names[] = {
+        "GetCurrentDrive", "SetCurrentDrive", "GetCurrentDirectory", "ChangeDirectory",
+        "MakeDirectory", "RemoveDirectory", "FindFirst", "FindNext", "GetDiskFreeData",
+        "GetAttributes", "SetAttributes", "CreateFile", "OpenFile", "ReadFile", "WriteFile",
+        "CloseFile", "SeekFile", "RenameFile", "DeleteFile", "AllocateMemory", "FreeMemory",
+        "ReadFileFar", "WriteFileFar", "GetVersion", "Execute", "GetCtrlBreak", "SetCtrlBreak",
+        "EnterUnbreakableSection", "LeaveUnbreakableSection", "FlushBuffers", "BiosDisk",
+        "SetCursorShape", "GetDisplayCombination", "Multiplex", "WriteResetFlag",
+        "ReadModelByte", "ReadKeyboardControllerStatus", "WriteKeyboardControllerPort",
+        "ReadVideoMode", "ReadLastTextRow", "ReadKey", "IsKeyWaiting", "Delay", "PutCell",
+        "GetCell", "SetCursorPosition"};
+    return names[static_cast<int>(s)];
+}
+
+void Measure(const char* profile) {
+    sim::Pc pc;
+    sim::MakeProfile(profile, pc);
+    unsigned start[static_cast<int>(Service::Count_)] = {};
+    sim::RunProgram(pc, [&](zw::Machine& m) {
+        zw::Switcher s(m);
+        s.sector.Zero();
+        s.currentSystem = zw::RecogniseSystem(m, s.sector, zw::kSwitcherSystemTexts,
+                                              s.systemText, s.dosVersion);
+        s.chosenSystem = s.currentSystem == zw::kSystemMsDos ? zw::kSystemWindows95 : zw::kSystemMsDos;
+        for (int i = 0; i < static_cast<int>(Service::Count_); ++i)
+            start[i] = pc.CallCount(static_cast<Service>(i));
+        zw::CarryOutSwitch(s);
+    }, {});
+    unsigned dos = 0, bios = 0, multiplex = 0, disk = 0;
+    std::printf("switch from %s:\n", profile);
+    for (int i = 0; i < static_cast<int>(Service::Count_); ++i) {
+        const Service s = static_cast<Service>(i);
+        const unsigned n = pc.CallCount(s) - start[i];
+        if (n == 0 || !(sim::IsDosService(s) || IsBios(s) || s == Service::Multiplex)) continue;
+        std::printf("  %-22s %4u\n", Name(s), n);
+        if (sim::IsDosService(s)) dos += n;
+        if (IsBios(s)) bios += n;
+        if (s == Service::Multiplex) multiplex += n;
+        if (s == Service::BiosDisk) disk += n;
+    }
+    std::printf("  MS-DOS calls %u against %u: ratio %.2f\n", dos, kLeastDos, double(dos) / kLeastDos);
+    std::printf("  BIOS calls %u against %u: ratio %.2f; of them disk %u (ratio %.2f), the rest "
+                "the restart screen's video calls; int 2Fh calls besides: %u\n",
+                bios, kLeastBios, double(bios) / kLeastBios, disk, double(disk) / kLeastBios,
+                multiplex);
+}
+
+}  // namespace
+
+int main() {
+    Measure("complete-dos");
+    Measure("complete-w95");
+    return 0;
+}
