@@ -121,7 +121,8 @@ void Diskette(zw::Machine& pc, Lines& lines) {
 // The disk cache and CD-ROM checks as the PC's settings answer them (int 2Fh, BX and CX
 // given as 0 and 1234h so an answer that leaves them shows).
 void Multiplex(zw::Machine& pc, Lines& lines) {
-    lines.ShowRegisters("2Fh 4A10h", pc.Multiplex({0x4A10, 0, 0x1234, 0}));
+    // CX = EBABh as SMARTDRV asks: a loaded DBLSPACE.BIN ends the caller otherwise.
+    lines.ShowRegisters("2Fh 4A10h", pc.Multiplex({0x4A10, 0, 0xEBAB, 0}));
     lines.ShowRegisters("2Fh 1500h", pc.Multiplex({0x1500, 0, 0x1234, 0}));
 }
 
