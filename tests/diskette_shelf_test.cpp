@@ -64,6 +64,15 @@ TEST(DisketteShelf, ADisketteGoesOutAndComesBackThroughTheFolder) {
     again.PutDisketteIn("EMPTY");
     EXPECT_EQ(again.TakeDisketteOut(), "DISK1");
     EXPECT_EQ(again.ShelfNames(), (std::vector<std::string>{"DISK1", "SPARE"}));
+
+    // A diskette whose folder was removed on the host is gone, its lines with it.
+    again.SaveFolder(temp.path());
+    fs::remove_all(temp.path() / "shelf" / "SPARE");
+    std::vector<std::string> warnings;
+    EXPECT_EQ(sim::Pc::LoadFolder(temp.path(), &warnings).ShelfNames(),
+              std::vector<std::string>{"DISK1"});
+    EXPECT_EQ(warnings, std::vector<std::string>{
+                            "pc.ini: the shelf has no diskette SPARE; its lines are dropped"});
 }
 
 TEST(DisketteShelf, InstalledProfilesKeepTheRescueFloppyOutOfTheDrive) {

@@ -341,9 +341,13 @@ Pc Pc::LoadFolder(const fs::path& folder, std::vector<std::string>* warnings) {
     // A diskette is in exactly when A/ is there.
     Settings& s = pc.state_->settings;
     const bool diskette = fs::is_directory(folder / "A");
-    if (!diskette) s.diskette = Diskette::None;
-    else if (s.diskette == Diskette::None) s.diskette = Diskette::Present;
-    if (!pc.HasDrive('A')) pc.AddDrive('A', DriveGeometry{1'457'664, 1, 512}, 1'457'664);
+    if (!diskette) {
+        s.diskette = Diskette::None;
+        s.disketteName.clear();
+    } else if (s.diskette == Diskette::None) {
+        s.diskette = Diskette::Present;
+    }
+    if (!pc.HasDrive('A')) pc.AddDrive('A', kDisketteGeometry, kDisketteGeometry.totalBytes);
     // The attributes of a file removed on the host (or of a diskette taken out), or of a
     // directory that is a file now, have nothing left to describe. shown is the key as
     // pc.ini has it.
