@@ -166,8 +166,9 @@ SystemCode ShowBootMenu(Switcher& s) {
             DrawFullMenu(s, selection);
             break;
         case kKeyEnter:
-            if (selection == s.currentSystem) return selection;
-            if (ConfirmSwitch(s, selection) == Confirmation::kSwitch) {
+            // The diskette warning's status ends with the menu, whichever way it returns.
+            if (selection == s.currentSystem ||
+                ConfirmSwitch(s, selection) == Confirmation::kSwitch) {
                 s.status = 0;
                 return selection;
             }

@@ -72,7 +72,8 @@ TEST(BootMenu, BoxesByCurrentSystemAndSelection) {
     };
     for (const Case& c : cases) {
         sim::Pc pc;
-        const std::string what = std::string(c.keys) + (c.current == kSystemMsDos ? " on MS-DOS" : " on Windows 95");
+        const std::string what =
+            std::string(c.keys) + (c.current == kSystemMsDos ? " on MS-DOS" : " on Windows 95");
         EXPECT_EQ(RunMenu(pc, c.current, c.keys).kind, Kind::KeysRanOut) << what;
         EXPECT_EQ(probe::Text(pc, 11, 9, int(c.upper.size())), c.upper) << what;
         EXPECT_EQ(probe::Text(pc, 11, 14, int(c.lower.size())), c.lower) << what;
@@ -84,7 +85,8 @@ TEST(BootMenu, BoxesByCurrentSystemAndSelection) {
         EXPECT_EQ(probe::Attr(pc, 72, 14) >> 4, 0) << what;
         if (c.coveredShowsBackground) {
             // Up to the normal box's shadow, which row 16 holds from column 12 on.
-            EXPECT_EQ(probe::Text(pc, 1, c.coveredRow, 11), PatternRow(c.coveredRow).substr(0, 11)) << what;
+            EXPECT_EQ(probe::Text(pc, 1, c.coveredRow, 11), PatternRow(c.coveredRow).substr(0, 11))
+                << what;
             EXPECT_EQ(probe::Attr(pc, 1, c.coveredRow), 0x10) << what;
             if (c.coveredRow == 16) {
                 EXPECT_EQ(probe::Text(pc, 1, 17, 78), PatternRow(17)) << what;
@@ -197,7 +199,8 @@ TEST(BootMenu, ConfirmationScreenForEitherTarget) {
     };
     const Case cases[] = {
         {kSystemMsDos, "DOWN ENTER", "    den Betriebssystemwechsel zu WINDOWS 95 bestätigen. "},
-        {kSystemWindows95, "UP ENTER", "   den Betriebssystemwechsel zu MS-DOS erneut bestätigen. "},
+        {kSystemWindows95, "UP ENTER",
+         "   den Betriebssystemwechsel zu MS-DOS erneut bestätigen. "},
     };
     for (const Case& c : cases) {
         sim::Pc pc;
@@ -207,7 +210,8 @@ TEST(BootMenu, ConfirmationScreenForEitherTarget) {
         std::string rule = "   ";
         for (int i = 0; i < 53; ++i) rule += "─";
         EXPECT_EQ(probe::Text(pc, 11, 10, 56), rule);
-        EXPECT_EQ(probe::Text(pc, 11, 12, 58), "   Bitte alle Disketten aus den Laufwerken entfernen und  ");
+        EXPECT_EQ(probe::Text(pc, 11, 12, 58),
+                  "   Bitte alle Disketten aus den Laufwerken entfernen und  ");
         EXPECT_TRUE(probe::StartsWith(pc, 11, 13, c.line)) << probe::Row(pc, 13);
         EXPECT_EQ(probe::Attr(pc, 11, 13), 0x4F);
         EXPECT_EQ(probe::Text(pc, 5, 19, 25), " ESC = ZURÜCK ZUR AUSWAHL");

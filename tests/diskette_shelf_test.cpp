@@ -28,7 +28,8 @@ TEST(DisketteShelf, ADisketteGoesOutAndComesBackThroughTheFolder) {
     pcsim::TempFolder temp{"zw-shelf"};
     sim::Pc pc;
     pc.PutDisketteIn("EMPTY");
-    pc.HostWriteFile("A:\\SYSTEME\\NOTKENN.DAT", "marker\r\n", zw::kAttrReadOnly | zw::kAttrArchive);
+    constexpr uint8_t kMarker = zw::kAttrReadOnly | zw::kAttrArchive;
+    pc.HostWriteFile("A:\\SYSTEME\\NOTKENN.DAT", "marker\r\n", kMarker);
     pc.HostWriteFile("A:\\README.TXT", "text");
     pc.HostSetVolumeLabel('A', "SPARE DISK");
     pc.settings().diskette = sim::Diskette::WriteProtected;
@@ -51,7 +52,7 @@ TEST(DisketteShelf, ADisketteGoesOutAndComesBackThroughTheFolder) {
     loaded.PutDisketteIn("SPARE");
     EXPECT_EQ(loaded.settings().diskette, sim::Diskette::WriteProtected);
     EXPECT_EQ(loaded.HostReadFile("A:\\README.TXT"), "text");
-    EXPECT_EQ(loaded.HostAttributes("A:\\SYSTEME\\NOTKENN.DAT"), zw::kAttrReadOnly | zw::kAttrArchive);
+    EXPECT_EQ(loaded.HostAttributes("A:\\SYSTEME\\NOTKENN.DAT"), kMarker);
     EXPECT_EQ(loaded.FreeBytes('A'), free);
     EXPECT_TRUE(loaded.ShelfNames().empty());
     // Back in the drive the diskette keeps its name, in the folder too.

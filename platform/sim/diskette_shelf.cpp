@@ -108,8 +108,8 @@ bool Pc::CheckDisketteSwaps(const std::vector<DisketteSwap>& swaps, std::string&
             shelf.insert(OutName(cameInAs, shelf));
             inDrive = false;
         } else if (inDrive) {
-            return error = "DISK-IN:" + swap.name + ": drive A: holds a diskette then; DISK-OUT first",
-                   false;
+            error = "DISK-IN:" + swap.name + ": drive A: holds a diskette then; DISK-OUT first";
+            return false;
         } else if (swap.name != kNewDisketteName && !shelf.erase(swap.name)) {
             return error = NotOnShelf(swap.name, shelf), false;
         } else {

@@ -304,7 +304,7 @@ Pc Pc::LoadFolder(const fs::path& folder, std::vector<std::string>* warnings) {
     };
     // Settings and geometry first, then the trees, then what refers to the files or
     // depends on them: attributes, labels and free space.
-    const auto late = [](const IniLine& l) -> bool {
+    const auto late = [](const IniLine& l) {
         return StartsWith(l.key, "attr.") || (StartsWith(l.key, "drive.") &&
                (l.key.ends_with(".free") || l.key.ends_with(".label")));
     };

@@ -100,7 +100,8 @@ bool Pc::ApplySetting(std::string_view key, std::string_view value, std::string&
         else return Fail(error, "diskette wants none, present or write-protected");
     } else if (key == "diskette-name") {
         if (value != "none" && !IsShelfName(value))
-            return Fail(error, "diskette-name wants none or a shelf name (1 to 8 of A-Z, 0-9, - and _)");
+            return Fail(error, "diskette-name wants none or a shelf name "
+                               "(1 to 8 of A-Z, 0-9, - and _)");
         s.disketteName = value == "none" ? "" : std::string(value);
     } else if (key == "cdrom") {
         if (value == "none") {

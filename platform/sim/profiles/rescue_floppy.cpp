@@ -19,7 +19,8 @@ constexpr std::string_view kRescueName = "RESCUE";
 std::string Str(TextView text) { return std::string(text.data(), text.size()); }
 
 void CopyIfThere(Pc& pc, const std::string& from, const std::string& to) {
-    if (const auto bytes = pc.HostReadFile(from)) pc.HostWriteFile(to, *bytes, *pc.HostAttributes(from));
+    if (const auto bytes = pc.HostReadFile(from))
+        pc.HostWriteFile(to, *bytes, *pc.HostAttributes(from));
 }
 
 // Each slot's backup, or its reserve marker, under the floppy's name.
