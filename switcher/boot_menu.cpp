@@ -1,8 +1,183 @@
-// The boot menu. Until the menu is built the start keeps the active system.
+// The boot menu: the background, two boxes for the systems, the countdown at the first
+// drawing and the key loop; a choice of the other system goes through the confirmation.
 #include "switcher/boot_menu.h"
+
+#include "common/screen/frames.h"
+#include "switcher/drive_overview.h"
+#include "switcher/menu_background.h"
+#include "switcher/switch_confirmation.h"
+#include "switcher/title_frame.h"
 
 namespace zw {
 
-SystemCode ShowBootMenu(Switcher& s) { return s.currentSystem; }
+namespace {
+
+// The selection before the first key or the end of the countdown.
+constexpr SystemCode kNoSelection = kSystemUnknown;
+
+// The countdown's line under the active box's text, and where the count stands in it.
+constexpr TextView kCountdownLine = "     Keine Pfeiltaste gedrückt, dann Start bei 0 [  ]"_t;
+constexpr uint8_t kCountColumn = 61;
+
+struct BoxColours {
+    uint8_t background, text;
+};
+constexpr BoxColours kHighlighted{4, 15}, kPlain{3, 0};
+
+void WriteAt(Console& con, uint8_t column, uint8_t row, uint8_t colour, TextView text) {
+    con.SetTextColor(colour);
+    con.GotoXY(column, row);
+    con.Write(text);
+}
+
+void DrawBox(Console& con, uint8_t top, uint8_t bottom, BoxColours colours, TextView text) {
+    con.SetTextColor(colours.text);
+    DrawFrame(con, 10, top, 70, bottom, colours.background);
+    DrawShadow(con, 10, top, 70, bottom, 0);
+    con.SetBackground(colours.background);
+    WriteAt(con, 11, static_cast<uint8_t>(top + 1), colours.text, text);
+}
+
+void MsDosVersionLine(Text& out, TextView before, TextView dosVersion, TextView after) {
+    out.Assign(before);
+    out.AppendTruncating(dosVersion);
+    out.AppendTruncating(after);
+}
+
+struct BoxTexts {
+    Text upper;  // MS-DOS, with the DOS version in two of its lines
+    TextView lower;
+    bool upperHighlighted;
+};
+
+// The box texts by current system and selection; before the first choice the active
+// system's box is the highlighted one.
+void ChooseBoxTexts(const Switcher& s, SystemCode selection, BoxTexts& out) {
+    const bool msDosCurrent = s.currentSystem == kSystemMsDos;
+    if (msDosCurrent && selection != kSystemWindows95) {
+        MsDosVersionLine(out.upper, " Das aktive Betriebssystem MS-DOS "_t, s.dosVersion,
+                         " starten mit ENTER.!"_t);
+        out.lower = " Und zum 2. Betriebssystem WINDOWS 95 mit den Pfeiltasten."_t;
+        out.upperHighlighted = true;
+    } else if (msDosCurrent) {
+        MsDosVersionLine(out.upper, " Das aktuelle Betriebssystem MS-DOS "_t, s.dosVersion,
+                         " nun deaktivieren."_t);
+        out.lower = " Das 2. Betriebssystem WINDOWS 95 nun aktivieren mit ENTER "_t;
+        out.upperHighlighted = false;
+    } else if (selection == kSystemMsDos) {
+        out.upper.Assign(" Das 2. Betriebssystem MS-DOS hier aktivieren mit ENTER..!"_t);
+        out.lower = " Und das aktuelle Betriebssystem WINDOWS 95 deaktivieren.."_t;
+        out.upperHighlighted = true;
+    } else {
+        out.upper.Assign(" Und zum 2. Betriebssystem MS-DOS hier mit der Pfeiltaste."_t);
+        out.lower = " Das aktive Betriebssystem WINDOWS 95  starten mit ENTER.."_t;
+        out.upperHighlighted = false;
+    }
+}
+
+void DrawBoxes(Switcher& s, SystemCode selection) {
+    Console& con = s.con;
+    // The active system's box stood a row larger during the countdown; once the highlight
+    // has left it, the rows it covered show the background again.
+    if (selection != kNoSelection && selection != s.currentSystem) {
+        if (s.currentSystem == kSystemMsDos) {
+            RepaintBackgroundRow(con, 7);
+        } else {
+            RepaintBackgroundRow(con, 16);
+            RepaintBackgroundRow(con, 17);
+        }
+    }
+    BoxTexts texts;
+    ChooseBoxTexts(s, selection, texts);
+    DrawBox(con, 8, 10, texts.upperHighlighted ? kHighlighted : kPlain, texts.upper);
+    DrawBox(con, 13, 15, texts.upperHighlighted ? kPlain : kHighlighted, texts.lower);
+}
+
+void DrawFullMenu(Switcher& s, SystemCode selection) {
+    Console& con = s.con;
+    DrawMenuBackground(con);
+    DrawFrame(con, 20, 2, 60, 4, 5);
+    DrawShadow(con, 20, 2, 60, 4, 0);
+    con.SetBackground(5);
+    WriteAt(con, 21, 3, 11, " PC-ZWEIWELT FÜR MS-DOS UND WINDOWS-95"_t);
+    DrawFrame(con, 30, 19, 50, 21, 1);
+    con.SetBackground(1);
+    WriteAt(con, 31, 20, 10, " F2 = LAUFWERKTEST"_t);
+    DrawFooter(s);
+    DrawBoxes(s, selection);
+}
+
+void WriteCount(Console& con, uint8_t row, uint8_t count) {
+    con.SetBackground(4);
+    con.SetTextColor(14);
+    con.GotoXY(kCountColumn, row);
+    con.Write(count >= 10 ? static_cast<char>('0' + count / 10) : ' ');
+    con.Write(static_cast<char>('0' + count % 10));
+}
+
+// The active box a row larger with the countdown line; counts down until a key waits or
+// the count is 0. True when it ran out.
+bool RunCountdown(Switcher& s) {
+    Console& con = s.con;
+    const bool msDos = s.currentSystem == kSystemMsDos;
+    const uint8_t countRow = msDos ? 9 : 15;
+    BoxTexts texts;
+    ChooseBoxTexts(s, kNoSelection, texts);
+    if (msDos)
+        DrawBox(con, 7, 10, kHighlighted, texts.upper);
+    else
+        DrawBox(con, 13, 16, kHighlighted, texts.lower);
+    con.SetBackground(4);
+    WriteAt(con, 11, countRow, 10, kCountdownLine);
+    do {
+        s.pc.Delay(s.countdownStep);
+        --s.countdown;
+        WriteCount(con, countRow, s.countdown);
+    } while (!s.pc.IsKeyWaiting() && s.countdown != 0);
+    return s.countdown == 0;
+}
+
+}  // namespace
+
+SystemCode ShowBootMenu(Switcher& s) {
+    SystemCode selection = kNoSelection;
+    DrawFullMenu(s, selection);
+    const bool ranOut = RunCountdown(s);
+    selection = s.currentSystem;
+    if (ranOut) return selection;
+
+    for (;;) {
+        switch (s.con.ReadKey()) {
+        case kKeyUp:
+        case kKeyPgUp:
+            selection = kSystemMsDos;
+            DrawBoxes(s, selection);
+            break;
+        case kKeyDown:
+        case kKeyPgDn:
+            selection = kSystemWindows95;
+            DrawBoxes(s, selection);
+            break;
+        case kKeyF2:
+            DrawMenuBackground(s.con);
+            DrawTitleFrame(s, TitleFrameBackground::kKeepBackground);
+            DrawFooter(s);
+            ShowDriveOverview(s);
+            DrawFullMenu(s, selection);
+            break;
+        case kKeyEnter:
+            // The diskette warning's status ends with the menu, whichever way it returns.
+            if (selection == s.currentSystem ||
+                ConfirmSwitch(s, selection) == Confirmation::kSwitch) {
+                s.status = 0;
+                return selection;
+            }
+            DrawFullMenu(s, selection);
+            break;
+        default:  // the 0 before a scan code and every other key
+            break;
+        }
+    }
+}
 
 }  // namespace zw

@@ -136,13 +136,14 @@ TEST_F(PcsimCli, ArgumentErrorsExitWith2) {
 }
 
 TEST_F(PcsimCli, RunPrintsTheScreenThenHowTheProgramEndedOnEveryProfile) {
-    // ESC leaves the one screen that waits for a key (plain: not installed yet).
+    // ESC leaves the one screen that waits for a key (plain: not installed yet); on a
+    // complete PC it stops the menu's countdown and ENTER keeps the active system.
     for (const std::string profile :
          {"plain", "prepared-c", "prepared-d", "complete-dos", "complete-w95"}) {
         const std::string pc = NewPc("run-" + profile, profile);
         const std::string dump = Host("screen-" + profile + ".bin");
         const Result result =
-            Run({"run", pc, "--keys", "ESC", "--dump", dump, "--", "zweiwelt.exe", "ZWEIWELT"});
+            Run({"run", pc, "--keys", "ESC ENTER", "--dump", dump, "--", "zweiwelt.exe", "ZWEIWELT"});
         ASSERT_EQ(result.status, 0) << profile << ": " << result.err;
         const std::vector<std::string> lines = Lines(result.out);
         ASSERT_EQ(lines.size(), 26u) << profile << ":\n" << result.out;
@@ -167,6 +168,43 @@ TEST_F(PcsimCli, KeysThatRunOutStopWith3AndStillPrintTheScreen) {
     EXPECT_EQ(Lines(result.out).size(), 25u) << result.out;
     EXPECT_NE(result.out.find("ESC = Abbruch"), std::string::npos) << result.out;
     EXPECT_FALSE(result.err.empty());
+}
+
+// The key script's diskette changes are checked against the shelf before the run; one that
+// cannot happen stops with 2 and says why, and the PC stays as it was.
+TEST_F(PcsimCli, DisketteChangesOfTheKeyScript) {
+    const std::string pc = NewPc("shelf", "complete-dos");
+    struct Case {
+        std::vector<std::string> options;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--keys", "DISK-IN:NOSUCH"},
+         "DISK-IN:NOSUCH: no diskette of that name on the shelf (it holds RESCUE; EMPTY is a new one)"},
+        {{"--keys", "DOWN DISK-OUT"}, "DISK-OUT: drive A: holds no diskette then"},
+        {{"--keys", "DISK-IN:RESCUE DISK-IN:EMPTY"}, "drive A: holds a diskette then"},
+        {{"--keys", "DISK-IN:RESCUE", "--engine", "dosbox"},
+         "the DOSBox engine cannot change diskettes during a run"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"run", pc};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.insert(args.end(), {"--", "ZWEIWELT", "ZWEIWELT"});
+        const Result result = Run(args);
+        EXPECT_EQ(result.status, 2) << c.message;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_TRUE(result.out.empty()) << c.message;
+    }
+    EXPECT_TRUE(fs::is_directory(pc + "/shelf/RESCUE"));
+    EXPECT_FALSE(fs::exists(pc + "/A"));
+
+    // The rescue floppy in, found by the confirmation, out again: the switch goes on and the
+    // floppy is back on the shelf.
+    const Result result = Run({"run", pc, "--keys", "DOWN ENTER DISK-IN:RESCUE ENTER DISK-OUT ENTER",
+                               "--", "ZWEIWELT", "ZWEIWELT"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(fs::is_directory(pc + "/shelf/RESCUE/SYSTEME"));
+    EXPECT_FALSE(fs::exists(pc + "/A"));
 }
 
 TEST_F(PcsimCli, FilesGoInAndComeOutByteForByte) {

@@ -46,6 +46,7 @@ std::string Describe(const TerminalKey& key) {
     switch (key.kind) {
         case TerminalKey::Kind::None: return "none";
         case TerminalKey::Kind::Quit: return "quit";
+        case TerminalKey::Kind::DisketteSwap: return "diskette";
         case TerminalKey::Kind::End: return "end";
         case TerminalKey::Kind::Codes: break;
     }
@@ -58,7 +59,8 @@ std::string Describe(const TerminalKey& key) {
     return text + "]";
 }
 
-// Every key of the input, read as play reads them, until the input ends or Ctrl-C.
+// Every key of the input, read as play reads them, until the input ends or Ctrl-C; Ctrl-E, the
+// diskette hotkey, goes on as play does.
 std::string ReadAll(std::vector<std::string> chunks, int firstTimeoutMs = -1) {
     ChunkReader reader(std::move(chunks));
     const ByteReader read = [&reader](int timeoutMs) { return reader.Read(timeoutMs); };
@@ -66,7 +68,8 @@ std::string ReadAll(std::vector<std::string> chunks, int firstTimeoutMs = -1) {
     for (;;) {
         const TerminalKey key = ReadTerminalKey(read, firstTimeoutMs);
         keys += (keys.empty() ? "" : " ") + Describe(key);
-        if (key.kind != TerminalKey::Kind::Codes) return keys;
+        if (key.kind != TerminalKey::Kind::Codes && key.kind != TerminalKey::Kind::DisketteSwap)
+            return keys;
     }
 }
 
@@ -95,6 +98,7 @@ TEST(TerminalKeys, SequencesBecomeDosKeyCodes) {
         {{"\xc3\xa4\xe2\x94\x80\xc3\x9f"}, "[84] [C4] [E1] end"},
         {{"\xe2\x82\xac"}, "[] end"},  // the euro sign is not in CP437
         {{"a\x03" "b"}, "[61] quit"},
+        {{"\x05" "a"}, "diskette [61] end"},
         {{""}, "end"},
     };
     for (const Case& c : cases) EXPECT_EQ(ReadAll(c.chunks), c.keys) << c.keys;

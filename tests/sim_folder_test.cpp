@@ -222,6 +222,12 @@ TEST_F(SimFolder, ASaveCutAtEveryWriteLosesNothing) {
     old.HostWriteFile("C:\\TURN", "turn");
     old.HostWriteFile("C:\\OLDDIR\\X", "x");
     old.HostWriteFile("D:\\DATA.BIN", std::string(5000, 'd'));
+    // A diskette on the shelf and one in the drive, which change places.
+    old.PutDisketteIn("EMPTY");
+    old.HostWriteFile("A:\\SHELVED.TXT", "shelved", zw::kAttrReadOnly | zw::kAttrArchive);
+    old.TakeDisketteOut("OLD");
+    old.PutDisketteIn("EMPTY");
+    old.HostWriteFile("A:\\SYSTEME\\INDRIVE.TXT", "in drive");
     old.SaveFolder(root / "old");
     const auto before = FolderContents(root / "old");
 
@@ -237,6 +243,8 @@ TEST_F(SimFolder, ASaveCutAtEveryWriteLosesNothing) {
         std::array<uint8_t, 512> sector{};
         sector[0] = 0xEB;
         pc.WriteBootSector(sector);
+        pc.TakeDisketteOut("SPARE");
+        pc.PutDisketteIn("OLD");
     };
     sim::Pc whole = sim::Pc::LoadFolder(root / "old");
     change(whole);
@@ -274,6 +282,11 @@ TEST_F(SimFolder, ASaveCutAtEveryWriteLosesNothing) {
                 << "cut " << cut << ": neither old nor new: " << path;
         }
         EXPECT_TRUE(now.contains("D/DATA.BIN") || now.contains("D/MOVED.BIN")) << "cut " << cut;
+        EXPECT_TRUE(now.contains("A/SYSTEME/INDRIVE.TXT") ||
+                    now.contains("shelf/SPARE/SYSTEME/INDRIVE.TXT"))
+            << "cut " << cut;
+        EXPECT_TRUE(now.contains("shelf/OLD/SHELVED.TXT") || now.contains("A/SHELVED.TXT"))
+            << "cut " << cut;
         fs::remove_all(folder);
         if (!failed) {
             ExpectSameFolder(now, after, "a save that was not cut");

@@ -57,13 +57,14 @@ void ExpectClosingFrame(const sim::Pc& pc, int bottom, const std::string& title)
 const std::string kFinalTitle = "                   <<<<<<<   PC-ZWEIWELT   >>>>>>>                  ";
 const std::string kEndTitle = "                  <<<<<<<   PC-ZWEIWELT   >>>>>>>                  ";
 
-TEST(SwitcherStart, EverythingCompleteKeepsTheSystem) {
+// No key at the menu: after its countdown of 27.5 s on the machine's clock the boot goes on
+// in the active system.
+TEST(SwitcherStart, EverythingCompleteAndNoKeyKeepsTheSystem) {
     struct Case {
         const char* profile;
         const char* tail;
         const char* line;
     };
-    // Pins the stub boot menu, which keeps the active system: goes when the menu is built.
     const Case cases[] = {
         {"complete-dos", " ZWEIWELT", "       DER PC-START IM BETRIEBSSYSTEM MS-DOS WIRD FORTGESETZT.      "},
         {"complete-w95", " ZWEIWELT", "     DER PC-START IM BETRIEBSSYSTEM WINDOWS-95 WIRD FORTGESETZT.    "},
@@ -76,6 +77,7 @@ TEST(SwitcherStart, EverythingCompleteKeepsTheSystem) {
         EXPECT_EQ(probe::Text(pc, 6, 4, 68), c.line) << c.profile;
         EXPECT_EQ(probe::Attr(pc, 6, 4), 0x1F);
         EXPECT_EQ(pc.CursorShape(), 0x0304);
+        EXPECT_EQ(pc.ClockMilliseconds(), 27'500u);
     }
 }
 
@@ -126,13 +128,14 @@ TEST(SwitcherStart, SwitchMarkerIsDeletedAndTheBootGoesOn) {
     }
 }
 
-// The menu here is the stub (keeps the system); the case stays, its screen changes with the menu.
+// The menu's countdown runs out without a key and the system is kept.
 TEST(SwitcherStart, SwitchMarkerThatCannotBeDeletedLeadsToTheMenu) {
     sim::Pc pc = Profile("complete-dos");
     pc.HostWriteFile("C:\\SYSTEME\\WECHSLE", "x\r\n");
     pc.FailCall(sim::Service::DeleteFile, 1, zw::kErrWriteProtected, true);
     ExpectExit(Start(pc), 0);
     EXPECT_TRUE(pc.HostAttributes("C:\\SYSTEME\\WECHSLE"));
+    EXPECT_EQ(pc.ClockMilliseconds(), 27'500u);
     EXPECT_EQ(probe::Text(pc, 6, 3, 68), kFinalTitle.substr(0, 68));
 }
 

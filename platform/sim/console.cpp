@@ -6,7 +6,10 @@ namespace sim {
 
 using namespace zw;
 
-void Pc::SetKeys(std::vector<uint8_t> codes) { state_->keys.assign(codes.begin(), codes.end()); }
+void Pc::SetKeys(std::vector<uint8_t> codes) {
+    state_->keys.assign(codes.begin(), codes.end());
+    state_->keysTaken = 0;
+}
 size_t Pc::KeysLeft() const { return state_->keys.size(); }
 void Pc::SetKeySource(std::function<std::optional<uint8_t>(bool)> source) {
     state_->keySource = std::move(source);
@@ -43,17 +46,20 @@ void Pc::SetCursorShape(uint16_t cx) {
 
 uint8_t Pc::ReadKey() {
     (void)state_->Begin(Service::ReadKey);
+    state_->ApplyDueSwaps();
     if (state_->keys.empty() && state_->keySource) {
         if (const auto key = state_->keySource(true)) state_->keys.push_back(*key);
     }
     if (state_->keys.empty()) throw RunStop{{Outcome::Kind::KeysRanOut}};
     const uint8_t key = state_->keys.front();
     state_->keys.pop_front();
+    ++state_->keysTaken;
     return key;
 }
 
 bool Pc::IsKeyWaiting() {
     (void)state_->Begin(Service::IsKeyWaiting);
+    state_->ApplyDueSwaps();
     if (state_->keys.empty() && state_->keySource) {
         if (const auto key = state_->keySource(false)) state_->keys.push_back(*key);
     }

@@ -25,6 +25,7 @@ namespace {
 
 constexpr const char* kSettingsFile = "pc.ini";
 constexpr const char* kDiskImage = "hd0.img";
+constexpr const char* kShelfFolder = "shelf";
 constexpr size_t kCylinderBytes = size_t{kHdHeads} * kHdSectors * kSectorSize;
 constexpr uint64_t kLargestFile = 0xFFFFFFFFull;  // a FAT directory entry's size field
 
@@ -70,21 +71,22 @@ void ReadMovedFiles(const Node& directory, const fs::path& hostDirectory) {
     }
 }
 
-void SaveTree(const Node& directory, const fs::path& hostDirectory, const std::string& dosPath,
+// attrPrefix starts every attribute key of the tree: "attr.C:", "shelf.RESCUE.attr.".
+void SaveTree(const Node& directory, const fs::path& hostDirectory, const std::string& attrPrefix,
               Save& save) {
     MakeFolder(hostDirectory);
     KeptNames kept{hostDirectory, {}};
     for (const auto& child : directory.children) {
         if (!child) continue;
-        const std::string childDos = dosPath + "\\" + child->name;
+        const std::string childKey = attrPrefix + "\\" + child->name;
         const std::string hostName = Cp437ToUtf8(child->name);
         const fs::path childHost = hostDirectory / fs::path(hostName);
         kept.names.insert(hostName);
         if (child->attributes != PlainAttributes(*child))
-            save.attributes.push_back("attr." + Cp437ToUtf8(childDos) + "=" +
+            save.attributes.push_back(Cp437ToUtf8(childKey) + "=" +
                                       std::to_string(child->attributes) + "\n");
         if (child->IsDirectory()) {
-            SaveTree(*child, childHost, childDos, save);
+            SaveTree(*child, childHost, childKey, save);
         } else if (!child->data.SavedAt(childHost)) {
             std::error_code ec;
             if (fs::is_directory(fs::symlink_status(childHost, ec))) RemoveHostEntry(childHost);
@@ -93,6 +95,14 @@ void SaveTree(const Node& directory, const fs::path& hostDirectory, const std::s
         }
     }
     save.folders.push_back(std::move(kept));
+}
+
+void WriteGeometry(std::ostream& ini, const std::string& prefix, const Drive& drive) {
+    ini << prefix << "size=" << drive.geometry.totalBytes << '\n'
+        << prefix << "cluster=" << drive.geometry.sectorsPerCluster << '\n'
+        << prefix << "sector-size=" << drive.geometry.bytesPerSector << '\n'
+        << prefix << "free=" << drive.FreeClusters() * drive.ClusterBytes() << '\n';
+    if (!drive.label.empty()) ini << prefix << "label=" << Cp437ToUtf8(drive.label) << '\n';
 }
 
 void ReplaceIfDifferent(const fs::path& path, std::string_view bytes) {
@@ -179,6 +189,53 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
+// Each diskette of the shelf is loaded as a diskette in drive A: is, its keys taken as A:'s,
+// and then put on the shelf; the diskette in the drive waits meanwhile.
+template <class Apply, class ApplyLate, class Late>
+void LoadShelf(Pc& pc, const fs::path& folder,
+               std::map<std::string, std::vector<IniLine>>& shelfLines, const Apply& apply,
+               const ApplyLate& applyLate, const Late& late, std::vector<std::string>* warnings) {
+    Pc::State& state = pc.state();
+    const fs::path shelfFolder = folder / kShelfFolder;
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(shelfFolder, ec))) {
+        if (!fs::is_directory(fs::symlink_status(shelfFolder, ec)))
+            throw std::runtime_error("the shelf must be a folder: " + shelfFolder.string());
+        for (const auto& entry : fs::directory_iterator(shelfFolder)) {
+            const std::string name = entry.path().filename().string();
+            if (IsTemporaryName(name)) continue;
+            if (!IsShelfName(name) || !fs::is_directory(entry.symlink_status()))
+                throw std::runtime_error("not a shelf diskette (a folder of 1 to 8 of A-Z, 0-9, "
+                                         "- and _): " + entry.path().string());
+            Drive inDrive = std::move(state.drives['A']);
+            state.drives['A'] = state.NewDiskette();
+            bool writeProtected = false;
+            const std::vector<IniLine> own = shelfLines[name];
+            for (const IniLine& line : own) {
+                if (line.key == "write-protected") {
+                    if (line.value != "yes" && line.value != "no")
+                        throw std::runtime_error("pc.ini: shelf." + name +
+                                                 ".write-protected wants yes or no");
+                    writeProtected = line.value == "yes";
+                } else if (!late(line)) {
+                    apply(line);
+                }
+            }
+            LoadTree(state, state.drives['A'], *state.drives['A'].root, entry.path());
+            for (const IniLine& line : own)
+                if (late(line))
+                    applyLate(line, "shelf." + name + ".attr." + line.key.substr(7));
+            state.shelf[name] = {std::move(state.drives['A']), writeProtected};
+            state.drives['A'] = std::move(inDrive);
+            shelfLines.erase(name);
+        }
+    }
+    for (const auto& [name, rest] : shelfLines)
+        if (warnings)
+            warnings->push_back("pc.ini: the shelf has no diskette " + name +
+                                "; its lines are dropped");
+}
+
 }  // namespace
 
 void Pc::SaveFolder(const fs::path& folder) const {
@@ -193,17 +250,26 @@ void Pc::SaveFolder(const fs::path& folder) const {
         driveFolders.insert(std::string(1, letter));
         ReadMovedFiles(*drive.root, folder / std::string(1, letter));
     }
+    const fs::path shelfFolder = folder / kShelfFolder;
+    for (const auto& [name, diskette] : state_->shelf)
+        ReadMovedFiles(*diskette.drive.root, shelfFolder / name);
     Save save;
     for (const auto& [letter, drive] : state_->drives) {
         if (!driveFolders.contains(std::string(1, letter))) continue;
-        const std::string d = std::string("drive.") + letter + ".";
-        ini << d << "size=" << drive.geometry.totalBytes << '\n'
-            << d << "cluster=" << drive.geometry.sectorsPerCluster << '\n'
-            << d << "sector-size=" << drive.geometry.bytesPerSector << '\n'
-            << d << "free=" << FreeBytes(letter) << '\n';
-        if (!drive.label.empty()) ini << d << "label=" << Cp437ToUtf8(drive.label) << '\n';
-        SaveTree(*drive.root, folder / std::string(1, letter), std::string(1, letter) + ":", save);
+        WriteGeometry(ini, std::string("drive.") + letter + ".", drive);
+        SaveTree(*drive.root, folder / std::string(1, letter), std::string("attr.") + letter + ":",
+                 save);
     }
+    if (!state_->shelf.empty()) MakeFolder(shelfFolder);
+    KeptNames shelved{shelfFolder, {}};
+    for (const auto& [name, diskette] : state_->shelf) {
+        const std::string d = "shelf." + name + ".";
+        WriteGeometry(ini, d, diskette.drive);
+        if (diskette.writeProtected) ini << d << "write-protected=yes\n";
+        SaveTree(*diskette.drive.root, shelfFolder / name, d + "attr.", save);
+        shelved.names.insert(name);
+    }
+    if (!state_->shelf.empty()) save.folders.push_back(std::move(shelved));
     // Sorted, so the file does not depend on the order of entries in the directories.
     std::sort(save.attributes.begin(), save.attributes.end());
     for (const auto& line : save.attributes) ini << line;
@@ -219,8 +285,9 @@ void Pc::SaveFolder(const fs::path& folder) const {
             if (!kept.names.contains(entry.path().filename().string()))
                 gone.push_back(entry.path());
     for (const auto& entry : fs::directory_iterator(folder))
-        if (IsDriveFolderName(entry.path().filename()) &&
-            !driveFolders.contains(entry.path().filename().string()))
+        if ((IsDriveFolderName(entry.path().filename()) &&
+             !driveFolders.contains(entry.path().filename().string())) ||
+            (entry.path().filename() == kShelfFolder && state_->shelf.empty()))
             gone.push_back(entry.path());
     for (const fs::path& path : gone) RemoveHostEntry(path);
 }
@@ -241,8 +308,24 @@ Pc Pc::LoadFolder(const fs::path& folder, std::vector<std::string>* warnings) {
         return StartsWith(l.key, "attr.") || (StartsWith(l.key, "drive.") &&
                (l.key.ends_with(".free") || l.key.ends_with(".label")));
     };
-    for (const auto& line : lines)
-        if (!late(line)) apply(line);
+    std::map<std::string, std::vector<IniLine>> shelfLines;  // by diskette, keys as A:'s
+    for (const auto& line : lines) {
+        if (StartsWith(line.key, "shelf.")) {
+            const size_t dot = line.key.find('.', 6);
+            const std::string name = line.key.substr(6, dot == std::string::npos ? 0 : dot - 6);
+            if (!IsShelfName(name))
+                throw std::runtime_error("pc.ini: " + line.key +
+                                         ": shelf keys are shelf.NAME.FIELD with a shelf name");
+            const std::string field = line.key.substr(dot + 1);
+            shelfLines[name].push_back(
+                {StartsWith(field, "attr.") ? "attr.A:" + field.substr(5)
+                 : field == "write-protected" ? field
+                                              : "drive.A." + field,
+                 line.value});
+        } else if (!late(line)) {
+            apply(line);
+        }
+    }
     for (const auto& entry : fs::directory_iterator(folder)) {
         if (!IsDriveFolderName(entry.path().filename())) continue;
         if (!fs::is_directory(entry.symlink_status()))
@@ -258,13 +341,17 @@ Pc Pc::LoadFolder(const fs::path& folder, std::vector<std::string>* warnings) {
     // A diskette is in exactly when A/ is there.
     Settings& s = pc.state_->settings;
     const bool diskette = fs::is_directory(folder / "A");
-    if (!diskette) s.diskette = Diskette::None;
-    else if (s.diskette == Diskette::None) s.diskette = Diskette::Present;
-    if (!pc.HasDrive('A')) pc.AddDrive('A', DriveGeometry{1'457'664, 1, 512}, 1'457'664);
-    for (const auto& line : lines) {
-        if (!late(line)) continue;
-        // The attributes of a file removed on the host (or of a diskette taken out), or of a
-        // directory that is a file now, have nothing left to describe.
+    if (!diskette) {
+        s.diskette = Diskette::None;
+        s.disketteName.clear();
+    } else if (s.diskette == Diskette::None) {
+        s.diskette = Diskette::Present;
+    }
+    if (!pc.HasDrive('A')) pc.AddDrive('A', kDisketteGeometry, kDisketteGeometry.totalBytes);
+    // The attributes of a file removed on the host (or of a diskette taken out), or of a
+    // directory that is a file now, have nothing left to describe. shown is the key as
+    // pc.ini has it.
+    const auto applyLate = [&](const IniLine& line, const std::string& shown) {
         std::string path;
         if (StartsWith(line.key, "attr.") && Utf8ToCp437(line.key.substr(5), path)) {
             const std::optional<uint8_t> now =
@@ -277,13 +364,15 @@ Pc Pc::LoadFolder(const fs::path& folder, std::vector<std::string>* warnings) {
                                    : nullptr;
             if (gone) {
                 if (warnings)
-                    warnings->push_back("pc.ini: " + line.key.substr(5) + gone +
-                                        "; its attributes are dropped");
-                continue;
+                    warnings->push_back("pc.ini: " + shown + gone + "; its attributes are dropped");
+                return;
             }
         }
         apply(line);
-    }
+    };
+    for (const auto& line : lines)
+        if (late(line)) applyLate(line, line.key.substr(5));
+    LoadShelf(pc, folder, shelfLines, apply, applyLate, late, warnings);
 
     const fs::path image = folder / kDiskImage;
     std::error_code ec;

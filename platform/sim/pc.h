@@ -45,6 +45,15 @@ struct Settings {
     bool ctrlBreak = false;
     uint8_t videoMode = 3;                // 0040:0049 (3: 80 x 25 colour, 7: monochrome)
     uint8_t lastTextRow = 24;             // 0040:0084: rows - 1
+    std::string disketteName;             // the shelf name the diskette in A: goes back under
+};
+
+// A diskette taken out of drive A: or put in, at a point of the key script: after
+// afterKeys key codes were read, the next time the program looks at the keyboard.
+struct DisketteSwap {
+    size_t afterKeys = 0;
+    bool in = false;       // false: the diskette in A: goes to the shelf
+    std::string name;      // in: a shelf name, or "EMPTY" for a new formatted diskette
 };
 
 struct Entry {  // one directory entry as a listing shows it
@@ -117,6 +126,22 @@ public:
     void SetCommandTail(std::string_view tail);  // as COMMAND.COM stores it, e.g. " ZWEIWELT"
     void SetKeys(std::vector<uint8_t> codes);    // extended keys as 0, scan code
     size_t KeysLeft() const;
+    void SetDisketteSwaps(std::vector<DisketteSwap> swaps);
+    size_t DisketteSwapsLeft() const;
+
+    // --- the shelf: diskettes out of the drive, each under a name ---------------------------
+    // The diskette in A: goes to the shelf under name, or, without one, under the name it came
+    // in with, else the first free of DISK1, DISK2 ... Returns the name; throws
+    // std::invalid_argument (with a message for the user) when A: is empty or the name is
+    // taken or no shelf name.
+    std::string TakeDisketteOut(std::string_view name = {});
+    // The shelf's diskette of that name goes into A:; "EMPTY" puts in a new, empty, formatted
+    // one. Throws std::invalid_argument when A: holds one or the shelf has no such name.
+    void PutDisketteIn(std::string_view name);
+    std::vector<std::string> ShelfNames() const;
+    // Whether the swaps can be applied one after another from the PC as it is now; the
+    // first that cannot is named in error.
+    bool CheckDisketteSwaps(const std::vector<DisketteSwap>& swaps, std::string& error) const;
 
     // --- live console (pcsim play) -----------------------------------------------------------
     // Once the script is used up, keys come from the source: called with wait = true when the

@@ -14,6 +14,7 @@ Outcome RunProgram(Pc& pc, ProgramEntry entry, const RunOptions& options) {
         throw std::invalid_argument("no such directory on the PC: " + options.cwd);
     pc.SetCommandTail(options.tail);
     pc.SetKeys(options.keys);
+    pc.SetDisketteSwaps(options.swaps);
     try {
         entry(pc);
     } catch (const RunStop& stop) {
@@ -22,7 +23,8 @@ Outcome RunProgram(Pc& pc, ProgramEntry entry, const RunOptions& options) {
     return Outcome{};  // returning from the entry is the end with status 0
 }
 
-bool ParseKeys(std::string_view names, std::vector<uint8_t>& codes) {
+bool ParseKeys(std::string_view names, std::vector<uint8_t>& codes,
+               std::vector<DisketteSwap>* swaps) {
     using namespace zw;
     struct Named {
         const char* name;
@@ -56,6 +58,14 @@ bool ParseKeys(std::string_view names, std::vector<uint8_t>& codes) {
         }
         std::string upper;
         for (char c : token) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (swaps && upper == "DISK-OUT") {
+            swaps->push_back({codes.size(), false, ""});
+            continue;
+        }
+        if (swaps && upper.starts_with("DISK-IN:") && IsShelfName(upper.substr(8))) {
+            swaps->push_back({codes.size(), true, upper.substr(8)});
+            continue;
+        }
         bool known = false;
         for (const Named& key : kNames) {
             if (upper != key.name) continue;

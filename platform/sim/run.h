@@ -33,13 +33,17 @@ struct RunOptions {
     std::string cwd = "C:\\";          // current drive and directory at start (DOS path)
     std::string tail;                  // command tail as COMMAND.COM stores it: " ZWEIWELT"
     std::vector<uint8_t> keys;         // key codes, extended keys as 0, scan code
+    std::vector<DisketteSwap> swaps;   // diskettes in and out between the keys
 };
 
 Outcome RunProgram(Pc& pc, ProgramEntry entry, const RunOptions& options);
 
 // Key names as the command line takes them: ESC ENTER SPACE F1..F10 UP DOWN LEFT RIGHT HOME
-// END PGUP PGDN or one character. Returns false for an unknown name.
-bool ParseKeys(std::string_view names, std::vector<uint8_t>& codes);
+// END PGUP PGDN or one character. Returns false for an unknown name. With swaps, the script
+// may also hold DISK-OUT and DISK-IN:NAME, each placed after the keys before it; without,
+// those are unknown names.
+bool ParseKeys(std::string_view names, std::vector<uint8_t>& codes,
+               std::vector<DisketteSwap>* swaps = nullptr);
 
 // The screen as 25 lines of UTF-8 (CP437 mapped to Unicode, NUL cells as blanks, trailing
 // blanks removed), each ended by '\n'.

@@ -98,6 +98,11 @@ bool Pc::ApplySetting(std::string_view key, std::string_view value, std::string&
         else if (value == "present") s.diskette = Diskette::Present;
         else if (value == "write-protected") s.diskette = Diskette::WriteProtected;
         else return Fail(error, "diskette wants none, present or write-protected");
+    } else if (key == "diskette-name") {
+        if (value != "none" && !IsShelfName(value))
+            return Fail(error, "diskette-name wants none or a shelf name "
+                               "(1 to 8 of A-Z, 0-9, - and _)");
+        s.disketteName = value == "none" ? "" : std::string(value);
     } else if (key == "cdrom") {
         if (value == "none") {
             s.cdromFirst = 0;
@@ -255,6 +260,7 @@ std::vector<std::pair<std::string, std::string>> MachineSettingLines(const Setti
     lines.emplace_back("diskette", s.diskette == Diskette::None      ? "none"
                                    : s.diskette == Diskette::Present ? "present"
                                                                      : "write-protected");
+    if (!s.disketteName.empty()) lines.emplace_back("diskette-name", s.disketteName);
     std::string cdrom;
     for (uint8_t i = 0; i < s.cdromCount; ++i) cdrom += static_cast<char>(s.cdromFirst + i);
     lines.emplace_back("cdrom", cdrom.empty() ? "none" : cdrom);

@@ -66,6 +66,17 @@ struct Drive {
     }
 };
 
+// A diskette on the shelf: its tree and whether its write-protect tab is open.
+struct ShelvedDiskette {
+    Drive drive;
+    bool writeProtected = false;
+};
+
+// Shelf names: 1 to 8 of A-Z, 0-9, '-' and '_', upper case (they name host folders too).
+bool IsShelfName(std::string_view name);
+inline constexpr std::string_view kNewDisketteName = "EMPTY";
+inline constexpr DriveGeometry kDisketteGeometry{1'457'664, 1, 512};
+
 struct Handle {
     bool used = false;
     std::string device;            // character device name, "" for a file
@@ -95,6 +106,7 @@ inline constexpr uint16_t kFileTime = 12 << 11;                            // 12
 struct Pc::State {
     Settings settings;
     std::map<char, Drive> drives;  // A: kept here even while no diskette is in
+    std::map<std::string, ShelvedDiskette> shelf;
     uint8_t currentDrive = 2;      // 0 = A:
     std::array<Handle, kHandleCount> handles;
     uint32_t nextDirectoryId = 1;
@@ -106,6 +118,8 @@ struct Pc::State {
     uint8_t cursorColumn = 0, cursorRow = 0;
     uint16_t cursorShape = 0x0607;
     std::deque<uint8_t> keys;
+    size_t keysTaken = 0;              // codes read from the script so far
+    std::deque<DisketteSwap> swaps;    // in script order
     std::function<std::optional<uint8_t>(bool)> keySource;
     std::function<void(uint16_t)> delayHook;
     uint64_t clockMs = 0;
@@ -164,6 +178,13 @@ struct Pc::State {
     template <class Body>
     zw::DosResult WriteCallAt(Service service, std::string_view path, uint16_t lastNameError,
                               Body&& body);
+
+    // --- diskettes in and out (diskette_shelf.cpp) ------------------------------------------
+    Drive NewDiskette();  // empty and formatted, all of it free
+    std::string TakeDisketteOut(std::string_view name);
+    void PutDisketteIn(std::string_view name);
+    // Swaps whose point of the script the program has reached.
+    void ApplyDueSwaps();
 
     // --- handles (dos_files.cpp) -------------------------------------------------------------
     Handle* FindHandle(uint16_t handle);

@@ -1,6 +1,8 @@
 // pcsim play: a program on the simulated PC with the terminal as its screen and keyboard.
 // The screen is drawn again whenever the program asks for a key or waits, if it changed;
 // delays take real time. Ctrl-C or the end of the input stops the run as keys running out do.
+// Ctrl-E takes the diskette in A: out to the shelf; with A: empty it puts in the shelf's first
+// diskette by name, or a new empty one when the shelf has none.
 #include <chrono>
 #include <deque>
 #include <thread>
@@ -45,12 +47,16 @@ private:
     }
 
     // The key source: codes of keys already typed first, then the terminal.
-    std::optional<uint8_t> NextKey(const sim::Pc& pc, bool wait) {
+    std::optional<uint8_t> NextKey(sim::Pc& pc, bool wait) {
         while (pending_.empty() && !stopped_) {
             Redraw(pc);
             const TerminalKey key = ReadTerminalKey(
                 [this](int timeoutMs) { return terminal_.ReadByte(timeoutMs); }, wait ? -1 : 0);
             if (key.kind == TerminalKey::Kind::None) return std::nullopt;
+            if (key.kind == TerminalKey::Kind::DisketteSwap) {
+                SwapDiskette(pc);
+                continue;
+            }
             if (key.kind != TerminalKey::Kind::Codes) stopped_ = true;
             pending_.insert(pending_.end(), key.codes.begin(), key.codes.end());
         }
@@ -58,6 +64,15 @@ private:
         const uint8_t code = pending_.front();
         pending_.pop_front();
         return code;
+    }
+
+    static void SwapDiskette(sim::Pc& pc) {
+        if (pc.settings().diskette != sim::Diskette::None) {
+            pc.TakeDisketteOut();
+            return;
+        }
+        const std::vector<std::string> shelf = pc.ShelfNames();
+        pc.PutDisketteIn(shelf.empty() ? std::string("EMPTY") : shelf.front());
     }
 
     Terminal terminal_;

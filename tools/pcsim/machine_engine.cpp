@@ -54,6 +54,10 @@ int RunOnMachine(const RunRequest& request, const char* name, const Engine& engi
     job.tail = request.CommandTail();
     job.cwd = request.cwd;
     job.keys = request.keys;
+    // DOSBox reads the whole key file from the start; its drive A: stays as mounted.
+    if (!request.swaps.empty())
+        return BadArguments("the DOSBox engine cannot change diskettes during a run "
+                            "(DISK-OUT, DISK-IN); use --engine sim");
 
     std::optional<sim::Pc> pc = OpenPcFolder(request.folder);
     if (!pc) return kBadArguments;

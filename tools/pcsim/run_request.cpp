@@ -26,7 +26,8 @@ bool ApplyOption(std::string_view option, const std::string& value, RunRequest& 
         request.cwd = *cwd;
     } else if (option == "--keys") {
         request.keys.clear();
-        if (!sim::ParseKeys(value, request.keys)) {
+        request.swaps.clear();
+        if (!sim::ParseKeys(value, request.keys, &request.swaps)) {
             BadArguments("unknown key name in \"" + value + "\"");
             return false;
         }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sim/pc.h"
 #include "tools/pcsim/cli.h"
 
 namespace pcsim {
@@ -16,6 +17,7 @@ struct RunRequest {
     std::string folder;              // the PC folder on the host
     std::string cwd = "C:\\";        // current drive and directory at start, CP437
     std::vector<uint8_t> keys;       // key codes, extended keys as 0 then the scan code
+    std::vector<sim::DisketteSwap> swaps;  // DISK-OUT and DISK-IN:NAME between the keys
     std::string dumpPath;            // file for the 4000 screen bytes; empty: no dump
     std::string program;             // the program's name without ".EXE": "ZWEIWELT"
     std::vector<std::string> args;   // its arguments, CP437

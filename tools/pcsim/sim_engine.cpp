@@ -18,6 +18,10 @@ int ReportOutcome(const sim::Outcome& outcome, const sim::Pc& pc) {
         case sim::Outcome::Kind::Restarted:
             if (pc.KeysLeft() > 0)
                 Warn(std::to_string(pc.KeysLeft()) + " key code(s) left over");
+            if (pc.DisketteSwapsLeft() > 0)
+                Warn(std::to_string(pc.DisketteSwapsLeft()) +
+                     " diskette change(s) left over: the program did not look at the keyboard "
+                     "again");
             return kOk;
         case sim::Outcome::Kind::KeysRanOut:
             std::cerr << "pcsim: the keys ran out: the program waits for another key\n";
@@ -42,11 +46,14 @@ int RunOnSim(const RunRequest& request, const LiveConsole* live) {
     std::optional<sim::Pc> pc = OpenPcFolder(request.folder);
     if (!pc) return kBadArguments;
     if (const int status = CheckRunDirectory(*pc, request.cwd)) return status;
+    std::string swapError;
+    if (!pc->CheckDisketteSwaps(request.swaps, swapError)) return BadArguments(swapError);
 
     sim::RunOptions options;
     options.cwd = request.cwd;
     options.tail = request.CommandTail();
     options.keys = request.keys;
+    options.swaps = request.swaps;
 
     if (live) live->attach(*pc);
     const sim::Outcome outcome = sim::RunProgram(*pc, program->entry, options);

@@ -13,6 +13,7 @@ namespace {
 using namespace zw;
 
 constexpr uint8_t kCtrlC = 0x03;
+constexpr uint8_t kCtrlE = 0x05;
 
 TerminalKey Codes(std::vector<uint8_t> codes) {
     return {TerminalKey::Kind::Codes, std::move(codes)};
@@ -96,6 +97,7 @@ TerminalKey ReadTerminalKey(const ByteReader& read, int timeoutMs) {
     if (b == kNoByte) return {TerminalKey::Kind::None, {}};
     if (b == kEndOfInput) return {TerminalKey::Kind::End, {}};
     if (b == kCtrlC) return {TerminalKey::Kind::Quit, {}};
+    if (b == kCtrlE) return {TerminalKey::Kind::DisketteSwap, {}};
     if (b == '\n' || b == '\r') return Codes({0x0D});
     if (b == 0x7F) return Codes({0x08});  // the Backspace key of most terminals
     if (b >= 0x80) return ReadUtf8Character(read, b);

@@ -25,6 +25,7 @@ struct TerminalKey {
         Codes,  // codes holds the key (empty for a sequence no DOS key stands for)
         None,   // no key came within the timeout
         Quit,   // Ctrl-C: the person stops the run
+        DisketteSwap,  // Ctrl-E: the diskette in A: out to the shelf, or one in
         End,    // the input is closed
     };
     Kind kind = Kind::None;

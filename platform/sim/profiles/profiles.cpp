@@ -7,6 +7,7 @@
 #include "common/disk/catalogue.h"
 #include "platform/sim/profiles/profile_files.h"
 #include "platform/sim/profiles/profiles.h"
+#include "platform/sim/profiles/rescue_floppy.h"
 #include "platform/sim/sim_state.h"
 
 namespace sim {
@@ -249,10 +250,13 @@ bool MakeProfile(std::string_view name, Pc& pc) {
     } else if (name == "prepared-c" || name == "prepared-d") {
         MakePlain(pc);
         Prepare(pc, name == "prepared-d" ? 'D' : 'C');
+        ShelveRescueFloppy(pc);
     } else if (name == "complete-dos" || name == "complete-w95") {
         MakePlain(pc);
         Prepare(pc, 'C');
+        ShelveRescueFloppy(pc);
         Complete(pc);
+        CompleteRescueFloppy(pc);
         if (name == "complete-w95") ActivateWindows95(pc);
     } else {
         return false;

@@ -1,0 +1,80 @@
+// The rescue floppy of the profiles: its files copied from the PC's own, as the floppy
+// builder and the installer copy them.
+#include "platform/sim/profiles/rescue_floppy.h"
+
+#include <string>
+
+#include "common/disk/catalogue.h"
+#include "platform/sim/profiles/profile_files.h"
+#include "platform/sim/sim_state.h"
+
+namespace sim {
+
+using namespace zw;
+
+namespace {
+
+constexpr std::string_view kRescueName = "RESCUE";
+
+std::string Str(TextView text) { return std::string(text.data(), text.size()); }
+
+void CopyIfThere(Pc& pc, const std::string& from, const std::string& to) {
+    if (const auto bytes = pc.HostReadFile(from))
+        pc.HostWriteFile(to, *bytes, *pc.HostAttributes(from));
+}
+
+// Each slot's backup, or its reserve marker, under the floppy's name.
+void CopySet(Pc& pc, const Slot* slots, uint8_t count) {
+    for (uint8_t i = 0; i < count; ++i) {
+        CopyIfThere(pc, Str(slots[i].backup), Str(slots[i].floppy));
+        CopyIfThere(pc, Str(slots[i].backup) + "R", Str(slots[i].floppy) + "R");
+    }
+}
+
+}  // namespace
+
+void ShelveRescueFloppy(Pc& pc) {
+    pc.PutDisketteIn(kNewDisketteName);
+    const std::string systeme = Str(kDirSystemeC);
+
+    // Made bootable with the MS-DOS of C: (its system files as the backups keep them).
+    CopyIfThere(pc, Str(kDosSet[4].backup), "A:\\IO.SYS");
+    CopyIfThere(pc, Str(kDosSet[3].backup), "A:\\MSDOS.SYS");
+    CopyIfThere(pc, Str(kDosSet[2].backup), "A:\\COMMAND.COM");
+    pc.HostWriteFile("A:\\CONFIG.SYS", "BREAK=ON\r\nBUFFERS=30\r\nFILES=30\r\nLASTDRIVE=K\r\n"
+                                       "COUNTRY=49,,COUNTRY.SYS\r\n"
+                                       "SHELL=A:\\COMMAND.COM /P /E:256\r\n");
+    pc.HostWriteFile("A:\\AUTOEXEC.BAT",
+                     "@ECHO OFF\r\nSET COMSPEC=A:\\COMMAND.COM\r\nVERIFY OFF\r\n"
+                     "PATH A:;A:\\SYSTEME\r\nVER\r\nPROMPT $p$g\r\nKEYB GR,,KEYBOARD.SYS\r\n"
+                     "A:\r\nCD\\\r\nCD SYSTEME\r\nREPARIER\r\n");
+    for (const char* tool : {"COUNTRY.SYS", "KEYB.COM", "KEYBOARD.SYS", "SYS.COM", "UNDELETE.EXE"})
+        CopyIfThere(pc, Str(kDirDos) + "\\" + tool, std::string("A:\\") + tool);
+    CopyIfThere(pc, systeme + "\\REPARIER.DAT", "A:\\SYSTEME\\REPARIER.EXE");
+    CopyIfThere(pc, systeme + "\\RATGEBER.TXT", "A:\\SYSTEME\\RATGEBER.TXT");
+    CopyIfThere(pc, systeme + "\\RATGEBER.TXT", "A:\\RATGEBER.TXT");
+    CopyIfThere(pc, systeme + "\\ZWEIWELT.DAT", "A:\\SYSTEME\\ZWEIWELT.DAT");
+    // The user's own start files, as they were before the installation.
+    pc.HostWriteFile("A:\\ORIGINAL\\CONFIG.SYS", DosConfigSys("C:\\DOS"));
+    pc.HostWriteFile("A:\\ORIGINAL\\AUTOEXEC.BAT", DosAutoexecBat("C:\\DOS", "C:\\WINDOWS", false));
+
+    // The installer's markers and the MS-DOS side.
+    for (const char* marker : {"NOTKENN.DAT", "NOTKENN.CCC", "NOTKENN.DDD", "NOTKENN.002"})
+        CopyIfThere(pc, systeme + "\\" + marker, Str(kDirSystemeA) + "\\" + marker);
+    CopySet(pc, kDosSet, kDosSlotCount);
+    CopyIfThere(pc, Str(kBootDosC), Str(kBootDosA));
+    pc.state().SortDirectories();
+    pc.TakeDisketteOut(kRescueName);
+}
+
+void CompleteRescueFloppy(Pc& pc) {
+    pc.PutDisketteIn(kRescueName);
+    CopySet(pc, kW95Set, kW95SlotCount);
+    CopyIfThere(pc, Str(kBootW95C), Str(kBootW95A));
+    // Level 003 joins 002 there: only C:\SYSTEME loses its predecessor.
+    CopyIfThere(pc, Str(kMarkerFloppyComplete), Str(kDirSystemeA) + "\\NOTKENN.003");
+    pc.state().SortDirectories();
+    pc.TakeDisketteOut(kRescueName);
+}
+
+}  // namespace sim
