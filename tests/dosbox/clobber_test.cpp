@@ -72,8 +72,8 @@ void BlankBootSector(sim::Pc& pc) { pc.WriteBootSector({}); }
 
 const ClobberCase kCases[] = {
     {"NotInstalledEsc", "ZWEIWELT.EXE", " ZWEIWELT", "plain", nullptr, "C:\\", "ESC"},
-    {"CompleteDos", "ZWEIWELT.EXE", " ZWEIWELT", "complete-dos", nullptr, "C:\\", ""},
-    {"CompleteW95", "ZWEIWELT.EXE", " ZWEIWELT", "complete-w95", nullptr, "C:\\", ""},
+    {"CompleteDos", "ZWEIWELT.EXE", " ZWEIWELT", "complete-dos", nullptr, "C:\\", "ENTER"},
+    {"CompleteW95", "ZWEIWELT.EXE", " ZWEIWELT", "complete-w95", nullptr, "C:\\", "ENTER"},
     {"PreparedC", "ZWEIWELT.EXE", " ZWEIWELT", "prepared-c", nullptr, "C:\\", ""},
     {"StartDirectoryEsc", "ZWEIWELT.EXE", " ZWEIWELT", "complete-dos", nullptr, "C:\\DOS",
      "ESC"},

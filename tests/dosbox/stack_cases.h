@@ -28,15 +28,16 @@ struct StackCase {
 inline void PrintTo(const StackCase& c, std::ostream* os) { *os << c.name; }
 
 // Runs that end through the program's own exit (a run whose keys ran out is ended by the
-// runner's shim, past the record): the start checks of a complete installation, the error
+// runner's shim, past the record): the boot menu of a complete installation (ENTER keeps
+// the active system after the first step of the countdown), the error
 // screens with the end screen after them, and the whole restart up to the reset (RESTART
 // with " ENDE" ends through the DOS exit where it would jump).
 inline const StackCase kStackCases[] = {
     {"NotInstalledEsc", "ZWEIWELT.EXE", " ZWEIWELT", "plain", "C:\\", "ESC",
      pcsim::EngineResult::Kind::Exited},
-    {"CompleteDos", "ZWEIWELT.EXE", " ZWEIWELT", "complete-dos", "C:\\", "",
+    {"CompleteDos", "ZWEIWELT.EXE", " ZWEIWELT", "complete-dos", "C:\\", "ENTER",
      pcsim::EngineResult::Kind::Exited},
-    {"CompleteW95", "ZWEIWELT.EXE", " ZWEIWELT", "complete-w95", "C:\\", "",
+    {"CompleteW95", "ZWEIWELT.EXE", " ZWEIWELT", "complete-w95", "C:\\", "ENTER",
      pcsim::EngineResult::Kind::Exited},
     {"StartDirectoryEsc", "ZWEIWELT.EXE", " ZWEIWELT", "complete-dos", "C:\\DOS", "ESC",
      pcsim::EngineResult::Kind::Exited},
