@@ -7,6 +7,7 @@
 // - DOSBox ignores 4301h (every file reads as 20h) and deletes read-only files, never calls
 //   int 24h and has no write-protected diskette or disk cache: the rows on attributes only
 //   prove something on QEMU; the machine probe (tests/qemu) checks the calls themselves.
+// - DOSBox keeps no attributes through a rename: the switch rows compare its disk without.
 // - DOSBox quits at a warm restart before the screen can be taken; QEMU stops at the reset
 //   and keeps it.
 // - No screen of these rows shows free space (QEMU's is what the FAT has, the simulated PC's
@@ -36,6 +37,7 @@ enum class Compare {
 struct OnEngine {
     Compare compare = Compare::All;
     const char* why = "same";
+    bool attributes = true;  // false: the disk is compared without the attributes
 };
 
 struct Scenario {
@@ -54,6 +56,17 @@ inline void WriteSector(sim::Pc& pc, const char* text) {
 constexpr OnEngine kDosboxAttributesMoot{
     Compare::All, "same, but proves nothing on attributes: DOSBox ignores 4301h and deletes "
                   "read-only files"};
+
+// A renamed file keeps its attributes on MS-DOS and on FreeDOS (read-only files included);
+// DOSBox's renamed file reads back as a plain archive file.
+constexpr OnEngine kDosboxSwitch{
+    Compare::All, "same screen, outcome, names, bytes and boot sector; no screen at the "
+                  "restart, and no attributes: DOSBox keeps none through a rename and ignores 4301h",
+    false};
+
+inline void SpoilBootW95(sim::Pc& pc) {
+    pc.HostWriteFile("C:\\SYSTEME\\BOOT-W95.\xC4\xC4\xC4", std::string(512, '\0'), 0x27);
+}
 
 inline const Scenario kScenarios[] = {
     {"Plain", "plain", {}},
@@ -83,6 +96,20 @@ inline const Scenario kScenarios[] = {
      [](sim::Pc& pc) { pc.HostWriteFile("C:\\WINDOWS\\COMMAND\\EDIT.COM", "x"); }},
     {"Windows95InWindowsEsc", "plain",
      [](sim::Pc& pc) { pc.HostWriteFile("C:\\WINDOWS\\COMMAND\\EDIT.COM", "x"); }, "", "ESC"},
+    // The switch both ways, ended by the warm restart; the boot sector written is the
+    // target's file with the drive's parameter block.
+    {"SwitchToWindows95", "complete-dos", {}, "", "DOWN ENTER ENTER", kDosboxSwitch},
+    {"SwitchToMsDos", "complete-w95", {}, "", "UP ENTER ENTER", kDosboxSwitch},
+    // A target file missing: the screen as it waits, then on to the restart with the
+    // starting sector written back and nothing renamed.
+    {"MissingTarget", "complete-w95", [](sim::Pc& pc) { pc.HostRemove("C:\\IO.DOS"); }, "",
+     "UP ENTER ENTER", kDosboxSwitch},
+    {"MissingTargetRestart", "complete-w95", [](sim::Pc& pc) { pc.HostRemove("C:\\IO.DOS"); },
+     "", "UP ENTER ENTER SPACE ENTER", kDosboxSwitch},
+    // A boot-sector file of zeros: the error screen as it waits, then the end with 101.
+    {"BootSectorError", "complete-dos", SpoilBootW95, "", "DOWN ENTER ENTER", kDosboxSwitch},
+    {"BootSectorErrorEnd", "complete-dos", SpoilBootW95, "", "DOWN ENTER ENTER SPACE",
+     kDosboxSwitch},
 };
 
 inline void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
@@ -110,11 +137,13 @@ inline void CheckScenario(const Scenario& s, const std::string& engine, const On
     SCOPED_TRACE(engine + " printed:\n" + onEngine.out + onEngine.err);
     SCOPED_TRACE("the table says for " + engine + ": " + on.why);
 
+    // DOSBox quits at a warm restart before the screen can be taken, and says so.
+    const bool dosboxRestart = engine == "dosbox" && onSim.out.ends_with("restart\n");
+    const bool noScreen = on.compare == Compare::NoScreen || dosboxRestart;
+    const std::string noDump =
+        dosboxRestart ? "pcsim: warning: no screen to dump: DOSBox gave none for this run\n" : "";
     EXPECT_EQ(onEngine.status, onSim.status);
-    EXPECT_EQ(onEngine.err, onSim.err) << "warnings (keys left over) and harness errors";
-    // DOSBox quits at a warm restart before the screen can be taken.
-    const bool noScreen = on.compare == Compare::NoScreen ||
-                          (engine == "dosbox" && onSim.out.ends_with("restart\n"));
+    EXPECT_EQ(onEngine.err, onSim.err + noDump) << "warnings (keys left over) and harness errors";
     if (noScreen) {
         EXPECT_EQ(onEngine.out, onSim.out.substr(onSim.out.rfind('\n', onSim.out.size() - 2) + 1));
     } else {
@@ -122,7 +151,7 @@ inline void CheckScenario(const Scenario& s, const std::string& engine, const On
         EXPECT_EQ(onEngine.dump.size(), 4000u);
         EXPECT_TRUE(onEngine.dump == onSim.dump) << "the 4000 screen bytes differ";
     }
-    EXPECT_EQ(DiskListing(enginePc, true), DiskListing(simPc, true));
+    EXPECT_EQ(DiskListing(enginePc, on.attributes), DiskListing(simPc, on.attributes));
 }
 
 }  // namespace dosbox_test
