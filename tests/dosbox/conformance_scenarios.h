@@ -25,6 +25,7 @@
 #include "platform/sim/profiles/profiles.h"
 #include "tests/dosbox/engine_fixture.h"
 #include "tests/kit/sectors.h"
+#include "tools/pcsim/cli.h"
 
 namespace dosbox_test {
 
@@ -32,6 +33,7 @@ namespace dosbox_test {
 enum class Compare {
     All,       // screen, outcome, messages, disk: "same"
     NoScreen,  // the engine gives no screen for this outcome; the rest as All
+    Refused,   // the engine cannot run the script: pcsim refuses it, the PC stays as it was
 };
 
 struct OnEngine {
@@ -67,6 +69,8 @@ constexpr OnEngine kDosboxSwitch{
 inline void SpoilBootW95(sim::Pc& pc) {
     pc.HostWriteFile("C:\\SYSTEME\\BOOT-W95.\xC4\xC4\xC4", std::string(512, '\0'), 0x27);
 }
+
+inline void PutRescueIn(sim::Pc& pc) { pc.PutDisketteIn("RESCUE"); }
 
 inline const Scenario kScenarios[] = {
     {"Plain", "plain", {}},
@@ -110,6 +114,10 @@ inline const Scenario kScenarios[] = {
     {"BootSectorError", "complete-dos", SpoilBootW95, "", "DOWN ENTER ENTER", kDosboxSwitch},
     {"BootSectorErrorEnd", "complete-dos", SpoilBootW95, "", "DOWN ENTER ENTER SPACE",
      kDosboxSwitch},
+    // The rescue floppy left in A:: the warning as it waits; taken out, ENTER goes on.
+    {"DisketteInDriveA", "complete-dos", PutRescueIn, "", "DOWN ENTER ENTER"},
+    {"DisketteTakenOut", "complete-dos", PutRescueIn, "", "DOWN ENTER ENTER DISK-OUT ENTER",
+     {Compare::Refused, "DOSBox reads all keys from the start and keeps A: as mounted"}},
 };
 
 inline void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
@@ -128,6 +136,7 @@ inline void CheckScenario(const Scenario& s, const std::string& engine, const On
     const fs::path simPc = work.path() / "sim", enginePc = work.path() / engine;
     pc.SaveFolder(simPc);
     pc.SaveFolder(enginePc);
+    pc.SaveFolder(work.path() / "start");
 
     const PcsimRun onSim = RunPcsim(work.path(), "sim", simPc, "sim", s.cwd, s.keys,
                                     "ZWEIWELT ZWEIWELT");
@@ -136,6 +145,11 @@ inline void CheckScenario(const Scenario& s, const std::string& engine, const On
     SCOPED_TRACE("simulated PC printed:\n" + onSim.out + onSim.err);
     SCOPED_TRACE(engine + " printed:\n" + onEngine.out + onEngine.err);
     SCOPED_TRACE("the table says for " + engine + ": " + on.why);
+    if (on.compare == Compare::Refused) {
+        EXPECT_EQ(onEngine.status, pcsim::kBadArguments);
+        EXPECT_EQ(DiskListing(enginePc, true), DiskListing(work.path() / "start", true));
+        return;
+    }
 
     // DOSBox quits at a warm restart before the screen can be taken, and says so.
     const bool dosboxRestart = engine == "dosbox" && onSim.out.ends_with("restart\n");
@@ -152,6 +166,12 @@ inline void CheckScenario(const Scenario& s, const std::string& engine, const On
         EXPECT_TRUE(onEngine.dump == onSim.dump) << "the 4000 screen bytes differ";
     }
     EXPECT_EQ(DiskListing(enginePc, on.attributes), DiskListing(simPc, on.attributes));
+    // A sector the run wrote (cylinder 0, head 1, sector 1 of the disk) keeps the parameter
+    // block the drive was mounted with.
+    const auto written = sim::Pc::LoadFolder(enginePc).ReadBootSector();
+    if (written != pc.ReadBootSector()) {
+        EXPECT_TRUE(sim::SameParameterBlock(written, pc.ReadBootSector()));
+    }
 }
 
 }  // namespace dosbox_test
