@@ -185,6 +185,8 @@ TEST_F(PcsimCli, DisketteChangesOfTheKeyScript) {
         {{"--keys", "DISK-IN:RESCUE DISK-IN:EMPTY"}, "drive A: holds a diskette then"},
         {{"--keys", "DISK-IN:RESCUE", "--engine", "dosbox"},
          "the DOSBox engine cannot change diskettes during a run"},
+        // QEMU changes diskettes: its script is checked as the simulated PC's is.
+        {{"--keys", "DOWN DISK-OUT", "--engine", "qemu"}, "DISK-OUT: drive A: holds no diskette then"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"run", pc};

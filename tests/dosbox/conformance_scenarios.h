@@ -7,6 +7,7 @@
 // - DOSBox ignores 4301h (every file reads as 20h) and deletes read-only files, never calls
 //   int 24h and has no write-protected diskette or disk cache: the rows on attributes only
 //   prove something on QEMU; the machine probe (tests/qemu) checks the calls themselves.
+// - DOSBox keeps no attributes through a rename: the switch rows compare its disk without.
 // - DOSBox quits at a warm restart before the screen can be taken; QEMU stops at the reset
 //   and keeps it.
 // - No screen of these rows shows free space (QEMU's is what the FAT has, the simulated PC's
@@ -24,6 +25,7 @@
 #include "platform/sim/profiles/profiles.h"
 #include "tests/dosbox/engine_fixture.h"
 #include "tests/kit/sectors.h"
+#include "tools/pcsim/cli.h"
 
 namespace dosbox_test {
 
@@ -31,11 +33,13 @@ namespace dosbox_test {
 enum class Compare {
     All,       // screen, outcome, messages, disk: "same"
     NoScreen,  // the engine gives no screen for this outcome; the rest as All
+    Refused,   // the engine cannot run the script: pcsim refuses it, the PC stays as it was
 };
 
 struct OnEngine {
     Compare compare = Compare::All;
     const char* why = "same";
+    bool attributes = true;  // false: the disk is compared without the attributes
 };
 
 struct Scenario {
@@ -54,6 +58,19 @@ inline void WriteSector(sim::Pc& pc, const char* text) {
 constexpr OnEngine kDosboxAttributesMoot{
     Compare::All, "same, but proves nothing on attributes: DOSBox ignores 4301h and deletes "
                   "read-only files"};
+
+// A renamed file keeps its attributes on MS-DOS and on FreeDOS (read-only files included);
+// DOSBox's renamed file reads back as a plain archive file.
+constexpr OnEngine kDosboxSwitch{
+    Compare::All, "same screen, outcome, names, bytes and boot sector; no screen at the "
+                  "restart, and no attributes: DOSBox keeps none through a rename and ignores 4301h",
+    false};
+
+inline void SpoilBootW95(sim::Pc& pc) {
+    pc.HostWriteFile("C:\\SYSTEME\\BOOT-W95.\xC4\xC4\xC4", std::string(512, '\0'), 0x27);
+}
+
+inline void PutRescueIn(sim::Pc& pc) { pc.PutDisketteIn("RESCUE"); }
 
 inline const Scenario kScenarios[] = {
     {"Plain", "plain", {}},
@@ -83,6 +100,24 @@ inline const Scenario kScenarios[] = {
      [](sim::Pc& pc) { pc.HostWriteFile("C:\\WINDOWS\\COMMAND\\EDIT.COM", "x"); }},
     {"Windows95InWindowsEsc", "plain",
      [](sim::Pc& pc) { pc.HostWriteFile("C:\\WINDOWS\\COMMAND\\EDIT.COM", "x"); }, "", "ESC"},
+    // The switch both ways, ended by the warm restart; the boot sector written is the
+    // target's file with the drive's parameter block.
+    {"SwitchToWindows95", "complete-dos", {}, "", "DOWN ENTER ENTER", kDosboxSwitch},
+    {"SwitchToMsDos", "complete-w95", {}, "", "UP ENTER ENTER", kDosboxSwitch},
+    // A target file missing: the screen as it waits, then on to the restart with the
+    // starting sector written back and nothing renamed.
+    {"MissingTarget", "complete-w95", [](sim::Pc& pc) { pc.HostRemove("C:\\IO.DOS"); }, "",
+     "UP ENTER ENTER", kDosboxSwitch},
+    {"MissingTargetRestart", "complete-w95", [](sim::Pc& pc) { pc.HostRemove("C:\\IO.DOS"); },
+     "", "UP ENTER ENTER SPACE ENTER", kDosboxSwitch},
+    // A boot-sector file of zeros: the error screen as it waits, then the end with 101.
+    {"BootSectorError", "complete-dos", SpoilBootW95, "", "DOWN ENTER ENTER", kDosboxSwitch},
+    {"BootSectorErrorEnd", "complete-dos", SpoilBootW95, "", "DOWN ENTER ENTER SPACE",
+     kDosboxSwitch},
+    // The rescue floppy left in A:: the warning as it waits; taken out, ENTER goes on.
+    {"DisketteInDriveA", "complete-dos", PutRescueIn, "", "DOWN ENTER ENTER"},
+    {"DisketteTakenOut", "complete-dos", PutRescueIn, "", "DOWN ENTER ENTER DISK-OUT ENTER",
+     {Compare::Refused, "DOSBox reads all keys from the start and keeps A: as mounted"}},
 };
 
 inline void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
@@ -101,6 +136,7 @@ inline void CheckScenario(const Scenario& s, const std::string& engine, const On
     const fs::path simPc = work.path() / "sim", enginePc = work.path() / engine;
     pc.SaveFolder(simPc);
     pc.SaveFolder(enginePc);
+    pc.SaveFolder(work.path() / "start");
 
     const PcsimRun onSim = RunPcsim(work.path(), "sim", simPc, "sim", s.cwd, s.keys,
                                     "ZWEIWELT ZWEIWELT");
@@ -109,12 +145,19 @@ inline void CheckScenario(const Scenario& s, const std::string& engine, const On
     SCOPED_TRACE("simulated PC printed:\n" + onSim.out + onSim.err);
     SCOPED_TRACE(engine + " printed:\n" + onEngine.out + onEngine.err);
     SCOPED_TRACE("the table says for " + engine + ": " + on.why);
+    if (on.compare == Compare::Refused) {
+        EXPECT_EQ(onEngine.status, pcsim::kBadArguments);
+        EXPECT_EQ(DiskListing(enginePc, true), DiskListing(work.path() / "start", true));
+        return;
+    }
 
+    // DOSBox quits at a warm restart before the screen can be taken, and says so.
+    const bool dosboxRestart = engine == "dosbox" && onSim.out.ends_with("restart\n");
+    const bool noScreen = on.compare == Compare::NoScreen || dosboxRestart;
+    const std::string noDump =
+        dosboxRestart ? "pcsim: warning: no screen to dump: DOSBox gave none for this run\n" : "";
     EXPECT_EQ(onEngine.status, onSim.status);
-    EXPECT_EQ(onEngine.err, onSim.err) << "warnings (keys left over) and harness errors";
-    // DOSBox quits at a warm restart before the screen can be taken.
-    const bool noScreen = on.compare == Compare::NoScreen ||
-                          (engine == "dosbox" && onSim.out.ends_with("restart\n"));
+    EXPECT_EQ(onEngine.err, onSim.err + noDump) << "warnings (keys left over) and harness errors";
     if (noScreen) {
         EXPECT_EQ(onEngine.out, onSim.out.substr(onSim.out.rfind('\n', onSim.out.size() - 2) + 1));
     } else {
@@ -122,7 +165,13 @@ inline void CheckScenario(const Scenario& s, const std::string& engine, const On
         EXPECT_EQ(onEngine.dump.size(), 4000u);
         EXPECT_TRUE(onEngine.dump == onSim.dump) << "the 4000 screen bytes differ";
     }
-    EXPECT_EQ(DiskListing(enginePc, true), DiskListing(simPc, true));
+    EXPECT_EQ(DiskListing(enginePc, on.attributes), DiskListing(simPc, on.attributes));
+    // A sector the run wrote (cylinder 0, head 1, sector 1 of the disk) keeps the parameter
+    // block the drive was mounted with.
+    const auto written = sim::Pc::LoadFolder(enginePc).ReadBootSector();
+    if (written != pc.ReadBootSector()) {
+        EXPECT_TRUE(sim::SameParameterBlock(written, pc.ReadBootSector()));
+    }
 }
 
 }  // namespace dosbox_test

@@ -97,7 +97,8 @@ inline PcsimRun RunPcsim(const fs::path& work, const std::string& tag, const fs:
 }
 
 // The disk of a PC folder as text: one line per directory and file (path, size, a digest of
-// the contents, attributes unless left out), then the partition boot sector's digest.
+// the contents, attributes unless left out), the partition boot sector's digest, then each
+// diskette on the shelf.
 inline void ListTree(const sim::Pc& pc, const std::string& dosDir, bool attributes,
                      std::ostringstream& out) {
     for (const sim::Entry& e : pc.HostList(dosDir)) {
@@ -122,6 +123,14 @@ inline std::string DiskListing(const fs::path& folder, bool attributes) {
     const auto sector = pc.ReadBootSector();
     out << "boot sector digest="
         << std::hash<std::string>{}(std::string(sector.begin(), sector.end())) << '\n';
+    // The shelf: each diskette as it would be in A:.
+    for (const std::string& name : pc.ShelfNames()) {
+        sim::Pc shelved = sim::Pc::LoadFolder(folder);
+        if (shelved.settings().diskette != sim::Diskette::None) shelved.TakeDisketteOut("ZWLISTED");
+        shelved.PutDisketteIn(name);
+        out << "shelf " << name << ":\n";
+        ListTree(shelved, "A:\\", attributes, out);
+    }
     return out.str();
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sim/pc.h"
 #include "tools/pcsim/temp_folder.h"
 
 namespace pcsim {
@@ -20,6 +21,7 @@ struct EngineJob {
     std::string tail;                  // command tail as COMMAND.COM stores it: " ZWEIWELT"
     std::string cwd = "C:\\";          // current drive and directory at start, CP437
     std::vector<uint8_t> keys;         // key codes, extended keys as 0 then the scan code
+    std::vector<sim::DisketteSwap> swaps;  // diskettes in and out between the keys (QEMU only)
     std::chrono::milliseconds limit{60'000};
     // Every BIOS, multiplex and MS-DOS call of the program changes what it does not return,
     // as on a real PC with resident programs (ZWCLOBBR.COM; DOSBox only).

@@ -45,7 +45,8 @@ int ReportOutcome(const EngineResult& result) {
     return kFailed;
 }
 
-int RunOnMachine(const RunRequest& request, const char* name, const Engine& engine) {
+int RunOnMachine(const RunRequest& request, const char* name, const Engine& engine,
+                 bool changesDiskettes) {
     EngineJob job;
     job.program = DosProgramFolder() / (request.program + ".EXE");
     if (!std::filesystem::exists(job.program))
@@ -54,14 +55,17 @@ int RunOnMachine(const RunRequest& request, const char* name, const Engine& engi
     job.tail = request.CommandTail();
     job.cwd = request.cwd;
     job.keys = request.keys;
+    job.swaps = request.swaps;
     // DOSBox reads the whole key file from the start; its drive A: stays as mounted.
-    if (!request.swaps.empty())
+    if (!request.swaps.empty() && !changesDiskettes)
         return BadArguments("the DOSBox engine cannot change diskettes during a run "
-                            "(DISK-OUT, DISK-IN); use --engine sim");
+                            "(DISK-OUT, DISK-IN); use --engine sim or qemu");
 
     std::optional<sim::Pc> pc = OpenPcFolder(request.folder);
     if (!pc) return kBadArguments;
     if (const int status = CheckRunDirectory(*pc, request.cwd)) return status;
+    std::string swapError;
+    if (!pc->CheckDisketteSwaps(request.swaps, swapError)) return BadArguments(swapError);
     const EngineResult result = engine(*pc, job);
     for (const std::string& warning : result.warnings) Warn(warning);
 
@@ -89,11 +93,11 @@ int RunOnMachine(const RunRequest& request, const char* name, const Engine& engi
 }  // namespace
 
 int RunOnDosbox(const RunRequest& request) {
-    return RunOnMachine(request, "DOSBox", dosbox::RunInDosbox);
+    return RunOnMachine(request, "DOSBox", dosbox::RunInDosbox, false);
 }
 
 int RunOnQemu(const RunRequest& request) {
-    return RunOnMachine(request, "QEMU", qemu::RunInQemu);
+    return RunOnMachine(request, "QEMU", qemu::RunInQemu, true);
 }
 
 }  // namespace pcsim

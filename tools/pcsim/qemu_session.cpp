@@ -27,6 +27,10 @@ constexpr size_t kScreenBytes = 4000, kBiosAreaBytes = 0x100 - 0x1A;
 // A key goes in once the screen has stood still this long (the program is waiting); the keys
 // have run out when it stands still this long after the last one.
 constexpr std::chrono::milliseconds kSettle = 300ms, kKeysRanOutAfter = 3s, kPoll = 50ms;
+// A diskette changes only once the screen has stood still for longer: a key may wait in the
+// buffer, but a diskette taken out while the program still reads the drive after the last
+// key (its check of A: stands the screen still too) would change what the program saw.
+constexpr std::chrono::milliseconds kDisketteSettle = 2s;
 constexpr std::chrono::seconds kBootLimit = 20s;
 
 const char* const kReady = "ZWRUN BEREIT";
@@ -96,7 +100,12 @@ private:
     void MakeImages();
     std::vector<std::string> QemuArguments() const;
     bool WaitForRunner(QemuMachine& qemu);
+    bool DisketteIn() const;
+    void MakeDisketteImage(const fs::path& tree);
+    void TakeDisketteBack(const std::string& scratch);
     void ChangeDiskette(QemuMachine& qemu);
+    bool DisketteChangeDue() const;
+    void ChangeDueDiskettes(QemuMachine& qemu);
     void Drive(QemuMachine& qemu, const std::vector<std::string>& keys);
     void TakeFromPause(QemuMachine& qemu, EngineResult::Kind kind, std::string message);
     void ReadRunnerFiles(const Mtools& mtools);
@@ -110,8 +119,7 @@ private:
     DiskImage boot_, tools_, diskette_;
     std::vector<HardDisk> disks_;
     std::optional<Mtools> mtools_;
-    bool hasDiskette_ = false;
-    size_t keysSent_ = 0, keyCodesSent_ = 0;
+    size_t keysSent_ = 0, keyCodesSent_ = 0, swapsDone_ = 0;
 };
 
 void Run::MakeImages() {
@@ -130,7 +138,6 @@ void Run::MakeImages() {
     }
     boot_ = {Path("boot.img"), {}, false, 'a'};
     tools_ = {Path("tools.img"), sim::DisketteParameters(), false, 'b'};
-    hasDiskette_ = pc_.HasDrive('A') && pc_.settings().diskette != sim::Diskette::None;
     diskette_ = {Path("a.img"), sim::DisketteParameters(), false, 'x'};
 
     std::vector<DiskImage> images = {boot_, tools_, diskette_};
@@ -143,10 +150,7 @@ void Run::MakeImages() {
                     VolumeLabelField(pc_, disk.letter));
         CopyDriveIn(pc_, disk.letter, Path("pc") / std::string{disk.letter}, disk.image, *mtools_);
     }
-    if (hasDiskette_) {
-        FormatImage(diskette_, PlainBootSector(diskette_.fat), VolumeLabelField(pc_, 'A'));
-        CopyDriveIn(pc_, 'A', Path("pc") / "A", diskette_, *mtools_);
-    }
+    if (DisketteIn()) MakeDisketteImage(Path("pc"));
 
     BootSetup setup;
     const uint16_t version = pc_.GetVersion();
@@ -196,14 +200,54 @@ bool Run::WaitForRunner(QemuMachine& qemu) {
     return false;
 }
 
+bool Run::DisketteIn() const {
+    return pc_.HasDrive('A') && pc_.settings().diskette != sim::Diskette::None;
+}
+
+// A:'s image made from the diskette in the PC's drive A:, saved as host files under tree.
+void Run::MakeDisketteImage(const fs::path& tree) {
+    FormatImage(diskette_, PlainBootSector(diskette_.fat), VolumeLabelField(pc_, 'A'));
+    if (fs::exists(tree / "A")) CopyDriveIn(pc_, 'A', tree / "A", diskette_, *mtools_);
+}
+
+// The PC's drive A: made what the image holds; a write-protected diskette kept nothing new.
+void Run::TakeDisketteBack(const std::string& scratch) {
+    if (DisketteIn() && pc_.settings().diskette != sim::Diskette::WriteProtected)
+        TakeDriveBack(pc_, 'A', diskette_, *mtools_, Path("back") / scratch);
+}
+
 void Run::ChangeDiskette(QemuMachine& qemu) {
-    if (!hasDiskette_) {
+    if (!DisketteIn()) {
         qemu.Command("eject -f floppy0");
         return;
     }
     const bool readOnly = pc_.settings().diskette == sim::Diskette::WriteProtected;
     qemu.Command("change floppy0 " + diskette_.file.string() + " raw " +
                  (readOnly ? "read-only" : "read-write"));
+}
+
+bool Run::DisketteChangeDue() const {
+    return swapsDone_ < job_.swaps.size() && job_.swaps[swapsDone_].afterKeys <= keyCodesSent_;
+}
+
+// The key script's diskette changes that are due, made through the monitor while the
+// program waits for a key: the diskette taken out goes to the shelf with what the run wrote
+// on it; one put in gets a new image from the shelf.
+void Run::ChangeDueDiskettes(QemuMachine& qemu) {
+    while (DisketteChangeDue()) {
+        const sim::DisketteSwap& swap = job_.swaps[swapsDone_++];
+        const std::string step = "swap" + std::to_string(swapsDone_);
+        if (swap.in) {
+            pc_.PutDisketteIn(swap.name);
+            pc_.SaveFolder(Path(step.c_str()));
+            MakeDisketteImage(Path(step.c_str()));
+        } else {
+            qemu.Command("eject -f floppy0");  // QEMU lets go of the image before it is read
+            TakeDisketteBack(step);
+            pc_.TakeDisketteOut();
+        }
+        ChangeDiskette(qemu);
+    }
 }
 
 void Run::TakeFromPause(QemuMachine& qemu, EngineResult::Kind kind, std::string message) {
@@ -238,7 +282,12 @@ void Run::Drive(QemuMachine& qemu, const std::vector<std::string>& keys) {
             return TakeFromPause(qemu, EngineResult::Kind::Hung,
                                  "QEMU still ran after " + std::to_string(job_.limit.count()) +
                                      " ms and was stopped");
-        if (keysSent_ < keys.size()) {
+        if (DisketteChangeDue()) {
+            if (now - stillSince >= kDisketteSettle) {
+                ChangeDueDiskettes(qemu);
+                stillSince = Clock::now();
+            }
+        } else if (keysSent_ < keys.size()) {
             if (now - stillSince >= kSettle) {
                 qemu.Command("sendkey " + keys[keysSent_]);
                 keyCodesSent_ += job_.keys[keyCodesSent_] == 0 ? 2 : 1;  // 0, scan code: one key
@@ -307,8 +356,7 @@ void Run::TakeBack(const Mtools& mtools) {
         if (Blank(before) && sector == PlainBootSector(disk.image.fat)) continue;
         if (sector != before) pc_.WriteBootSector(sector);
     }
-    if (hasDiskette_ && pc_.settings().diskette != sim::Diskette::WriteProtected)
-        TakeDriveBack(pc_, 'A', diskette_, mtools, Path("back") / "A");
+    TakeDisketteBack("A");
 }
 
 EngineResult Run::Go() {
