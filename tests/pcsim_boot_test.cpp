@@ -7,6 +7,7 @@
 #include "platform/sim/profiles/profiles.h"
 #include "tests/boot_round_trip.h"
 #include "tools/pcsim/batch_interpreter.h"
+#include "tools/pcsim/system_boot.h"
 
 namespace {
 
@@ -54,6 +55,56 @@ TEST_F(FailedBoot, NonBootableDisketteInA) {
     const boot_test::Boot boot = Pcsim("boot " + pc_ + " --keys ENTER");
     EXPECT_EQ(boot.status, 6);
     EXPECT_EQ(boot.out, "Non-System disk or disk error\n");
+}
+
+// The rescue floppy in A: (bootable with the MS-DOS of C:) starts from its own start files;
+// its repair program is not built yet, so the boot notes it and comes up.
+TEST(Boot, RescueFloppyInAStartsItsOwnAutoexec) {
+    sim::Pc pc;
+    ASSERT_TRUE(sim::MakeProfile("complete-dos", pc));
+    pc.PutDisketteIn("RESCUE");
+    const pcsim::ProgramRunner none = [](sim::Pc&, const std::string&, const std::string& path,
+                                         const std::string&, const std::string&,
+                                         std::deque<uint8_t>&) {
+        ADD_FAILURE() << path << " runs";
+        return pcsim::ProgramRun{};
+    };
+    const pcsim::BootReport report = pcsim::BootPc(pc, {}, none);
+    EXPECT_EQ(report.kind, pcsim::BootReport::Kind::Up);
+    EXPECT_EQ(report.events, (std::vector<std::string>{
+                                 "boot 1: MS-DOS 6.22 from A:",
+                                 "note: not simulated: A:\\SYSTEME\\REPARIER.EXE",
+                                 "up: MS-DOS 6.22",
+                             }));
+}
+
+// Lines typed at the prompt, and a restart among them: the rest wait for the next prompt.
+TEST(Boot, TypedLinesGoOnAfterARestart) {
+    sim::Pc pc;
+    ASSERT_TRUE(sim::MakeProfile("complete-w95", pc));
+    pc.HostWriteFile("C:\\AUTOEXEC.BAT", "@ECHO OFF\r\n");  // no switcher at the start
+    unsigned runs = 0;
+    const pcsim::ProgramRunner runner = [&](sim::Pc&, const std::string&, const std::string&,
+                                            const std::string&, const std::string&,
+                                            std::deque<uint8_t>&) {
+        pcsim::ProgramRun run;
+        if (++runs == 1) run.kind = pcsim::ProgramRun::Kind::Restarted;
+        return run;
+    };
+    pcsim::BootRequest request;
+    request.typed = {"CD \\SYSTEME", "C:\\ZWEIWELT", "VER"};
+    const pcsim::BootReport report = pcsim::BootPc(pc, request, runner);
+    EXPECT_EQ(report.kind, pcsim::BootReport::Kind::Up);
+    EXPECT_EQ(report.events, (std::vector<std::string>{
+                                 "boot 1: Windows 95 from C:",
+                                 "up: Windows 95",
+                                 "C:\\>CD \\SYSTEME",
+                                 "C:\\SYSTEME>C:\\ZWEIWELT",
+                                 "run C:\\ZWEIWELT.EXE: restart",
+                                 "boot 2: Windows 95 from C:",
+                                 "up: Windows 95",
+                                 "C:\\>VER",
+                             }));
 }
 
 // --- the interpreter ---------------------------------------------------------------------

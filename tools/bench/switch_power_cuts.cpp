@@ -13,36 +13,18 @@
 #include "common/disk/system_recognition.h"
 #include "platform/sim/profiles/profiles.h"
 #include "platform/sim/run.h"
-#include "switcher/switch_engine.h"
-#include "switcher/switcher.h"
 #include "tests/kit/power_cut_sweep.h"
+#include "tests/switch_test_kit.h"
 #include "tools/pcsim/program_table.h"
 #include "tools/pcsim/system_boot.h"
 
 namespace {
 
+using switchkit::Profile;
+using switchkit::SwitchProgram;
 using zw::SystemCode;
 
-const std::string kMarker = "C:\\SYSTEME\\WECHSLE";
-
 std::string Str(zw::TextView text) { return std::string(text.data(), text.size()); }
-
-sim::Pc Profile(const char* name) {
-    sim::Pc pc;
-    sim::MakeProfile(name, pc);
-    return pc;
-}
-
-// The engine as the boot menu starts it, with the other system chosen.
-void SwitchProgram(zw::Machine& m) {
-    zw::Switcher s(m);
-    s.sector.Zero();
-    s.startMode = zw::kBootMode;
-    s.currentSystem = zw::RecogniseSystem(m, s.sector, zw::kSwitcherSystemTexts, s.systemText,
-                                          s.dosVersion);
-    s.chosenSystem = s.currentSystem == zw::kSystemMsDos ? zw::kSystemWindows95 : zw::kSystemMsDos;
-    zw::CarryOutSwitch(s);
-}
 
 SystemCode SectorSystem(const sim::Pc& pc) {
     zw::SectorBuffer sector;
@@ -95,7 +77,7 @@ Finding Examine(sim::Pc& pc, const sim::Pc& start, SystemCode from, bool missing
         if (atFrom == atTo) f.files = (atFrom ? "twice: " : "lost: ") + file.label;
         moved += atTo && !atFrom;
     }
-    const bool marker = pc.HostAttributes(kMarker).has_value();
+    const bool marker = pc.HostAttributes(switchkit::kMarker).has_value();
     const SystemCode sector = SectorSystem(pc);
     const bool targetSector = sector != from;
     const std::string leavingSave =

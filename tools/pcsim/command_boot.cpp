@@ -67,14 +67,6 @@ bool ParseBoot(const Args& args, std::string_view synopsis, BootOptions& options
     return true;
 }
 
-std::array<uint16_t, 80 * 25> Cells(const std::string& bytes) {
-    std::array<uint16_t, 80 * 25> cells{};
-    for (size_t i = 0; i < cells.size() && 2 * i + 1 < bytes.size(); ++i)
-        cells[i] = static_cast<uint16_t>(static_cast<uint8_t>(bytes[2 * i]) |
-                                         static_cast<uint8_t>(bytes[2 * i + 1]) << 8);
-    return cells;
-}
-
 ProgramRun OnSimulator(sim::Pc& pc, const std::string& cwd, const std::string& program,
                        const std::string& tail, std::deque<uint8_t>& keys,
                        const LiveConsole* live) {
@@ -120,7 +112,7 @@ ProgramRun OnMachine(sim::Pc& pc, const std::string& cwd, const std::string& pro
         engine == Engine::Dosbox ? dosbox::RunInDosbox(pc, job) : qemu::RunInQemu(pc, job);
     for (const std::string& warning : result.warnings) Warn(warning);
     keys.erase(keys.begin(), keys.begin() + static_cast<long>(keys.size() - result.keysLeft));
-    if (result.screen) run.screen = Cells(*result.screen);
+    if (result.screen) run.screen = ScreenCells(*result.screen);
     run.status = result.status;
     run.message = result.message;
     switch (result.kind) {
