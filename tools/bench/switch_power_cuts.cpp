@@ -123,7 +123,7 @@ Finding Examine(sim::Pc& pc, const sim::Pc& start, SystemCode from, bool missing
     const std::string& last = report.events.back();
     if (f.starts) {
         f.boots = "yes, " + last.substr(4);
-    } else if (report.kind == pcsim::BootReport::Kind::Stopped) {
+    } else if (report.kind == pcsim::BootReport::Kind::KeysRanOut) {
         // The screen the switcher waits at: its first line of text below the top rows.
         std::string shown;
         if (!report.screens.empty())

@@ -151,12 +151,9 @@ std::string Interpreter::FullPath(const std::string& path) const {
 // Where COMMAND.COM finds a command: as a path if it has one, else in the current directory
 // and then along PATH; without an extension .COM, .EXE and .BAT in that order.
 std::optional<std::string> Interpreter::FindProgram(const std::string& name) const {
-    std::vector<std::string> places;
-    if (name.find('\\') != std::string::npos || name.find(':') != std::string::npos) {
-        places.push_back(FullPath(name));
-    } else {
-        places.push_back(FullPath(name));
-        std::string path = variables_.at("PATH");
+    std::vector<std::string> places{FullPath(name)};
+    if (name.find('\\') == std::string::npos && name.find(':') == std::string::npos) {
+        const std::string& path = variables_.at("PATH");
         size_t at = 0;
         while (at < path.size()) {
             size_t end = path.find(';', at);
@@ -272,10 +269,7 @@ CommandEnd Interpreter::Execute(std::string line, const Batch* batch, std::optio
 
     if (command.size() == 2 && command[1] == ':' && rest.empty()) {
         const char drive = command[0];
-        if (pc_.HasDrive(drive) && pc_.HostSetCurrentDirectory(std::string(1, drive) + ":\\" +
-                                                                (directories_.count(drive)
-                                                                     ? directories_[drive].substr(1)
-                                                                     : "")))
+        if (pc_.HasDrive(drive) && pc_.HostSetCurrentDirectory(FullPath(command)))
             drive_ = drive;
         else
             Note("note: Invalid drive specification: " + command);

@@ -44,7 +44,6 @@ public:
     // One line as typed at the prompt (CP437).
     CommandEnd RunLine(const std::string& line);
 
-    uint8_t ErrorLevel() const { return errorLevel_; }
     std::string CurrentDirectory() const;  // "C:\\SYSTEME"
     std::optional<std::string> Variable(const std::string& name) const;
 

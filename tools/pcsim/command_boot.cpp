@@ -130,11 +130,8 @@ int Status(const BootReport& report) {
         case BootReport::Kind::Up: return kOk;
         case BootReport::Kind::Failed: return kBootFailed;
         case BootReport::Kind::TooManyBoots: return kHung;
-        case BootReport::Kind::Stopped:
-            return report.stopReason.find("keys ran out") != std::string::npos ||
-                           report.stopReason.find("PAUSE") != std::string::npos
-                       ? kKeysRanOut
-                       : kFailed;
+        case BootReport::Kind::KeysRanOut: return kKeysRanOut;
+        case BootReport::Kind::Stopped: return kFailed;
     }
     return kFailed;
 }
@@ -163,7 +160,7 @@ int BootFolder(const Args& args, std::string_view synopsis, const LiveConsole* l
         std::cout << "\n--- " << screen.title << '\n'
                   << sim::ScreenAsUtf8(screen.cells) << screen.end << '\n';
     std::cout.flush();
-    if (report.kind == BootReport::Kind::Stopped)
+    if (report.kind == BootReport::Kind::Stopped || report.kind == BootReport::Kind::KeysRanOut)
         std::cerr << "pcsim: the boot stopped: " << report.stopReason << '\n';
 
     int status = Status(report);

@@ -127,7 +127,7 @@ BootReport BootPc(sim::Pc& pc, BootRequest request, const ProgramRunner& runner)
         events.push_back("boot " + std::to_string(boot) + ": " + system + " from " + drive + ":");
         ReadConfigSys(pc, drive, events);
 
-        bool restarted = false;
+        bool restarted = false, keysRanOut = false;
         const auto run = [&](const std::string& cwd, const std::string& path,
                              const std::string& tail) -> CommandEnd {
             const size_t slash = path.rfind('\\');
@@ -141,11 +141,15 @@ BootReport BootPc(sim::Pc& pc, BootRequest request, const ProgramRunner& runner)
             switch (result.kind) {
                 case ProgramRun::Kind::Exited: return {CommandEnd::Kind::Done, result.status};
                 case ProgramRun::Kind::Restarted: restarted = true; return {CommandEnd::Kind::Restarted, 0};
+                case ProgramRun::Kind::KeysRanOut: keysRanOut = true; [[fallthrough]];
                 default: report.stopReason = path + ": " + end; return {CommandEnd::Kind::Stopped, 0};
             }
         };
         const auto readKey = [&]() {
-            if (request.keys.empty()) return false;
+            if (request.keys.empty()) {
+                keysRanOut = true;
+                return false;
+            }
             request.keys.pop_front();
             return true;
         };
@@ -166,7 +170,7 @@ BootReport BootPc(sim::Pc& pc, BootRequest request, const ProgramRunner& runner)
         }
         if (end.kind == CommandEnd::Kind::Stopped) {
             if (report.stopReason.empty()) report.stopReason = "the start files stopped the boot";
-            report.kind = BootReport::Kind::Stopped;
+            report.kind = keysRanOut ? BootReport::Kind::KeysRanOut : BootReport::Kind::Stopped;
             return report;
         }
         if (!restarted) {

@@ -40,7 +40,7 @@ struct BootRequest {
 };
 
 struct BootReport {
-    enum class Kind { Up, Failed, Stopped, TooManyBoots };
+    enum class Kind { Up, Failed, KeysRanOut, Stopped, TooManyBoots };
     Kind kind = Kind::Failed;
     std::vector<std::string> events;  // one line per event, in order
     struct Screen {
