@@ -17,6 +17,7 @@ enum ExitStatus : int {
     kKeysRanOut = 3,    // the program waited for a key the script did not have
     kHung = 4,          // the run went past the simulator's hang limit
     kPowerCut = 5,      // an injected power cut stopped the run
+    kBootFailed = 6,    // the PC did not start a system (boot failed, Non-System disk)
 };
 
 // Prints "pcsim: message" on stderr and returns kBadArguments.

@@ -18,8 +18,13 @@ namespace {
 
 class PlayConsole {
 public:
-    LiveConsole Hooks() {
-        return {[this](sim::Pc& pc) { Attach(pc); }, [this](const sim::Pc& pc) { Detach(pc); }};
+    // keepTerminal: the terminal stays raw between runs (a boot) until finish.
+    LiveConsole Hooks(bool keepTerminal) {
+        keep_ = keepTerminal;
+        LiveConsole hooks{[this](sim::Pc& pc) { Attach(pc); },
+                          [this](const sim::Pc& pc) { Detach(pc); }, nullptr};
+        if (keepTerminal) hooks.finish = [this] { Finish(); };
+        return hooks;
     }
 
 private:
@@ -34,6 +39,10 @@ private:
 
     void Detach(const sim::Pc& pc) {
         Redraw(pc);
+        if (!keep_) Finish();
+    }
+
+    void Finish() {
         terminal_.Write("\x1b[0m\x1b[25;1H\r\n");
         terminal_.Restore();
     }
@@ -80,16 +89,23 @@ private:
     ScreenState shown_;
     bool drawn_ = false;
     bool stopped_ = false;  // Ctrl-C or the end of the input
+    bool keep_ = false;
 };
 
 }  // namespace
 
 int CommandPlay(const Args& args) {
+    for (const std::string& arg : args) {
+        if (arg != "--boot") continue;
+        PlayConsole console;
+        const LiveConsole hooks = console.Hooks(true);
+        return BootFolder(args, kPlaySynopsis, &hooks);
+    }
     RunRequest request;
     if (!ParseRunRequest(args, kPlaySynopsis, request)) return kBadArguments;
     if (request.engine != Engine::Sim) return BadArguments("play runs on the simulator only");
     PlayConsole console;
-    const LiveConsole hooks = console.Hooks();
+    const LiveConsole hooks = console.Hooks(false);
     return RunOnSim(request, &hooks);
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "tools/pcsim/cli.h"
+#include "tools/pcsim/sim_engine.h"
 
 namespace pcsim {
 
@@ -13,7 +14,11 @@ inline constexpr std::string_view kRunSynopsis =
     "run DIR [--cwd DOSPATH] [--keys \"KEY KEY ...\"] [--dump FILE] [--engine sim|dosbox|qemu] "
     "-- PROGRAM [ARG ...]";
 inline constexpr std::string_view kPlaySynopsis =
-    "play DIR [--cwd DOSPATH] [--keys \"KEY ...\"] [--dump FILE] -- PROGRAM [ARG ...]";
+    "play DIR [--cwd DOSPATH] [--keys \"KEY ...\"] [--dump FILE] -- PROGRAM [ARG ...]\n"
+    "  pcsim play DIR --boot [--keys \"KEY ...\"] [--dump FILE] [--boots N] [--type LINE ...]";
+inline constexpr std::string_view kBootSynopsis =
+    "boot DIR [--keys \"KEY ...\"] [--dump FILE] [--boots N] [--engine sim|dosbox|qemu] "
+    "[--type LINE ...]";
 inline constexpr std::string_view kLsSynopsis = "ls DIR DOSPATH";
 inline constexpr std::string_view kCatSynopsis = "cat DIR DOSPATH";
 inline constexpr std::string_view kPutSynopsis = "put DIR DOSPATH HOSTFILE";
@@ -26,6 +31,7 @@ inline constexpr std::string_view kSetSynopsis = "set DIR KEY=VALUE ...";
 int CommandNew(const Args& args);
 int CommandRun(const Args& args);
 int CommandPlay(const Args& args);
+int CommandBoot(const Args& args);
 int CommandLs(const Args& args);
 int CommandCat(const Args& args);
 int CommandPut(const Args& args);
@@ -34,5 +40,8 @@ int CommandMkdir(const Args& args);
 int CommandAttrib(const Args& args);
 int CommandBootsector(const Args& args);
 int CommandSet(const Args& args);
+
+// The boot of both commands; with a live console (play) the runs are shown as they go.
+int BootFolder(const Args& args, std::string_view synopsis, const LiveConsole* live);
 
 }  // namespace pcsim

@@ -10,6 +10,14 @@
 namespace pcsim {
 namespace fs = std::filesystem;
 
+std::array<uint16_t, 80 * 25> ScreenCells(const std::string& bytes) {
+    std::array<uint16_t, 80 * 25> cells{};
+    for (size_t i = 0; i < cells.size() && 2 * i + 1 < bytes.size(); ++i)
+        cells[i] = static_cast<uint16_t>(static_cast<uint8_t>(bytes[2 * i]) |
+                                         static_cast<uint8_t>(bytes[2 * i + 1]) << 8);
+    return cells;
+}
+
 std::optional<StackReport> StackReportIn(std::string_view area) {
     if (area.size() < 6 || area[0] != 'Z' || area[1] != 'S') return std::nullopt;
     const auto word = [&](size_t at) {

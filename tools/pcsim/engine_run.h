@@ -2,6 +2,7 @@
 // the private folder a run works in, and where the DOS build lies.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstdint>
@@ -49,6 +50,9 @@ struct EngineResult {
     std::vector<std::string> warnings;  // settings the engine cannot imitate
     std::optional<StackReport> stack;   // when the program left one
 };
+
+// The 4000 screen bytes an engine took (character, attribute) as cells: character | attribute << 8.
+std::array<uint16_t, 80 * 25> ScreenCells(const std::string& bytes);
 
 // Reads the stack report from the 16 bytes of the intra-application area; nullopt without
 // the signature.

@@ -16,14 +16,6 @@ namespace {
 
 using Engine = std::function<EngineResult(sim::Pc&, const EngineJob&)>;
 
-std::array<uint16_t, 80 * 25> ScreenCells(const std::string& bytes) {
-    std::array<uint16_t, 80 * 25> cells{};
-    for (size_t i = 0; i < cells.size(); ++i)
-        cells[i] = static_cast<uint16_t>(static_cast<uint8_t>(bytes[2 * i]) |
-                                         static_cast<uint8_t>(bytes[2 * i + 1]) << 8);
-    return cells;
-}
-
 int ReportOutcome(const EngineResult& result) {
     using Kind = EngineResult::Kind;
     switch (result.kind) {

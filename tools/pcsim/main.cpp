@@ -17,6 +17,7 @@ const Command kCommands[] = {
     {"new", pcsim::kNewSynopsis, &pcsim::CommandNew},
     {"run", pcsim::kRunSynopsis, &pcsim::CommandRun},
     {"play", pcsim::kPlaySynopsis, &pcsim::CommandPlay},
+    {"boot", pcsim::kBootSynopsis, &pcsim::CommandBoot},
     {"ls", pcsim::kLsSynopsis, &pcsim::CommandLs},
     {"cat", pcsim::kCatSynopsis, &pcsim::CommandCat},
     {"put", pcsim::kPutSynopsis, &pcsim::CommandPut},

@@ -9,10 +9,12 @@
 namespace pcsim {
 
 // A console that shows the run while it goes on (pcsim play). attach is called before the run
-// starts, detach right after it ends, before anything else is printed.
+// starts, detach right after it ends, before anything else is printed; finish, if set, after
+// the last of several runs (a boot), before anything is printed.
 struct LiveConsole {
     std::function<void(sim::Pc&)> attach;
     std::function<void(const sim::Pc&)> detach;
+    std::function<void()> finish;
 };
 
 // Runs the request on the simulator. Without a live console the final screen is printed on

@@ -193,7 +193,8 @@ void Complete(Pc& pc) {
     pc.HostWriteFile(Str(kW95Set[1].live), Windows95AutoexecBat(win95, true));
     pc.HostWriteFile(Str(kW95Set[2].live), SyntheticBytes("Windows 95 COMMAND.COM"));
     pc.HostWriteFile(Str(kW95Set[3].live),
-                     Lines({"[Paths]", "WinDir=" + win95, "WinBootDir=" + win95, "HostWinBootDrv=C",
+                     Lines({";synthetic Windows 95 MSDOS.SYS for the simulated PC", "[Paths]",
+                            "WinDir=" + win95, "WinBootDir=" + win95, "HostWinBootDrv=C",
                             "[Options]", "BootGUI=1"}),
                      kBootFile);
     pc.HostWriteFile(Str(kW95Set[4].live), SyntheticBytes("Windows 95 IO.SYS"), kBootFile);

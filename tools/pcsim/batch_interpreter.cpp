@@ -1,0 +1,407 @@
+// The boot's command interpreter. Behaviour follows COMMAND.COM of MS-DOS 6.22 where the
+// system's batch files depend on it: "IF ERRORLEVEL n" holds for n or more, a GOTO to a label
+// the file does not have ends that batch file with "Label not found", a batch file named
+// without CALL replaces the one that names it.
+#include "tools/pcsim/batch_interpreter.h"
+
+#include <cstdlib>
+
+#include "tools/pcsim/program_table.h"
+
+namespace pcsim {
+namespace {
+
+constexpr unsigned kMaxCallDepth = 16;
+constexpr unsigned kMaxLinesPerBatch = 100'000;  // a GOTO loop ends the boot as a hang would
+
+std::string Upper(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+std::string Trim(const std::string& s) {
+    size_t begin = 0, end = s.size();
+    while (begin < end && (s[begin] == ' ' || s[begin] == '\t')) ++begin;
+    while (end > begin && (s[end - 1] == ' ' || s[end - 1] == '\t')) --end;
+    return s.substr(begin, end - begin);
+}
+
+// The first word of s (up to a blank, or a "\", "." or "/" right after a built-in's name, as
+// in "CD\" and "ECHO."), and the rest.
+void SplitWord(const std::string& s, std::string& word, std::string& rest) {
+    size_t end = 0;
+    while (end < s.size() && s[end] != ' ' && s[end] != '\t' && s[end] != '=' && s[end] != ',' &&
+           s[end] != ';')
+        ++end;
+    word = s.substr(0, end);
+    rest = Trim(s.substr(end));
+    for (const char* builtin : {"CD", "CHDIR", "ECHO"}) {
+        const std::string name = builtin;
+        const std::string upper = Upper(word);
+        if (upper.size() > name.size() && upper.starts_with(name) &&
+            (upper[name.size()] == '\\' || upper[name.size()] == '.' || upper[name.size()] == '/')) {
+            rest = Trim(word.substr(name.size()) + (rest.empty() ? "" : " " + rest));
+            word = word.substr(0, name.size());
+            return;
+        }
+    }
+}
+
+std::vector<std::string> Words(const std::string& s) {
+    std::vector<std::string> words;
+    std::string rest = Trim(s);
+    while (!rest.empty()) {
+        std::string word;
+        SplitWord(rest, word, rest);
+        if (!word.empty()) words.push_back(word);
+        else rest = Trim(rest.substr(1));  // a lone separator
+    }
+    return words;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (char c : text) {
+        if (c == '\x1A') break;  // end of a text file
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else if (c != '\r') {
+            line += c;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+std::string Extension(const std::string& path) {
+    const size_t slash = path.rfind('\\');
+    const size_t dot = path.rfind('.');
+    return dot == std::string::npos || (slash != std::string::npos && dot < slash)
+               ? ""
+               : path.substr(dot + 1);
+}
+
+std::string BaseName(const std::string& path) {
+    const size_t slash = path.rfind('\\');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.find('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+}  // namespace
+
+Interpreter::Interpreter(sim::Pc& pc, RunProgram run, ReadKey readKey,
+                         std::vector<std::string>& log)
+    : pc_(pc), run_(std::move(run)), readKey_(std::move(readKey)), log_(log) {}
+
+void Interpreter::Start(char drive) {
+    drive_ = drive;
+    directories_.clear();
+    variables_.clear();
+    variables_["PATH"] = "";
+    variables_["COMSPEC"] = std::string(1, drive) + ":\\COMMAND.COM";
+    errorLevel_ = 0;
+}
+
+std::string Interpreter::CurrentDirectory() const {
+    const auto dir = directories_.find(drive_);
+    return std::string(1, drive_) + ":" + (dir == directories_.end() ? "\\" : dir->second);
+}
+
+std::optional<std::string> Interpreter::Variable(const std::string& name) const {
+    const auto it = variables_.find(Upper(name));
+    if (it == variables_.end()) return std::nullopt;
+    return it->second;
+}
+
+// "..\X", "\DOS\KEYB", "C:FOO", "SMARTDRV.EXE" -> a full upper-case path from the drive's root.
+std::string Interpreter::FullPath(const std::string& path) const {
+    std::string rest = Upper(path);
+    char drive = drive_;
+    if (rest.size() >= 2 && rest[1] == ':') {
+        drive = rest[0];
+        rest = rest.substr(2);
+    }
+    std::vector<std::string> parts;
+    if (rest.empty() || rest[0] != '\\') {
+        const auto dir = directories_.find(drive);
+        rest = (dir == directories_.end() ? std::string("\\") : dir->second + "\\") + rest;
+    }
+    size_t at = 0;
+    while (at <= rest.size()) {
+        size_t end = rest.find('\\', at);
+        if (end == std::string::npos) end = rest.size();
+        const std::string part = rest.substr(at, end - at);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        at = end + 1;
+    }
+    std::string full(1, drive);
+    full += ":";
+    for (const std::string& part : parts) full += "\\" + part;
+    return parts.empty() ? full + "\\" : full;
+}
+
+// Where COMMAND.COM finds a command: as a path if it has one, else in the current directory
+// and then along PATH; without an extension .COM, .EXE and .BAT in that order.
+std::optional<std::string> Interpreter::FindProgram(const std::string& name) const {
+    std::vector<std::string> places{FullPath(name)};
+    if (name.find('\\') == std::string::npos && name.find(':') == std::string::npos) {
+        const std::string& path = variables_.at("PATH");
+        size_t at = 0;
+        while (at < path.size()) {
+            size_t end = path.find(';', at);
+            if (end == std::string::npos) end = path.size();
+            const std::string dir = Trim(path.substr(at, end - at));
+            if (!dir.empty()) places.push_back(FullPath(dir + "\\" + name));
+            at = end + 1;
+        }
+    }
+    const std::string extension = Upper(Extension(name));
+    for (const std::string& place : places) {
+        if (!extension.empty()) {
+            if (extension != "COM" && extension != "EXE" && extension != "BAT") return std::nullopt;
+            if (pc_.HostAttributes(place)) return place;
+            continue;
+        }
+        for (const char* ext : {".COM", ".EXE", ".BAT"})
+            if (pc_.HostAttributes(place + ext)) return place + ext;
+    }
+    return std::nullopt;
+}
+
+// %0 to %9 of the batch file, %NAME% of the environment, %% as one %.
+std::string Interpreter::Expand(const std::string& line, const Batch* batch) const {
+    if (!batch) return line;
+    std::string out;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != '%' || i + 1 == line.size()) {
+            out += line[i];
+            continue;
+        }
+        const char next = line[i + 1];
+        if (next == '%') {
+            out += '%';
+            ++i;
+        } else if (next >= '0' && next <= '9') {
+            const size_t n = static_cast<size_t>(next - '0');
+            if (n < batch->args.size()) out += batch->args[n];
+            ++i;
+        } else {
+            const size_t end = line.find('%', i + 1);
+            if (end == std::string::npos) {
+                out += line[i];
+                continue;
+            }
+            if (const auto value = Variable(line.substr(i + 1, end - i - 1))) out += *value;
+            i = end;
+        }
+    }
+    return out;
+}
+
+CommandEnd Interpreter::RunLine(const std::string& line) {
+    std::optional<Batch> chain;
+    std::optional<std::string> jump;
+    const CommandEnd end = Execute(line, nullptr, chain, jump);
+    if (chain && end.kind == CommandEnd::Kind::Done) return RunBatch(chain->path, chain->args);
+    return end;
+}
+
+CommandEnd Interpreter::RunBatch(const std::string& path, const std::vector<std::string>& args) {
+    Batch batch{path, args};
+    if (batch.args.empty()) batch.args.push_back(path);
+    for (;;) {
+        const std::optional<std::string> text = pc_.HostReadFile(batch.path);
+        if (!text) {
+            Note("note: Batch file missing: " + batch.path);
+            return {};
+        }
+        const std::vector<std::string> lines = Lines(*text);
+        std::optional<Batch> chain;
+        unsigned executed = 0;
+        for (size_t i = 0; i < lines.size() && !chain; ++i) {
+            if (++executed > kMaxLinesPerBatch) {
+                Note("note: Batch file " + batch.path + " runs without end");
+                return {CommandEnd::Kind::Stopped, 0};
+            }
+            std::optional<std::string> jump;
+            const CommandEnd end = Execute(lines[i], &batch, chain, jump);
+            if (end.kind != CommandEnd::Kind::Done) return end;
+            if (!jump) continue;
+            // Labels compare by their first eight characters, as COMMAND.COM's do.
+            const std::string wanted = Upper(jump->substr(0, 8));
+            size_t target = lines.size();
+            for (size_t j = 0; j < lines.size(); ++j) {
+                const std::string label = Trim(lines[j]);
+                if (label.starts_with(':') && !Words(label.substr(1)).empty() &&
+                    Upper(Words(label.substr(1))[0].substr(0, 8)) == wanted) {
+                    target = j;
+                    break;
+                }
+            }
+            if (target == lines.size()) {
+                Note("note: Label not found (" + *jump + " in " + batch.path + ")");
+                return {};
+            }
+            i = target;
+        }
+        if (!chain) return {};
+        batch = *chain;
+    }
+}
+
+CommandEnd Interpreter::Execute(std::string line, const Batch* batch, std::optional<Batch>& chain,
+                                std::optional<std::string>& jump) {
+    line = Trim(Expand(line, batch));
+    if (line.starts_with('@')) line = Trim(line.substr(1));
+    if (line.empty() || line.starts_with(':')) return {};
+
+    std::string word, rest;
+    SplitWord(line, word, rest);
+    const std::string command = Upper(word);
+
+    if (command.size() == 2 && command[1] == ':' && rest.empty()) {
+        const char drive = command[0];
+        if (pc_.HasDrive(drive) && pc_.HostSetCurrentDirectory(FullPath(command)))
+            drive_ = drive;
+        else
+            Note("note: Invalid drive specification: " + command);
+        return {};
+    }
+    if (command == "REM" || command == "CLS" || command == "VER" || command == "VERIFY" ||
+        command == "PROMPT" || command == "KEYB")
+        return {};
+    if (command == "ECHO") {
+        const std::string upper = Upper(rest);
+        if (upper != "ON" && upper != "OFF" && !rest.empty()) Note("echo: " + rest);
+        return {};
+    }
+    if (command == "PAUSE") {
+        if (!readKey_()) {
+            Note("note: PAUSE waits for a key the script does not have");
+            return {CommandEnd::Kind::Stopped, 0};
+        }
+        return {};
+    }
+    if (command == "PATH") {
+        variables_["PATH"] = Upper(rest.starts_with('=') ? Trim(rest.substr(1)) : rest);
+        return {};
+    }
+    if (command == "SET") {
+        const size_t eq = rest.find('=');
+        if (eq != std::string::npos) {
+            const std::string name = Upper(Trim(rest.substr(0, eq)));
+            const std::string value = rest.substr(eq + 1);
+            if (value.empty()) variables_.erase(name);
+            else variables_[name] = name == "PATH" ? Upper(value) : value;
+        }
+        return {};
+    }
+    if (command == "CD" || command == "CHDIR") {
+        if (rest.empty()) return {};
+        const std::string full = FullPath(rest);
+        const auto attributes = pc_.HostAttributes(full);
+        const bool root = full.size() == 3;
+        if (!root && !(attributes && (*attributes & zw::kAttrDirectory))) {
+            Note("note: Invalid directory: " + rest);
+            return {};
+        }
+        directories_[full[0]] = full.substr(2);
+        if (full[0] == drive_) pc_.HostSetCurrentDirectory(full);
+        return {};
+    }
+    if (command == "LH" || command == "LOADHIGH") return Execute(rest, nullptr, chain, jump);
+    if (command == "GOTO") {
+        std::string label = rest.starts_with(':') ? rest.substr(1) : rest;
+        const std::vector<std::string> words = Words(label);
+        if (batch && !words.empty()) jump = words[0];
+        return {};
+    }
+    if (command == "IF") {
+        std::string tail = rest, w;
+        bool negate = false;
+        SplitWord(tail, w, tail);
+        if (Upper(w) == "NOT") {
+            negate = true;
+            SplitWord(tail, w, tail);
+        }
+        bool holds = false;
+        if (Upper(w) == "EXIST") {
+            SplitWord(tail, w, tail);
+            holds = pc_.HostAttributes(FullPath(w)).has_value();
+        } else if (Upper(w) == "ERRORLEVEL") {
+            SplitWord(tail, w, tail);
+            holds = errorLevel_ >= std::atoi(w.c_str());
+        } else if (const size_t eq = (w + " " + tail).find("=="); eq != std::string::npos) {
+            const std::string all = w + " " + tail;
+            const std::string left = Trim(all.substr(0, eq));
+            std::string right;
+            SplitWord(Trim(all.substr(eq + 2)), right, tail);
+            holds = left == right;
+        } else {
+            Note("note: Syntax error: " + line);
+            return {};
+        }
+        if (holds == negate) return {};
+        return Execute(tail, batch, chain, jump);
+    }
+    if (command == "CALL") {
+        std::string name, tail;
+        SplitWord(rest, name, tail);
+        return StartProgram(name, tail, true, chain);
+    }
+    return StartProgram(word, rest, false, chain);
+}
+
+CommandEnd Interpreter::StartProgram(const std::string& name, const std::string& tail, bool call,
+                                     std::optional<Batch>& chain) {
+    if (name.empty()) return {};
+    const std::optional<std::string> path = FindProgram(name);
+    if (!path) {
+        Note("note: Bad command or file name: " + name);
+        return {};
+    }
+    if (Extension(*path) == "BAT") {
+        std::vector<std::string> args{name};
+        for (const std::string& word : Words(tail)) args.push_back(word);
+        if (!call) {
+            chain = Batch{*path, args};
+            return {};
+        }
+        if (depth_ >= kMaxCallDepth) {
+            Note("note: Too many nested CALLs: " + *path);
+            return {CommandEnd::Kind::Stopped, 0};
+        }
+        ++depth_;
+        const CommandEnd end = RunBatch(*path, args);
+        --depth_;
+        return end;
+    }
+    const std::string base = BaseName(*path);
+    if (base == "SMARTDRV") {
+        // The cache stays for the rest of this boot; a device from CONFIG.SYS stays as it is.
+        if (pc_.settings().smartdrv == sim::Smartdrv::None)
+            pc_.settings().smartdrv = sim::Smartdrv::Multiplex;
+        Note("note: SMARTDRV loaded: " + *path + (tail.empty() ? "" : " " + tail));
+        errorLevel_ = 0;
+        return {};
+    }
+    const Program* program = pcsim::FindProgram(base);
+    if (!program || !program->entry) {
+        Note("note: not simulated: " + *path + (tail.empty() ? "" : " " + tail));
+        errorLevel_ = 0;
+        return {};
+    }
+    const CommandEnd end = run_(CurrentDirectory(), *path, tail.empty() ? "" : " " + tail);
+    if (end.kind == CommandEnd::Kind::Done) errorLevel_ = end.status;
+    return end;
+}
+
+}  // namespace pcsim

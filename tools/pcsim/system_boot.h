@@ -1,0 +1,62 @@
+// A power-on of the simulated PC: the system the boot medium names starts from its start
+// files, the switcher included, up to the prompt; then the lines a user types. A restart
+// leads to the next boot.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sim/pc.h"
+
+namespace pcsim {
+
+// One program run as the engine reports it.
+struct ProgramRun {
+    enum class Kind { Exited, Restarted, KeysRanOut, Hung, Failed };
+    Kind kind = Kind::Exited;
+    uint8_t status = 0;
+    std::optional<std::array<uint16_t, 80 * 25>> screen;  // the screen at its end
+    std::string message;  // Hung, Failed: why
+};
+
+// Carries out one program run: the PC, the current directory, the program's DOS path and name
+// ("ZWEIWELT"), the tail (" ZWEIWELT") and the keys still in the script, of which it takes
+// those the program read.
+using ProgramRunner = std::function<ProgramRun(sim::Pc& pc, const std::string& cwd,
+                                               const std::string& path,
+                                               const std::string& program,
+                                               const std::string& tail,
+                                               std::deque<uint8_t>& keys)>;
+
+struct BootRequest {
+    std::deque<uint8_t> keys;         // the key script, shared by all runs of all boots
+    std::deque<std::string> typed;    // lines typed at the prompt once a system is up
+    unsigned boots = 3;               // boots at most (a restart after the last ends the run)
+};
+
+struct BootReport {
+    enum class Kind { Up, Failed, KeysRanOut, Stopped, TooManyBoots };
+    Kind kind = Kind::Failed;
+    std::vector<std::string> events;  // one line per event, in order
+    struct Screen {
+        std::string title;            // "boot 1, C:\ZWEIWELT.EXE ZWEIWELT"
+        std::array<uint16_t, 80 * 25> cells;
+        std::string end;              // "exit 0", "restart", ...
+    };
+    std::vector<Screen> screens;      // the last screen of each program run
+    std::string stopReason;           // Stopped: why
+};
+
+// Which system a loader file's bytes belong to: "MS-DOS 6.22", "Windows 95" or "" (none).
+std::string LoaderSystem(std::string_view bytes);
+
+// Boots until a system is up and the typed lines are used up, a boot fails, a run stops, or
+// the boots run out.
+BootReport BootPc(sim::Pc& pc, BootRequest request, const ProgramRunner& runner);
+
+}  // namespace pcsim
