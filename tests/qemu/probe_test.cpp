@@ -33,14 +33,6 @@ std::vector<std::string> LinesOf(const std::string& utf8) {
     return lines;
 }
 
-std::array<uint16_t, 80 * 25> Cells(const std::string& bytes) {
-    std::array<uint16_t, 80 * 25> cells{};
-    for (size_t i = 0; i < cells.size() && 2 * i + 1 < bytes.size(); ++i)
-        cells[i] = static_cast<uint16_t>(static_cast<uint8_t>(bytes[2 * i]) |
-                                         static_cast<uint8_t>(bytes[2 * i + 1]) << 8);
-    return cells;
-}
-
 void PrepareProbeFolder(sim::Pc& pc) {
     ASSERT_TRUE(sim::MakeProfile("complete-dos", pc));
     pc.HostWriteFile("C:\\PROBE\\NUR.LES", "r", 0x21);
@@ -121,7 +113,7 @@ TEST_P(MachineProbe, FreedosAnswersAsMsDosWhereNotNamed) {
     ASSERT_TRUE(qemuEnd.screen);
 
     const auto simLines = LinesOf(sim::ScreenAsUtf8(onSim.Screen()));
-    const auto qemuLines = LinesOf(sim::ScreenAsUtf8(Cells(*qemuEnd.screen)));
+    const auto qemuLines = LinesOf(sim::ScreenAsUtf8(pcsim::ScreenCells(*qemuEnd.screen)));
     ASSERT_EQ(qemuLines.size(), simLines.size());
     for (size_t i = 0; i < simLines.size(); ++i) {
         const auto differs = c.freedosDiffers.find(static_cast<int>(i));
