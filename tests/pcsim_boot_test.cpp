@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 TEST(PcsimBoot, SwitchesToWindows95AndBack) { boot_test::RoundTrip(PCSIM_PATH, "sim"); }
 
-class FailedBoot : public testing::Test {
+class CompleteDosBoot : public testing::Test {
 protected:
     void SetUp() override {
         scratch_ = fs::temp_directory_path() / ("pcsim_boot_test." + std::to_string(::getpid()));
@@ -34,7 +34,7 @@ protected:
 
 // Windows 95's sector over MS-DOS's loaders: its IO.SYS would load MS-DOS's files, which a
 // real PC refuses; the PC does not start, and no program runs.
-TEST_F(FailedBoot, MismatchedSectorStopsWithItsReason) {
+TEST_F(CompleteDosBoot, MismatchedSectorStopsWithItsReason) {
     const fs::path sector = scratch_ / "w95.bin";
     {
         const auto bytes = sim::Windows95BootSector();
@@ -49,12 +49,22 @@ TEST_F(FailedBoot, MismatchedSectorStopsWithItsReason) {
 }
 
 // A diskette without a system left in A: stops the PC before the hard disk is tried.
-TEST_F(FailedBoot, NonBootableDisketteInA) {
+TEST_F(CompleteDosBoot, NonBootableDisketteInA) {
     fs::create_directories(fs::path(pc_) / "A");
     std::ofstream(fs::path(pc_) / "A" / "README.TXT") << "data\r\n";
     const boot_test::Boot boot = Pcsim("boot " + pc_ + " --keys ENTER");
     EXPECT_EQ(boot.status, 6);
     EXPECT_EQ(boot.out, "Non-System disk or disk error\n");
+}
+
+// The menu takes DOWN and then waits for a key the script does not have: the boot stops as a
+// run does when its keys run out, after the events so far.
+TEST_F(CompleteDosBoot, KeysRunningOutEndWithStatus3) {
+    const boot_test::Boot boot = Pcsim("boot " + pc_ + " --keys DOWN");
+    EXPECT_EQ(boot.status, 3);
+    EXPECT_TRUE(boot.out.starts_with("boot 1: MS-DOS 6.22 from C:\n"
+                                     "run C:\\ZWEIWELT.EXE ZWEIWELT: the keys ran out\n"))
+        << boot.out;
 }
 
 // The rescue floppy in A: (bootable with the MS-DOS of C:) starts from its own start files;
