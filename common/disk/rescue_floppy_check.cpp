@@ -1,0 +1,44 @@
+// Sizes are counted in thousands of bytes, so a diskette with less than 1000 bytes in use
+// counts as empty.
+#include "common/disk/rescue_floppy_check.h"
+
+#include "common/disk/dos_path.h"
+
+namespace zw {
+
+namespace {
+
+// A:\TX1 made and removed again; one that exists already makes the test fail.
+bool TakesScratchDirectory(Machine& pc) {
+    if (!pc.MakeDirectory("A:\\TX1").ok()) return false;
+    (void)pc.RemoveDirectory("A:\\TX1");
+    return true;
+}
+
+}  // namespace
+
+DosResult EnterDirectory(Machine& pc, TextView path) {
+    const DosResult changed = ChangeDirectory(pc, path);
+    if (changed.ok() && path.size() >= 2 && path[1] == ':')
+        pc.SetCurrentDrive(static_cast<uint8_t>((path[0] | 0x20) - 'a'));
+    return changed;
+}
+
+uint8_t CheckDriveA(Machine& pc, uint8_t mode, uint16_t& usedKb) {
+    if (!EnterDirectory(pc, "A:\\"_t).ok())
+        return mode == kRescueFloppyMode ? kFloppyNotRescue : kFloppyNone;
+    if (mode == kRescueFloppyMode) {
+        if (!EnterDirectory(pc, "A:\\SYSTEME"_t).ok()) return kFloppyNotRescue;
+    } else {
+        const Regs r = pc.GetDiskFreeData(0);
+        const uint32_t cluster = uint32_t{r.ax} * r.cx;
+        const uint32_t total = cluster * r.dx / 1000, free = cluster * r.bx / 1000;
+        if (total > free) {
+            usedKb = static_cast<uint16_t>(total - free);
+            return kFloppyNotEmpty;
+        }
+    }
+    return TakesScratchDirectory(pc) ? 0 : kFloppyWriteProtected;
+}
+
+}  // namespace zw
