@@ -8,11 +8,12 @@ namespace zw {
 
 namespace {
 
-// A:\TX1 made and removed again; one that exists already makes the test fail.
+// A:\TX1 made and removed again. One that exists already makes the test fail, and is
+// removed all the same, so the next try passes.
 bool TakesScratchDirectory(Machine& pc) {
-    if (!pc.MakeDirectory("A:\\TX1").ok()) return false;
+    const bool made = pc.MakeDirectory("A:\\TX1").ok();
     (void)pc.RemoveDirectory("A:\\TX1");
-    return true;
+    return made;
 }
 
 }  // namespace

@@ -18,6 +18,15 @@ constexpr uint8_t kShown = 12;
 
 enum ScanCode : uint8_t { kHome = 71, kUp = 72, kPgUp = 73, kEnd = 79, kDown = 80, kPgDn = 81 };
 
+// White on red on the key line, row 22; the window is the whole screen afterwards.
+void WriteOnKeyLine(Console& con, uint8_t column, TextView text) {
+    SetFullScreenWindow(con);
+    con.SetBackground(4);
+    con.SetTextColor(15);
+    con.GotoXY(column, 22);
+    con.Write(text);
+}
+
 void DrawLayout(Console& con) {
     con.SetWindow(1, 6, 80, 23);
     con.SetBackground(1);
@@ -25,10 +34,7 @@ void DrawLayout(Console& con) {
     con.SetWindow(2, 7, 79, 22);
     con.SetBackground(4);
     con.ClearWindow();
-    SetFullScreenWindow(con);
-    con.SetTextColor(15);
-    con.GotoXY(2, 22);
-    con.Write(" ESC = Abbruch │ Pos1-Ende │ Bild↑-Bild↓ │ Pfeiltasten ↑-↓ │ Zeile "_t);
+    WriteOnKeyLine(con, 2, " ESC = Abbruch │ Pos1-Ende │ Bild↑-Bild↓ │ Pfeiltasten ↑-↓ │ Zeile "_t);
     con.SetTextColor(14);
     DrawFrame(con, 2, 7, 79, 21, 7);
     con.SetBackground(7);
@@ -95,11 +101,7 @@ public:
         status.AppendDecimal(bottom_, 4);
         status.AppendTruncating(" - "_t);
         status.AppendDecimal(count_);
-        SetFullScreenWindow(con_);
-        con_.SetBackground(4);
-        con_.SetTextColor(15);
-        con_.GotoXY(68, 22);
-        con_.Write(status);
+        WriteOnKeyLine(con_, 68, status);
         con_.SetWindow(area.left, area.top, area.right, area.bottom);
         con_.SetAttribute(attribute);
     }
@@ -132,11 +134,7 @@ void ShowMissingFile(Console& con, TextView directory) {
     message.AppendTruncating(directory);
     message.AppendTruncating(" nicht gefunden.."_t);
     con.WriteLine(message);
-    SetFullScreenWindow(con);
-    con.SetBackground(4);
-    con.SetTextColor(15);
-    con.GotoXY(2, 22);
-    con.Write(" ESC = Abbruch.                                                    "_t);
+    WriteOnKeyLine(con, 2, " ESC = Abbruch.                                                    "_t);
     while (con.ReadKey() != kKeyEsc) {
     }
 }

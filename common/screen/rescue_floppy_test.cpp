@@ -5,6 +5,7 @@
 #include "common/screen/frames.h"
 #include "common/screen/key_labels.h"
 #include "common/screen/key_wait.h"
+#include "common/screen/notice_box.h"
 #include "common/screen/rule_line.h"
 #include "common/screen/title_and_message_window.h"
 #include "common/types.h"
@@ -33,9 +34,9 @@ void FillArea(Console& con, uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, uint
 
 void DrawTestScreen(Console& con, const FloppyTestLook& look) {
     look.drawFrame(con);
-    FillArea(con, 16, 9, 64, 13, 3);
-    FillArea(con, 18, 10, 62, 12, 1);
-    WriteAt(con, 20, 11, 14 + kBlink, " DISKETTE WIRD GETESTET, BITTE WARTEN !!"_t);
+    OpenNoticeBox(con);
+    WriteAt(con, 3, 2, 14 + kBlink, " DISKETTE WIRD GETESTET, BITTE WARTEN !!"_t);
+    SetFullScreenWindow(con);
     con.SetTextColor(kLabelCyan.lines);
     DrawFrame(con, 5, 17, 21, 19, kLabelCyan.box);
     con.SetBackground(kLabelCyan.box);
@@ -83,11 +84,11 @@ void ShowOutcomeBox(Console& con, uint8_t outcome, uint16_t usedKb, const Floppy
 
 void DrawInstallerFloppyFrame(Console& con) {
     OpenMessageWindow(con, 21);
-    WriteAt(con, 4, 8, 14, "         >> ALLE SYSTEMDATEN AUF LAUFWERK C: WERDEN GESICHERT <<         "_t);
-    WriteAt(con, 4, 9, 15, "        Bitte die Installation abwarten und keine Taste drücken.!        "_t);
-    WriteAt(con, 4, 10, 11, kDoubleRule);
-    WriteAt(con, 4, 12, 11, kSingleRule);
-    WriteAt(con, 4, 15, 11, kDoubleRule);
+    WriteMessageLine(con, 8, 14, "         >> ALLE SYSTEMDATEN AUF LAUFWERK C: WERDEN GESICHERT <<         "_t);
+    WriteMessageLine(con, 9, 15, "        Bitte die Installation abwarten und keine Taste drücken.!        "_t);
+    WriteMessageLine(con, 10, 11, kDoubleRule);
+    WriteMessageLine(con, 12, 11, kSingleRule);
+    WriteMessageLine(con, 15, 11, kDoubleRule);
 }
 
 void TestRescueFloppy(Machine& pc, Console& con, uint8_t& state, const FloppyTestLook& look) {
@@ -125,12 +126,12 @@ void RequireRescueFloppy(Machine& pc, Console& con) {
 
 void ShowFloppyAbortScreen(Console& con) {
     OpenMessageWindow(con, 16);
-    WriteAt(con, 4, 8, 14, "      >>> ABBRUCH ODER FEHLER BEIM ERGÄNZEN DER NOTSTARTDIKETTE <<<      "_t);
-    WriteAt(con, 4, 10, 11, kDoubleRule);
-    WriteAt(con, 4, 11, 11, "       SIE MÜSSEN DIE NOTSTARTDISKETTE BENUTZEN UND DATEN ERGÄNZEN.      "_t);
-    WriteAt(con, 4, 12, 11, "              DIE ZWEIWELT-NOTSTARTDISKETTE WIRD NOCH ÖFTER              "_t);
-    WriteAt(con, 4, 13, 11, "                 FÜR WEITERE DATENSICHERUNGEN BENÖTIGT.                  "_t);
-    WriteAt(con, 4, 15, 15, "     Der Installationsabbruch wird nur in Ihrem Interesse verhindert.    "_t);
+    WriteMessageLine(con, 8, 14, "      >>> ABBRUCH ODER FEHLER BEIM ERGÄNZEN DER NOTSTARTDIKETTE <<<      "_t);
+    WriteMessageLine(con, 10, 11, kDoubleRule);
+    WriteMessageLine(con, 11, 11, "       SIE MÜSSEN DIE NOTSTARTDISKETTE BENUTZEN UND DATEN ERGÄNZEN.      "_t);
+    WriteMessageLine(con, 12, 11, "              DIE ZWEIWELT-NOTSTARTDISKETTE WIRD NOCH ÖFTER              "_t);
+    WriteMessageLine(con, 13, 11, "                 FÜR WEITERE DATENSICHERUNGEN BENÖTIGT.                  "_t);
+    WriteMessageLine(con, 15, 15, "     Der Installationsabbruch wird nur in Ihrem Interesse verhindert.    "_t);
     DrawKeyLabel(con, 19, 61, kLabelCyan, " DISKETTE EINLEGEN UND LEERTASTE DRÜCKEN "_t);
     WaitForKey(con, kKeySpace);
 }

@@ -17,12 +17,6 @@ namespace {
 
 constexpr uint8_t kFrameInside = 76;  // the last column inside the frame
 
-void WriteAt(Console& con, uint8_t row, uint8_t colour, TextView text) {
-    con.SetTextColor(colour);
-    con.GotoXY(4, row);
-    con.Write(text);
-}
-
 [[noreturn]] void WaitForEscAndEnd(Machine& pc, Console& con, TextView endTitle) {
     DrawKeyLabel(con, kLabelEscCancelCyan);
     WaitForKey(con, kKeyEsc);
@@ -35,10 +29,10 @@ void CheckInstallStart(Machine& pc, Console& con, InstallProgram program, TextVi
     const uint8_t parameters = CountParameters(pc);
     if (program == InstallProgram::kFirstRun ? parameters == 2 : parameters >= 2) return;
     OpenMessageWindow(con, 16);
-    WriteAt(con, 8, 14, "  >>> BITTE STARTEN SIE DIE INSTALLATION MIT DER DATEI INSTALL.BAT. <<<  "_t);
-    WriteAt(con, 10, 11, kDoubleRule);
-    WriteAt(con, 12, 11, "    SOLLTE DIESE DATEI FEHLEN DANN DIE ANLAUFEN.EXE ERNEUT AUFRUFEN.     "_t);
-    WriteAt(con, 15, 15, "        Bitte ESC drücken und die datei INSTALL.BAT aufrufen !           "_t);
+    WriteMessageLine(con, 8, 14, "  >>> BITTE STARTEN SIE DIE INSTALLATION MIT DER DATEI INSTALL.BAT. <<<  "_t);
+    WriteMessageLine(con, 10, 11, kDoubleRule);
+    WriteMessageLine(con, 12, 11, "    SOLLTE DIESE DATEI FEHLEN DANN DIE ANLAUFEN.EXE ERNEUT AUFRUFEN.     "_t);
+    WriteMessageLine(con, 15, 15, "        Bitte ESC drücken und die datei INSTALL.BAT aufrufen !           "_t);
     WaitForEscAndEnd(pc, con, endTitle);
 }
 
@@ -48,7 +42,7 @@ void CheckStartDirectory(Machine& pc, Console& con, TextView endTitle) {
     if (Equal(current, "C:\\SYSTEME"_t)) return;
     CursorOff(con);
     OpenMessageWindow(con, 16);
-    WriteAt(con, 8, 14, " >> BITTE STARTEN SIE DIE INSTALLATION NUR IM VERZEICHNIS C:\\SYSTEME. << "_t);
+    WriteMessageLine(con, 8, 14, " >> BITTE STARTEN SIE DIE INSTALLATION NUR IM VERZEICHNIS C:\\SYSTEME. << "_t);
     // A long directory is cut before the frame, with ".." for the rest.
     Text where;
     where.Assign("    Aktuelles Verzeichnis = "_t);
@@ -59,12 +53,12 @@ void CheckStartDirectory(Machine& pc, Console& con, TextView endTitle) {
     } else {
         where.AppendTruncating(current);
     }
-    WriteAt(con, 9, 12, where);
-    WriteAt(con, 10, 11, kDoubleRule);
-    WriteAt(con, 11, 11, "    BITTE STARTEN SIE DIE INSTALLATION NUR MIT DER DATEI INSTALL.BAT.    "_t);
-    WriteAt(con, 12, 11, "                UND AUCH NUR IM VERZEICHNIS C:\\SYSTEME.                  "_t);
-    WriteAt(con, 13, 14, "      Bei Verzeichnisfehlern erst die Datei ANLAUFEN.EXE starten.        "_t);
-    WriteAt(con, 15, 15, "    Bitte ESC drücken und die datei C:\\SYSTEME\\INSTALL.BAT aufrufen !    "_t);
+    WriteMessageLine(con, 9, 12, where);
+    WriteMessageLine(con, 10, 11, kDoubleRule);
+    WriteMessageLine(con, 11, 11, "    BITTE STARTEN SIE DIE INSTALLATION NUR MIT DER DATEI INSTALL.BAT.    "_t);
+    WriteMessageLine(con, 12, 11, "                UND AUCH NUR IM VERZEICHNIS C:\\SYSTEME.                  "_t);
+    WriteMessageLine(con, 13, 14, "      Bei Verzeichnisfehlern erst die Datei ANLAUFEN.EXE starten.        "_t);
+    WriteMessageLine(con, 15, 15, "    Bitte ESC drücken und die datei C:\\SYSTEME\\INSTALL.BAT aufrufen !    "_t);
     WaitForEscAndEnd(pc, con, endTitle);
 }
 
