@@ -3,6 +3,7 @@
 #include "common/disk/rescue_floppy_check.h"
 
 #include "common/disk/dos_path.h"
+#include "common/disk/floppy_check.h"
 
 namespace zw {
 
@@ -26,12 +27,12 @@ DosResult EnterDirectory(Machine& pc, TextView path) {
 }
 
 uint8_t CheckDriveA(Machine& pc, uint8_t mode, uint16_t& usedKb) {
-    if (!EnterDirectory(pc, "A:\\"_t).ok())
-        return mode == kRescueFloppyMode ? kFloppyNotRescue : kFloppyNone;
+    if (!DisketteInDriveA(pc)) return mode == kRescueFloppyMode ? kFloppyNotRescue : kFloppyNone;
+    pc.SetCurrentDrive(0);
     if (mode == kRescueFloppyMode) {
         if (!EnterDirectory(pc, "A:\\SYSTEME"_t).ok()) return kFloppyNotRescue;
     } else {
-        const Regs r = pc.GetDiskFreeData(0);
+        const Regs r = pc.GetDiskFreeData(1);  // A:
         const uint32_t cluster = uint32_t{r.ax} * r.cx;
         const uint32_t total = cluster * r.dx / 1000, free = cluster * r.bx / 1000;
         if (total > free) {

@@ -113,7 +113,7 @@ private:
         con_.WriteLine(line);
     }
     void WriteLines(uint8_t first, uint8_t last) {
-        for (uint8_t n = first; n >= 1 && n <= last; ++n) WriteLine(n);
+        for (uint8_t n = first; n <= last; ++n) WriteLine(n);
     }
 
     Console& con_;
