@@ -46,6 +46,8 @@ consteval uint32_t DecodeUtf8(const char* s, size_t& i) {
 // The CP437 byte for a code point; a character CP437 lacks fails the build.
 consteval uint8_t Cp437FromUnicode(uint32_t code) {
     if (code < 0x80) return static_cast<uint8_t>(code);
+    if (code == 0x2191) return 24;  // the arrows of the help viewer's key line
+    if (code == 0x2193) return 25;
     for (int k = 0; k < 128; ++k)
         if (kCp437High[k] == code) return static_cast<uint8_t>(0x80 + k);
     SourceCharacterHasNoCp437Byte();

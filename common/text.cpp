@@ -13,6 +13,13 @@ void Text::AppendDecimal(uint32_t value) {
     while (count > 0) AppendTruncating(digits[--count]);
 }
 
+void Text::AppendDecimal(uint32_t value, uint8_t width) {
+    uint8_t digits = 1;
+    for (uint32_t rest = value / 10; rest != 0; rest /= 10) ++digits;
+    for (; digits < width; ++digits) AppendTruncating(' ');
+    AppendDecimal(value);
+}
+
 void Text::CopyAsciiz(char* out, size_t capacity) const {
     size_t n = length < capacity - 1 ? length : capacity - 1;
     for (size_t i = 0; i < n; ++i) out[i] = chars[i];

@@ -119,6 +119,9 @@ public:
     // int 21h/3Fh and 40h with DS:DX = segment:0000.
     virtual DosResult ReadFileFar(uint16_t handle, uint16_t segment, uint16_t count) = 0;
     virtual DosResult WriteFileFar(uint16_t handle, uint16_t segment, uint16_t count) = 0;
+    // Plain moves between the data segment and segment:offset of a block (no MS-DOS call).
+    virtual void ReadFar(uint16_t segment, uint16_t offset, void* out, uint16_t count) = 0;
+    virtual void WriteFar(uint16_t segment, uint16_t offset, const void* in, uint16_t count) = 0;
 
     // --- MS-DOS: system --------------------------------------------------------------------
     virtual uint16_t GetVersion() = 0;  // int 21h/30h: AL major, AH minor

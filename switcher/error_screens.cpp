@@ -21,12 +21,6 @@ struct ErrorText {
     TextView body[4];
 };
 
-void WriteLineAt(Console& con, uint8_t row, uint8_t colour, TextView text) {
-    con.SetTextColor(colour);
-    con.GotoXY(4, row);
-    con.Write(text);
-}
-
 // The message window with its heading; the caller writes the lines below it.
 void OpenErrorWindow(Console& con, TextView heading) {
     OpenMessageWindow(con, 16);
@@ -35,7 +29,7 @@ void OpenErrorWindow(Console& con, TextView heading) {
 
 void WriteBody(Console& con, const TextView* body, uint8_t count) {
     for (uint8_t i = 0; i < count && !body[i].empty(); ++i)
-        WriteLineAt(con, static_cast<uint8_t>(kBodyRow + i), 15, body[i]);
+        WriteMessageLine(con, static_cast<uint8_t>(kBodyRow + i), 15, body[i]);
 }
 
 [[noreturn]] void WaitForEscAndEnd(Switcher& s) {
@@ -46,7 +40,7 @@ void WriteBody(Console& con, const TextView* body, uint8_t count) {
 
 [[noreturn]] void ShowErrorText(Switcher& s, const ErrorText& text) {
     OpenErrorWindow(s.con, text.heading);
-    WriteLineAt(s.con, 9, 11, kDoubleRule);
+    WriteMessageLine(s.con, 9, 11, kDoubleRule);
     WriteBody(s.con, text.body, 4);
     WaitForEscAndEnd(s);
 }
@@ -99,8 +93,8 @@ void ShowStartDirectoryScreen(Switcher& s, TextView currentDirectory) {
     Text where;
     where.Assign("        Aktuelles Verzeichnis = "_t);
     where.AppendTruncating(currentDirectory);
-    WriteLineAt(con, 9, 12, where);
-    WriteLineAt(con, 10, 11, kDoubleRule);
+    WriteMessageLine(con, 9, 12, where);
+    WriteMessageLine(con, 10, 11, kDoubleRule);
     const TextView body[] = {
         "         WENN SIE DIE DATEI ZWEIWELT.EXE DIREKT STARTEN MÖCHTEN,         "_t,
         "                      DANN NUR IM VERZEICHNIS C:\\.                       "_t,
@@ -114,12 +108,12 @@ void ShowStartDirectoryScreen(Switcher& s, TextView currentDirectory) {
 void ShowDblspaceScreen(Switcher& s, uint8_t line) {
     Console& con = s.con;
     OpenErrorWindow(con, "        >> WARNUNG VOR DER FESTPLATTENKOMPRIMIERUNG DUBLESPACE <<        "_t);
-    WriteLineAt(con, 9, 11, kDoubleRule);
+    WriteMessageLine(con, 9, 11, kDoubleRule);
     Text found;
     found.Assign("   Der Eintrag DBLSPACE wurde in der CONFIG.SYS in Zeile "_t);
     found.AppendDecimal(line);
     found.AppendTruncating(" gefunden."_t);
-    WriteLineAt(con, 10, 14, found);
+    WriteMessageLine(con, 10, 14, found);
     const TextView body[] = {
         "          Zweiwelt darf nicht mit Dblspace gestartet werden."_t,
         "       Deaktivieren Sie Dblspace und überprüfen Sie danach Ihre "_t,
@@ -139,7 +133,7 @@ void ShowUnknownErrorScreen(Switcher& s) {
     DrawTitleFrame(s, TitleFrameBackground::kClearScreen);
     DrawFooter(s);
     OpenErrorWindow(con, "             <<<< EIN UNBEKANNTER FEHLER IST ENTSTANDEN >>>>            "_t);
-    WriteLineAt(con, kBodyRow, 15,
+    WriteMessageLine(con, kBodyRow, 15,
                 "   Bitte die ZWEIWELT-NOTSTARTDISKETTE starten, und Fehler beseitigen.  "_t);
     DrawKeyLabel(con, kLabelEscCancel);
     WaitForKey(con, kKeyEsc);

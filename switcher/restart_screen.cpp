@@ -4,18 +4,14 @@
 #include "common/restart.h"
 #include "common/screen/cursor.h"
 #include "common/screen/frames.h"
+#include "common/screen/notice_box.h"
 
 namespace zw {
 
 void RestartIntoChosenSystem(Switcher& s) {
     Console& con = s.con;
     CursorOff(con);
-    con.SetWindow(16, 9, 64, 13);
-    con.SetBackground(3);
-    con.ClearWindow();
-    con.SetWindow(18, 10, 62, 12);
-    con.SetBackground(1);
-    con.ClearWindow();
+    OpenNoticeBox(con);
     con.SetTextColor(15);
     con.GotoXY(3, 2);
     con.Write(s.chosenSystem == kSystemWindows95 ? "     WINDOWS 95 WIRD NUN AKTIVIERT.."_t

@@ -38,4 +38,10 @@ void OpenMessageWindow(Console& con, uint8_t lastRow) {
     con.GotoXY(4, 8);
 }
 
+void WriteMessageLine(Console& con, uint8_t row, uint8_t colour, TextView text) {
+    con.SetTextColor(colour);
+    con.GotoXY(4, row);
+    con.Write(text);
+}
+
 }  // namespace zw

@@ -14,5 +14,7 @@ void ShowTitleBar(Console& con, TextView title);
 void DrawTitleBox(Console& con, TextView title);
 // Rows 6 to 23 blue, the red double frame to lastRow; the cursor waits at the heading.
 void OpenMessageWindow(Console& con, uint8_t lastRow);
+// A line of the message window: column 4 of row, in colour on the window's red.
+void WriteMessageLine(Console& con, uint8_t row, uint8_t colour, TextView text);
 
 }  // namespace zw

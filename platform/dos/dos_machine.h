@@ -38,6 +38,8 @@ public:
     DosResult FreeMemory(uint16_t segment) override;
     DosResult ReadFileFar(uint16_t handle, uint16_t segment, uint16_t count) override;
     DosResult WriteFileFar(uint16_t handle, uint16_t segment, uint16_t count) override;
+    void ReadFar(uint16_t segment, uint16_t offset, void* out, uint16_t count) override;
+    void WriteFar(uint16_t segment, uint16_t offset, const void* in, uint16_t count) override;
 
     // --- MS-DOS: system --------------------------------------------------------------------
     uint16_t GetVersion() override;

@@ -2,6 +2,7 @@
 // Ctrl-Break, the break sections, the buffer flush, the command tail and the end of the
 // program. Each int 21h call has its register contract beside it.
 #include "platform/dos/dos_machine.h"
+#include "platform/dos/far_memory.h"
 #include "platform/dos/interrupts.h"
 #include "platform/dos/startup.h"
 
@@ -23,6 +24,17 @@ DosResult DosMachine::FreeMemory(uint16_t segment) {
     IntRegs r = WithAx(0x4900);
     r.es = segment;
     return CallDos(r);
+}
+
+// Byte by byte through ES: the moves are short (one help line at a time).
+void DosMachine::ReadFar(uint16_t segment, uint16_t offset, void* out, uint16_t count) {
+    auto* bytes = static_cast<uint8_t*>(out);
+    for (uint16_t i = 0; i < count; ++i) bytes[i] = PeekByte(segment, static_cast<uint16_t>(offset + i));
+}
+
+void DosMachine::WriteFar(uint16_t segment, uint16_t offset, const void* in, uint16_t count) {
+    const auto* bytes = static_cast<const uint8_t*>(in);
+    for (uint16_t i = 0; i < count; ++i) PokeByte(segment, static_cast<uint16_t>(offset + i), bytes[i]);
 }
 
 // --- system --------------------------------------------------------------------------------

@@ -34,6 +34,13 @@ inline uint32_t PeekDword(uint16_t segment, uint16_t offset) {
     return value;
 }
 
+inline void PokeByte(uint16_t segment, uint16_t offset, uint8_t value) {
+    asm volatile("pushw %%es\n\tmovw %w0, %%es\n\tmovb %b2, %%es:(%k1)\n\tpopw %%es"
+                 :
+                 : "r"(segment), "r"(static_cast<uint32_t>(offset)), "q"(value)
+                 : "memory");
+}
+
 inline void PokeWord(uint16_t segment, uint16_t offset, uint16_t value) {
     asm volatile("pushw %%es\n\tmovw %w0, %%es\n\tmovw %w2, %%es:(%k1)\n\tpopw %%es"
                  :

@@ -2,6 +2,7 @@
 // blocks outside the program's segment, the command tail, the break sections and the flush.
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 #include "platform/sim/sim_state.h"
 
@@ -140,6 +141,23 @@ DosResult Pc::WriteFileFar(uint16_t handle, uint16_t segment, uint16_t count) {
         if (!bytes) return DosResult::Failure(kErrInvalidBlock);
         return state_->WriteHandle(handle, bytes, count);
     });
+}
+
+// A move outside the program's own blocks would overwrite MS-DOS on a real PC: here it stops
+// the test.
+static uint8_t* FarRange(Pc::State& state, uint16_t segment, uint16_t offset, uint16_t count) {
+    const auto block = state.memory.find(segment);
+    if (block == state.memory.end() || size_t{offset} + count > block->second.size())
+        throw std::logic_error("far move outside a memory block");
+    return block->second.data() + offset;
+}
+
+void Pc::ReadFar(uint16_t segment, uint16_t offset, void* out, uint16_t count) {
+    std::memcpy(out, FarRange(*state_, segment, offset, count), count);
+}
+
+void Pc::WriteFar(uint16_t segment, uint16_t offset, const void* in, uint16_t count) {
+    std::memcpy(FarRange(*state_, segment, offset, count), in, count);
 }
 
 }  // namespace sim

@@ -223,6 +223,8 @@ public:
     zw::DosResult FreeMemory(uint16_t segment) override;
     zw::DosResult ReadFileFar(uint16_t handle, uint16_t segment, uint16_t count) override;
     zw::DosResult WriteFileFar(uint16_t handle, uint16_t segment, uint16_t count) override;
+    void ReadFar(uint16_t segment, uint16_t offset, void* out, uint16_t count) override;
+    void WriteFar(uint16_t segment, uint16_t offset, const void* in, uint16_t count) override;
     uint16_t GetVersion() override;
     zw::DosResult Execute(const char* program, const char* tail) override;
     bool GetCtrlBreak() override;

@@ -1,0 +1,176 @@
+// The viewer's text area is 76 by 13: twelve lines show, row 13 stays for the line feed that
+// ends every line written, so a line written there scrolls the area up by one.
+#include "common/screen/help_viewer.h"
+
+#include "common/disk/dos_path.h"
+#include "common/disk/file_ops.h"
+#include "common/disk/help_lines.h"
+#include "common/screen/cursor.h"
+#include "common/screen/frames.h"
+#include "common/types.h"
+
+namespace zw {
+
+namespace {
+
+constexpr TextView kHelpFile = "RATGEBER.TXT"_t;
+constexpr uint8_t kShown = 12;
+
+enum ScanCode : uint8_t { kHome = 71, kUp = 72, kPgUp = 73, kEnd = 79, kDown = 80, kPgDn = 81 };
+
+// White on red on the key line, row 22; the window is the whole screen afterwards.
+void WriteOnKeyLine(Console& con, uint8_t column, TextView text) {
+    SetFullScreenWindow(con);
+    con.SetBackground(4);
+    con.SetTextColor(15);
+    con.GotoXY(column, 22);
+    con.Write(text);
+}
+
+void DrawLayout(Console& con) {
+    con.SetWindow(1, 6, 80, 23);
+    con.SetBackground(1);
+    con.ClearWindow();
+    con.SetWindow(2, 7, 79, 22);
+    con.SetBackground(4);
+    con.ClearWindow();
+    WriteOnKeyLine(con, 2, " ESC = Abbruch │ Pos1-Ende │ Bild↑-Bild↓ │ Pfeiltasten ↑-↓ │ Zeile "_t);
+    con.SetTextColor(14);
+    DrawFrame(con, 2, 7, 79, 21, 7);
+    con.SetBackground(7);
+    con.GotoXY(25, 7);
+    con.Write(">Lesen der Datei: RATGEBER.TXT<"_t);
+    con.SetWindow(3, 8, 78, 20);
+    con.SetTextColor(0);
+}
+
+class Viewer {
+public:
+    Viewer(Console& con, HelpLines& lines) : con_(con), lines_(lines), count_(lines.count()) {}
+
+    void Home() {
+        con_.ClearWindow();
+        bottom_ = count_ < kShown ? count_ : kShown;
+        WriteLines(1, bottom_);
+    }
+    void Down() {
+        if (bottom_ >= count_) return;
+        ++bottom_;
+        con_.GotoXY(1, 13);
+        WriteLine(bottom_);
+    }
+    void Up() {
+        if (bottom_ <= kShown) return;
+        --bottom_;
+        con_.GotoXY(1, 1);
+        con_.InsertLine();
+        WriteLine(static_cast<uint8_t>(bottom_ - 11));
+    }
+    void PageDown() {
+        if (bottom_ + 13 < count_) {
+            con_.ClearWindow();
+            WriteLines(static_cast<uint8_t>(bottom_ + 1), static_cast<uint8_t>(bottom_ + kShown));
+            bottom_ = static_cast<uint8_t>(bottom_ + kShown);
+        } else if (bottom_ < count_) {
+            End();
+        }
+    }
+    void PageUp() {
+        if (bottom_ > 24) {
+            con_.ClearWindow();
+            bottom_ = static_cast<uint8_t>(bottom_ - 24);
+            WriteLines(static_cast<uint8_t>(bottom_ + 1), static_cast<uint8_t>(bottom_ + kShown));
+            bottom_ = static_cast<uint8_t>(bottom_ + kShown);
+        } else if (bottom_ > kShown) {
+            Home();
+        }
+    }
+    void End() {
+        if (count_ <= kShown) return;
+        con_.ClearWindow();
+        WriteLines(static_cast<uint8_t>(count_ - kShown), count_);
+        bottom_ = count_;
+    }
+
+    // At the end of the key line, white on red; the output window is the text area again
+    // afterwards.
+    void ShowStatus() {
+        const Window area = con_.window();
+        const uint8_t attribute = con_.attribute();
+        Text status;
+        status.AppendDecimal(bottom_, 4);
+        status.AppendTruncating(" - "_t);
+        status.AppendDecimal(count_);
+        WriteOnKeyLine(con_, 68, status);
+        con_.SetWindow(area.left, area.top, area.right, area.bottom);
+        con_.SetAttribute(attribute);
+    }
+
+private:
+    void WriteLine(uint8_t n) {
+        Text line;
+        lines_.Line(n, line);
+        con_.WriteLine(line);
+    }
+    void WriteLines(uint8_t first, uint8_t last) {
+        for (uint8_t n = first; n <= last; ++n) WriteLine(n);
+    }
+
+    Console& con_;
+    HelpLines& lines_;
+    uint8_t count_;
+    uint8_t bottom_ = 0;
+};
+
+void ShowMissingFile(Console& con, TextView directory) {
+    con.WriteLine(""_t);
+    con.WriteLine("                            ACHTUNG FEHLER !"_t);
+    con.WriteLine(""_t);
+    con.WriteLine(""_t);
+    Text message;
+    message.Assign(" Die Datei "_t);
+    message.AppendTruncating(kHelpFile);
+    message.AppendTruncating(" wurde im Verzeichnis "_t);
+    message.AppendTruncating(directory);
+    message.AppendTruncating(" nicht gefunden.."_t);
+    con.WriteLine(message);
+    WriteOnKeyLine(con, 2, " ESC = Abbruch.                                                    "_t);
+    while (con.ReadKey() != kKeyEsc) {
+    }
+}
+
+}  // namespace
+
+void ShowHelpText(Machine& pc, Console& con, uint8_t firstLine) {
+    CursorOff(con);
+    DrawLayout(con);
+    Text directory;
+    CurrentDirectory(pc, directory);
+    HelpLines lines(pc);
+    // A directory of that name is found by the search but cannot be opened: missing too.
+    if (!Exists(pc, kHelpFile) || !lines.Load(kHelpFile)) {
+        ShowMissingFile(con, directory);
+        return;
+    }
+    Viewer viewer(con, lines);
+    viewer.Home();
+    for (uint8_t i = 1; i < firstLine; ++i) viewer.Down();
+    viewer.ShowStatus();
+    for (;;) {
+        const uint8_t key = con.ReadKey();
+        if (key == kKeyEsc) return;  // the table goes with lines
+        if (key != 0) continue;
+        switch (con.ReadKey()) {
+        case kDown: viewer.Down(); break;
+        case kUp: viewer.Up(); break;
+        case kPgDn: viewer.PageDown(); break;
+        case kPgUp: viewer.PageUp(); break;
+        case kHome: viewer.Home(); break;
+        case kEnd: viewer.End(); break;
+        default: continue;
+        }
+        viewer.ShowStatus();
+    }
+}
+
+}  // namespace zw

@@ -1,0 +1,15 @@
+// The notice box: two cleared windows, the outer cyan, the inner blue.
+#include "common/screen/notice_box.h"
+
+namespace zw {
+
+void OpenNoticeBox(Console& con) {
+    con.SetWindow(16, 9, 64, 13);
+    con.SetBackground(3);
+    con.ClearWindow();
+    con.SetWindow(18, 10, 62, 12);
+    con.SetBackground(1);
+    con.ClearWindow();
+}
+
+}  // namespace zw
