@@ -2,6 +2,7 @@
 // that puts it back in front.
 #include "switcher/call_line.h"
 
+#include "common/disk/block_copy.h"
 #include "common/disk/dos_path.h"
 #include "common/disk/file_ops.h"
 #include "common/disk/text_lines.h"
@@ -71,12 +72,16 @@ void WriteScratchFile(Machine& pc) {
 
 // The rebuilt file takes the old one's place by two directory changes, never by writing the
 // live file over: a cut leaves either the old AUTOEXEC.BAT whole, or its bytes whole behind the
-// call line in the scratch file or in the new AUTOEXEC.BAT.
+// call line in the scratch file or in the new AUTOEXEC.BAT. Should the move be refused, the
+// scratch file is copied over instead.
 void ReplaceAutoexec(Machine& pc) {
     pc.FlushBuffers();
     pc.EnterUnbreakableSection();
     (void)Delete(pc, kAutoexec);
-    (void)pc.RenameFile(Asciiz(kScratch), Asciiz(kAutoexec));
+    if (!pc.RenameFile(Asciiz(kScratch), Asciiz(kAutoexec)).ok()) {
+        (void)BlockCopy(pc, kScratch, kAutoexec);
+        (void)Delete(pc, kScratch);
+    }
     pc.FlushBuffers();
     pc.LeaveUnbreakableSection();
 }
