@@ -2,7 +2,6 @@
 #include "switcher/drive_overview.h"
 
 #include "common/screen/cursor.h"
-#include "common/screen/frames.h"
 #include "common/screen/key_wait.h"
 #include "switcher/menu_background.h"
 

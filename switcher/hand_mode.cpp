@@ -41,8 +41,8 @@ void DrawBackground(Switcher& s) {
     DrawFooter(s);
 }
 
-// The help, drawn `lower` rows further down (its title box twice that); the program then ends with the cursor shown
-// in the bottom corner, so the prompt that follows has one.
+// The help, drawn `lower` rows further down (its title box twice that); the program then ends
+// with the cursor shown in the bottom corner, so the prompt that follows has one.
 [[noreturn]] void ShowHelpAndEnd(Switcher& s, uint8_t lower, TextView windows, uint8_t status) {
     Console& con = s.con;
     const auto row = [lower](uint8_t r) { return static_cast<uint8_t>(r + lower); };
