@@ -1,8 +1,139 @@
-// The call-line check. Until it is built the call line counts as present.
+// The call line "ZWEIWELT ZWEIWELT" in C:\AUTOEXEC.BAT: the check of every start and the guard
+// that puts it back in front.
 #include "switcher/call_line.h"
+
+#include "common/disk/block_copy.h"
+#include "common/disk/dos_path.h"
+#include "common/disk/file_ops.h"
+#include "common/disk/text_lines.h"
+#include "common/screen/key_labels.h"
+#include "common/screen/key_wait.h"
+#include "common/screen/title_and_message_window.h"
 
 namespace zw {
 
-uint8_t CheckCallLine(Switcher&) { return 0; }
+namespace {
+
+constexpr TextView kAutoexec = "C:\\AUTOEXEC.BAT"_t;
+constexpr TextView kSystemDirectory = "C:\\SYSTEME"_t;
+constexpr TextView kScratch = "C:\\SYSTEME\\PFAD_DAT"_t;
+constexpr TextView kCallLine = "ZWEIWELT ZWEIWELT"_t;
+
+bool BeginsWithCallLine(TextView line) { return Find(line, kCallLine) == 0; }
+
+// The lines of AUTOEXEC.BAT, each told to visit with its number; false when it cannot be
+// opened. Lines are read only to their first 255 characters, enough to see how they begin.
+template <typename Visit>
+bool ForEachLine(Machine& pc, Visit visit) {
+    SetAttributesQuietly(pc, kAutoexec, kAttrArchive);
+    const DosResult opened = pc.OpenFile(Asciiz(kAutoexec), kOpenRead);
+    if (!opened.ok()) return false;
+    TextLineReader reader(pc, opened.ax);
+    Text line;
+    for (uint16_t k = 1; reader.ReadLine(line) && visit(k, line.view()); ++k) {
+    }
+    (void)pc.CloseFile(opened.ax);
+    return true;
+}
+
+uint16_t CountLines(Machine& pc, bool& opened) {
+    uint16_t n = 0;
+    opened = ForEachLine(pc, [&](uint16_t, TextView) { return ++n, true; });
+    return n;
+}
+
+bool FirstLineIsCallLine(Machine& pc) {
+    bool first = false;
+    ForEachLine(pc, [&](uint16_t, TextView line) { return first = BeginsWithCallLine(line), false; });
+    return first;
+}
+
+// The scratch file: the call line, then AUTOEXEC.BAT's bytes as they are, so a line of any
+// length, a last line without CR LF and a closing Ctrl-Z all stay what they were.
+void WriteScratchFile(Machine& pc) {
+    if (!Exists(pc, kSystemDirectory)) (void)pc.MakeDirectory(Asciiz(kSystemDirectory));
+    SetAttributesQuietly(pc, kScratch, kAttrArchive);
+    const DosResult created = pc.CreateFile(Asciiz(kScratch), 0);
+    if (!created.ok()) EndWithIoError(pc, created.error());
+    WriteExactlyOrEnd(pc, created.ax, kCallLine.data(), kCallLine.size());
+    WriteExactlyOrEnd(pc, created.ax, "\r\n", 2);
+    const DosResult source = pc.OpenFile(Asciiz(kAutoexec), kOpenRead);
+    if (!source.ok()) EndWithIoError(pc, source.error());
+    uint8_t block[512];
+    for (;;) {
+        const DosResult read = pc.ReadFile(source.ax, block, sizeof block);
+        if (!read.ok()) EndWithIoError(pc, read.error());
+        if (read.ax == 0) break;
+        WriteExactlyOrEnd(pc, created.ax, block, read.ax);
+    }
+    CloseOrEnd(pc, source.ax);
+    CloseOrEnd(pc, created.ax);
+}
+
+// The rebuilt file takes the old one's place by two directory changes, never by writing the
+// live file over: a cut leaves either the old AUTOEXEC.BAT whole, or its bytes whole behind the
+// call line in the scratch file or in the new AUTOEXEC.BAT. Should the move be refused, the
+// scratch file is copied over instead.
+void ReplaceAutoexec(Machine& pc) {
+    pc.FlushBuffers();
+    pc.EnterUnbreakableSection();
+    (void)Delete(pc, kAutoexec);
+    if (!pc.RenameFile(Asciiz(kScratch), Asciiz(kAutoexec)).ok()) {
+        (void)BlockCopy(pc, kScratch, kAutoexec);
+        (void)Delete(pc, kScratch);
+    }
+    pc.FlushBuffers();
+    pc.LeaveUnbreakableSection();
+}
+
+void WriteWhite(Console& con, uint8_t row, TextView text) { WriteMessageLine(con, row, 15, text); }
+
+}  // namespace
+
+uint8_t CheckCallLine(Switcher& s) {
+    bool opened = false;
+    const uint16_t n = CountLines(s.pc, opened);
+    uint8_t missing = 1;
+    if (opened)
+        ForEachLine(s.pc, [&](uint16_t k, TextView line) {
+            if (BeginsWithCallLine(line) && k < n) missing = 0;
+            return true;
+        });
+    return missing;
+}
+
+void GuardCallLine(Switcher& s) {
+    Machine& pc = s.pc;
+    Console& con = s.con;
+    bool opened = false;
+    const uint16_t n = CountLines(pc, opened);
+    if (!opened || (n > 1 && FirstLineIsCallLine(pc))) return;
+
+    OpenMessageWindow(con, 16);
+    con.SetTextColor(14);
+    con.Write("        >> BITTE WARTEN DER ZWEIWELTAUFRUF WIRD ERST EINGEFÜGT <<        "_t);
+    WriteWhite(con, 10, "         Der Aufruf ZWEIWELT ZWEIWELT wurde in der gestarteten          "_t);
+    WriteWhite(con, 11, "         AUTOEXEC.BAT nicht gefunden und deshalb neu eingefügt.         "_t);
+    WriteMessageLine(con, 14, 16 + 12,
+                     "                 Bitte warten und keine Taste drücken.                  "_t);
+
+    WriteScratchFile(pc);
+    ReplaceAutoexec(pc);
+
+    OpenMessageWindow(con, 16);
+    con.SetTextColor(14);
+    if (FirstLineIsCallLine(pc)) {
+        con.Write("               >> DER ZWEIWELTAUFRUF WURDE EINGEFÜGT <<                 "_t);
+        WriteWhite(con, 10, "         Der Aufruf ZWEIWELT ZWEIWELT wurde in der gestarteten          "_t);
+        WriteWhite(con, 11, "                      AUTOEXEC.BAT neu eingefügt.                       "_t);
+    } else {
+        con.Write("         >> DER ZWEIWELTAUFRUF KONNTE NICHT EINGEFÜGT WERDEN <<         "_t);
+        WriteWhite(con, 10, "         Den Aufruf ZWEIWELT ZWEIWELT müssen Sie in der 1. Zeile        "_t);
+        WriteWhite(con, 11, "         der AUTOEXEC.BAT mit einem Editor selbst neu eintragen.        "_t);
+        WriteWhite(con, 12, "     Wenn diese Zeile fehlt, ist kein Betriebssystemwechsel möglich.    "_t);
+    }
+    DrawKeyLabel(con, 28, 51, kLabelCyan, " LEERTASTE = weiter."_t);
+    WaitForKey(con, kKeySpace);
+}
 
 }  // namespace zw

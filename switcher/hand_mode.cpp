@@ -1,11 +1,139 @@
-// Hand-mode screens. Until they are built the question keeps the system and the help only
-// ends the program with its status.
+// Hand-mode screens: the question whether to switch now, and the help that explains how to
+// leave Windows 95 by its own restart.
 #include "switcher/hand_mode.h"
+
+#include "common/disk_cache.h"
+#include "common/screen/cursor.h"
+#include "common/screen/frames.h"
+#include "switcher/closing_screens.h"
+#include "switcher/drive_overview.h"
+#include "switcher/menu_background.h"
+#include "switcher/title_frame.h"
 
 namespace zw {
 
-uint8_t ShowHandModeQuestion(Switcher&) { return 0; }
+namespace {
 
-void ShowWin95SwitchHelp(Switcher& s) { EndProgram(s.pc, kExitStartedInWin95Directory); }
+void WriteAt(Console& con, uint8_t column, uint8_t row, uint8_t colour, TextView text) {
+    con.SetTextColor(colour);
+    con.GotoXY(column, row);
+    con.Write(text);
+}
+
+// A box with its shadow, its lines in the colour given, left with its background set.
+void DrawShadowedBox(Console& con, uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2,
+                     uint8_t lines, uint8_t background) {
+    con.SetTextColor(lines);
+    DrawFrame(con, x1, y1, x2, y2, background);
+    DrawShadow(con, x1, y1, x2, y2, 0);
+    con.SetBackground(background);
+}
+
+// Three spaces and 53 single lines under a question at column 11.
+void WriteQuestionRule(Console& con, uint8_t row) {
+    WriteAt(con, 11, row, 14, "   "_t);
+    for (uint8_t i = 0; i < 53; ++i) con.Write(static_cast<char>(196));
+}
+
+void DrawBackground(Switcher& s) {
+    DrawMenuBackground(s.con);
+    DrawTitleFrame(s, TitleFrameBackground::kKeepBackground);
+    DrawFooter(s);
+}
+
+// The help, drawn `lower` rows further down (its title box twice that); the program then ends
+// with the cursor shown in the bottom corner, so the prompt that follows has one.
+[[noreturn]] void ShowHelpAndEnd(Switcher& s, uint8_t lower, TextView windows, uint8_t status) {
+    Console& con = s.con;
+    const auto row = [lower](uint8_t r) { return static_cast<uint8_t>(r + lower); };
+    SetFullScreenWindow(con);
+    const uint8_t title = static_cast<uint8_t>(3 + 2 * lower);
+    DrawShadowedBox(con, 9, static_cast<uint8_t>(title - 1), 71, static_cast<uint8_t>(title + 1),
+                    15, 4);
+    WriteAt(con, 12, title, 15, "PC-ZWEIWELT"_t);
+    WriteAt(con, 25, title, 14, " DIE HILFE ZUM ZWEIWELTSTART AUS WINDOWS-95"_t);
+    DrawShadowedBox(con, 4, row(8), 76, row(20), 15, 4);
+    WriteAt(con, 11, row(9), 14, "   SIE MÖCHTEN NUN ZUM BETRIEBSSYSTEM MS-DOS WECHSELN. ?"_t);
+    WriteQuestionRule(con, row(10));
+    WriteAt(con, 6, row(12), 11, windows);
+    con.SetTextColor(15);
+    DrawFrame(con, 6, row(14), 74, row(19), 4);
+    con.SetBackground(4);
+    WriteAt(con, 7, row(15), 14, "       Sie müssen nun das STARTMENÜ öffnen, BEENDEN wählen"_t);
+    WriteAt(con, 7, row(16), 10, "                          ════════════════  ══════════════"_t);
+    WriteAt(con, 7, row(17), 14, "             und danach WINDOWS NEU STARTEN wählen."_t);
+    WriteAt(con, 7, row(18), 10, "                        ══════════════════════════"_t);
+    WriteAt(con, 33, row(15), 15, "STARTMENÜ"_t);
+    WriteAt(con, 51, row(15), 15, "BEENDEN"_t);
+    WriteAt(con, 31, row(17), 15, "WINDOWS NEU STARTEN"_t);
+    con.GotoXY(79, 25);
+    CursorOn(con);
+    EndProgram(s.pc, status);
+}
+
+void DrawQuestion(Switcher& s, bool offerSwitch, bool cache) {
+    Console& con = s.con;
+    SetFullScreenWindow(con);
+    DrawShadowedBox(con, 4, 8, 76, 15, 15, 4);
+    WriteAt(con, 11, 9, 14, "   SIE MÖCHTEN ZUM BETRIEBSSYSTEM WINDOWS-95 WECHSELN. ?"_t);
+    WriteQuestionRule(con, 10);
+    WriteAt(con, 6, 11, 15, "DIE WAHL DES BETRIEBSSYSTEMS SOLLTE SCHON BEIM START DES PC ERFOLGEN."_t);
+    if (cache) {
+        WriteAt(con, 6, 13, 15, "   Das Datenträger-Cache-Programm SMARTDRV ist aktiv und würde beim "_t);
+        WriteAt(con, 6, 14, 15, "   Sytemwechsel zu Datenverlust führen, deshalb kein Sofortwechsel. "_t);
+    } else if (s.status == 0) {
+        WriteAt(con, 6, 13, 15, "   Wenn Sie aber ZWEIWELT NICHT AUS WINDOWS heraus gestartet haben, "_t);
+        WriteAt(con, 6, 14, 15, "  dann dann können Sie jetzt mit der ENTERTASTE den Wechsel starten."_t);
+    } else {
+        WriteAt(con, 6, 13, 15, "   Da Sie aber ZWEIWELT gestartet haben können Sie mit der F2-Taste "_t);
+        WriteAt(con, 6, 14, 15, "                      Ihre Festplatte überprüfen.                   "_t);
+    }
+    DrawShadowedBox(con, 4, 18, 20, 20, 15, 4);
+    WriteAt(con, 5, 19, 15, " ESC = ABBRUCH"_t);
+    DrawShadowedBox(con, 26, 18, 46, 20, 0, 3);
+    WriteAt(con, 27, 19, 0, " F2 = LAUFWERKTEST"_t);
+    if (offerSwitch) {
+        DrawShadowedBox(con, 52, 18, 76, 20, 15, 4);
+        WriteAt(con, 53, 19, 15, " ENTER = SYSTEMWECHSEL "_t);
+    }
+}
+
+}  // namespace
+
+uint8_t ShowHandModeQuestion(Switcher& s) {
+    for (;;) {
+        const bool cache = DetectDiskCache(s.pc) != kNoDiskCache;
+        DrawBackground(s);
+        if (s.currentSystem == kSystemWindows95)
+            ShowHelpAndEnd(s, 0, "         DAZU MÜSSEN SIE AUS WINDOWS-95 DIESE FENSTER ÖFFNEN."_t,
+                           kExitDone);
+        const bool offerSwitch = s.status == 0 && !cache;
+        DrawQuestion(s, offerSwitch, cache);
+        for (bool redraw = false; !redraw;) {
+            switch (s.con.ReadKey()) {
+            case kKeyEsc: ShowSwitcherEndScreen(s);
+            case kKeyF2:
+                DrawBackground(s);
+                ShowDriveOverview(s);
+                redraw = true;
+                break;
+            case kKeyEnter:
+                if (offerSwitch) return kStatusSwitchRequested;
+                break;
+            default: break;  // the 0 before a scan code and every other key
+            }
+        }
+    }
+}
+
+void ShowWin95SwitchHelp(Switcher& s) {
+    Console& con = s.con;
+    SetFullScreenWindow(con);
+    con.SetBackground(7);
+    con.SetTextColor(15);
+    con.ClearWindow();
+    ShowHelpAndEnd(s, 1, "      DAZU MÜSSEN SIE AUS WINDOWS-95 DIESE DREI FENSTER ÖFFNEN.."_t,
+                   kExitStartedInWin95Directory);
+}
 
 }  // namespace zw

@@ -5,9 +5,11 @@
 
 namespace zw {
 
-// The question screen; returns kStatusSwitchRequested when the user asks for a switch.
+// The question screen under MS-DOS, the help screen under Windows 95. Returns
+// kStatusSwitchRequested when the user asks for a switch, 0 after the help; ESC ends the
+// program with the end screen.
 uint8_t ShowHandModeQuestion(Switcher& s);
-// The help for switching from Windows 95; ends with status 111.
+// The help for a start from the Windows 95 directory; ends with status 111.
 [[noreturn]] void ShowWin95SwitchHelp(Switcher& s);
 
 }  // namespace zw

@@ -173,8 +173,8 @@ TEST(BootMenu, CharactersActAsTheKeysWithTheirCode) {
         {kSystemMsDos, "P", false, false},      {kSystemMsDos, "Q", false, false},
         {kSystemMsDos, "PGDN", false, false},   {kSystemWindows95, "H", true, false},
         {kSystemWindows95, "I", true, false},   {kSystemWindows95, "PGUP", true, false},
-        {kSystemMsDos, "<", true, true},        {kSystemMsDos, "F2", true, true},
-        {kSystemMsDos, "x UP", true, false},    {kSystemWindows95, "DOWN < ", false, true},
+        {kSystemMsDos, "< SPACE", true, true},        {kSystemMsDos, "F2 SPACE", true, true},
+        {kSystemMsDos, "x UP", true, false},    {kSystemWindows95, "DOWN < SPACE", false, true},
     };
     for (const Case& c : cases) {
         sim::Pc pc;

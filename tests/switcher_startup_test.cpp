@@ -81,10 +81,64 @@ TEST(SwitcherStart, EverythingCompleteAndNoKeyKeepsTheSystem) {
     }
 }
 
-// Pins the stub hand-mode question: goes when the question screen is built.
-TEST(SwitcherStart, HandModeEndsWithStatusZero) {
-    sim::Pc pc = Profile("complete-dos");
-    ExpectExit(Start(pc, "", "C:\\", ""), 0);
+const std::string kQuestion = "   SIE MÖCHTEN ZUM BETRIEBSSYSTEM WINDOWS-95 WECHSELN. ?";
+const std::string kHelpQuestion = "   SIE MÖCHTEN NUN ZUM BETRIEBSSYSTEM MS-DOS WECHSELN. ?";
+const std::string kEnterLabel = " ENTER = SYSTEMWECHSEL ";
+const std::string kOverviewLabel = " LEERTASTE = ZUM BOOTMENÜ ";
+
+// Started by hand under MS-DOS: the question's keys. ENTER opens the menu only without a disk
+// cache; F2 shows the drive overview and its space bar the question again.
+TEST(SwitcherStart, HandModeQuestionKeys) {
+    struct Case {
+        const char* keys;
+        sim::Smartdrv cache;
+        Kind kind;
+        uint8_t status;       // when exited
+        int headingRow;       // where kQuestion stands at the end, 0 = not on screen
+        bool enterLabel;
+        bool overview;
+    };
+    const Case cases[] = {
+        {"ESC", sim::Smartdrv::None, Kind::Exited, 101, 0, false, false},
+        {"", sim::Smartdrv::None, Kind::KeysRanOut, 0, 9, true, false},
+        {"x F1 ENTER", sim::Smartdrv::None, Kind::Exited, 0, 0, false, false},  // the menu ran out
+        {"ENTER", sim::Smartdrv::Multiplex, Kind::KeysRanOut, 0, 9, false, false},
+        {"ENTER ESC", sim::Smartdrv::Device, Kind::Exited, 101, 0, false, false},
+        {"F2", sim::Smartdrv::None, Kind::KeysRanOut, 0, 0, false, true},
+        {"F2 x SPACE", sim::Smartdrv::None, Kind::KeysRanOut, 0, 9, true, false},
+    };
+    for (const Case& c : cases) {
+        sim::Pc pc = Profile("complete-dos");
+        pc.settings().smartdrv = c.cache;
+        const sim::Outcome out = Start(pc, c.keys, "C:\\", "");
+        EXPECT_EQ(out.kind, c.kind) << c.keys;
+        if (c.kind == Kind::Exited) {
+            EXPECT_EQ(out.status, c.status) << c.keys;
+        }
+        EXPECT_EQ(probe::StartsWith(pc, 11, 9, kQuestion), c.headingRow == 9) << c.keys;
+        EXPECT_EQ(probe::StartsWith(pc, 53, 19, kEnterLabel), c.enterLabel) << c.keys;
+        EXPECT_EQ(probe::StartsWith(pc, 27, 24, kOverviewLabel), c.overview) << c.keys;
+    }
+}
+
+// Started by hand under Windows 95: the help, from C:\ with status 0, from the Windows 95
+// directory one row lower on grey with 111; both leave the cursor on for the prompt.
+TEST(SwitcherStart, HandModeHelpUnderWindows95) {
+    struct Case {
+        const char* cwd;
+        uint8_t status;
+        int lower;
+    };
+    for (const Case& c : {Case{"C:\\", 0, 0}, Case{"C:\\WIN-95", 111, 1}}) {
+        sim::Pc pc = Profile("complete-w95");
+        ExpectExit(Start(pc, "", c.cwd, ""), c.status);
+        EXPECT_TRUE(probe::StartsWith(pc, 11, 9 + c.lower, kHelpQuestion)) << probe::Row(pc, 9 + c.lower);
+        EXPECT_TRUE(probe::StartsWith(pc, 25, 3 + 2 * c.lower, " DIE HILFE ZUM ZWEIWELTSTART AUS WINDOWS-95"));
+        EXPECT_TRUE(probe::StartsWith(pc, 31, 17 + c.lower, "WINDOWS NEU STARTEN"));
+        EXPECT_EQ(probe::Attr(pc, 31, 17 + c.lower), 0x4F);
+        EXPECT_EQ(probe::Attr(pc, 1, 1), c.lower ? 0x7F : 0x10) << "grey screen or the pattern";
+        EXPECT_EQ(pc.CursorShape(), 0x0304) << c.cwd;
+    }
 }
 
 TEST(SwitcherStart, PreparedWindows95StaysInMsDos) {

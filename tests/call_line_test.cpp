@@ -1,0 +1,166 @@
+// The call line "ZWEIWELT ZWEIWELT" in C:\AUTOEXEC.BAT: what the check reports, what the guard
+// makes of the file (every byte of the user's kept behind the new first line), its screens,
+// and power cuts while it replaces the file.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "platform/sim/pc.h"
+#include "platform/sim/run.h"
+#include "switcher/call_line.h"
+#include "tests/kit/power_cut_sweep.h"
+#include "tests/screen_probe.h"
+
+namespace {
+
+using Kind = sim::Outcome::Kind;
+
+const std::string kCall = "ZWEIWELT ZWEIWELT\r\n";
+const std::string kAutoexec = "C:\\AUTOEXEC.BAT";
+const std::string kScratch = "C:\\SYSTEME\\PFAD_DAT";
+
+sim::Pc PcWith(const std::optional<std::string>& autoexec) {
+    sim::Pc pc;
+    if (autoexec) pc.HostWriteFile(kAutoexec, *autoexec);
+    return pc;
+}
+
+uint8_t Check(sim::Pc& pc) {
+    uint8_t missing = 9;
+    sim::RunProgram(pc, [&](zw::Machine& m) { zw::Switcher s(m); missing = zw::CheckCallLine(s); }, {});
+    return missing;
+}
+
+sim::Outcome Guard(sim::Pc& pc, const char* keys = "SPACE") {
+    sim::RunOptions options;
+    EXPECT_TRUE(sim::ParseKeys(keys, options.keys));
+    return sim::RunProgram(pc, [](zw::Machine& m) { zw::Switcher s(m); zw::GuardCallLine(s); }, options);
+}
+
+std::string Lines(int from, int to) {
+    std::string text;
+    for (int k = from; k <= to; ++k) text += "REM " + std::to_string(k) + "\r\n";
+    return text;
+}
+
+// Lines longer than 255 characters, a last line without CR LF and an editor's closing Ctrl-Z
+// go through byte for byte; the check only looks at how each line begins.
+TEST(CallLine, CheckAndGuardOverTheFilesTheyMeet) {
+    const std::string longLine = "SET PFAD=" + std::string(600, 'X') + "\r\n";
+    struct Case {
+        const char* what;
+        std::optional<std::string> file;
+        uint8_t before;  // the check on the file as it is
+        bool rewritten;  // the guard puts the call line in front
+        uint8_t after;   // the check after the guard
+    };
+    const Case cases[] = {
+        {"call line first", kCall + "@ECHO OFF\r\n", 0, false, 0},
+        {"call line with a parameter after it", "ZWEIWELT ZWEIWELT /X\r\nPROMPT $P$G\r\n", 0, false, 0},
+        {"only the call line", kCall, 1, true, 0},
+        {"call line in line 3 of 10", Lines(1, 2) + kCall + Lines(4, 10), 0, true, 0},
+        {"call line last", Lines(1, 2) + kCall, 1, true, 0},
+        {"lower case", "zweiwelt zweiwelt\r\nPROMPT $P$G\r\n", 1, true, 0},
+        {"not at the line's start", " ZWEIWELT ZWEIWELT\r\nPROMPT $P$G\r\n", 1, true, 0},
+        {"empty file", "", 1, true, 1},  // one line now: the call line as the last line
+        {"missing file", std::nullopt, 1, false, 1},
+        {"long lines kept", longLine + "PATH C:\\DOS\r\n" + longLine, 1, true, 0},
+        {"call line behind a long line", longLine + kCall + "PAUSE\r\n", 0, true, 0},
+        {"no CR LF at the end", "@ECHO OFF\r\nPATH C:\\DOS", 1, true, 0},
+        {"closing Ctrl-Z", "@ECHO OFF\r\nPATH C:\\DOS\r\n\x1A", 1, true, 0},
+        {"Ctrl-Z right after the last line", "@ECHO OFF\r\nPATH C:\\DOS\x1A", 1, true, 0},
+    };
+    for (const Case& c : cases) {
+        sim::Pc pc = PcWith(c.file);
+        EXPECT_EQ(Check(pc), c.before) << c.what;
+        const sim::Outcome out = Guard(pc);
+        EXPECT_EQ(out.kind, Kind::Exited) << c.what;
+        const auto file = pc.HostReadFile(kAutoexec);
+        if (!c.file) {
+            EXPECT_FALSE(file) << c.what;
+        } else {
+            EXPECT_EQ(file, c.rewritten ? kCall + *c.file : *c.file) << c.what;
+        }
+        EXPECT_FALSE(pc.HostReadFile(kScratch)) << c.what;
+        EXPECT_EQ(Check(pc), c.after) << c.what;
+        EXPECT_EQ(probe::StartsWith(pc, 4, 8, "               >> DER ZWEIWELTAUFRUF WURDE EINGEFÜGT <<"),
+                  c.rewritten)
+            << c.what;
+    }
+}
+
+// The Ctrl-Z is no line: a file of two lines and a Ctrl-Z has its call line (line 1 of 2 after
+// the guard, or in line 2 of 3) before its last line.
+TEST(CallLine, CtrlZIsNoLine) {
+    sim::Pc pc = PcWith("@ECHO OFF\r\n" + kCall + "\x1A");
+    EXPECT_EQ(Check(pc), 1) << "the call line is the last line";
+    pc = PcWith(kCall + "@ECHO OFF\r\n\x1A");
+    EXPECT_EQ(Check(pc), 0);
+}
+
+// The guard's screens: the result waits for the space bar alone; a file that cannot be read
+// back afterwards shows the failure text.
+TEST(CallLine, GuardScreens) {
+    sim::Pc pc = PcWith("@ECHO OFF\r\n");
+    EXPECT_EQ(Guard(pc, "").kind, Kind::KeysRanOut) << "waits for the space bar";
+    EXPECT_TRUE(probe::StartsWith(pc, 4, 8, "               >> DER ZWEIWELTAUFRUF WURDE EINGEFÜGT <<"));
+    EXPECT_TRUE(probe::StartsWith(pc, 4, 11, "                      AUTOEXEC.BAT neu eingefügt."));
+    EXPECT_TRUE(probe::StartsWith(pc, 29, 20, " LEERTASTE = weiter."));
+    EXPECT_EQ(probe::Attr(pc, 29, 20), 0x30);
+    EXPECT_EQ(probe::Text(pc, 4, 14, 20), std::string(20, ' ')) << "the blinking line is gone";
+
+    pc = PcWith("@ECHO OFF\r\n");
+    EXPECT_EQ(Guard(pc, "x ESC SPACE").kind, Kind::Exited) << "only the space bar goes on";
+
+    pc = PcWith("@ECHO OFF\r\n");
+    pc.FailCall(sim::Service::OpenFile, 3, zw::kErrAccessDenied);  // the reading back
+    EXPECT_EQ(Guard(pc).kind, Kind::Exited);
+    EXPECT_TRUE(probe::StartsWith(pc, 4, 8, "         >> DER ZWEIWELTAUFRUF KONNTE NICHT EINGEFÜGT WERDEN <<"));
+    EXPECT_TRUE(probe::StartsWith(pc, 4, 12, "     Wenn diese Zeile fehlt, ist kein Betriebssystemwechsel möglich."));
+}
+
+// A refused move of the rebuilt file still leaves it in place, copied over.
+TEST(CallLine, RefusedMoveIsCopiedInstead) {
+    sim::Pc pc = PcWith("@ECHO OFF\r\n");
+    pc.FailCall(sim::Service::RenameFile, 1, zw::kErrAccessDenied);
+    EXPECT_EQ(Guard(pc).kind, Kind::Exited);
+    EXPECT_EQ(pc.HostReadFile(kAutoexec), kCall + "@ECHO OFF\r\n");
+    EXPECT_FALSE(pc.HostReadFile(kScratch));
+}
+
+// Power cuts while the guard rewrites the file: at every cut the user's lines are whole in
+// C:\AUTOEXEC.BAT (as before, or behind the call line), or, between taking the old file away
+// and naming the new one, behind the call line in C:\SYSTEME\PFAD_DAT.
+TEST(CallLinePowerCut, TheUsersAutoexecIsNeverLostOrCut) {
+    const std::string users = "@ECHO OFF\r\nSET PFAD=" + std::string(700, 'Y') + "\r\nPATH C:\\DOS";
+    const auto make = [&] { return PcWith(users); };
+    sim::RunOptions options;
+    ASSERT_TRUE(sim::ParseKeys("SPACE", options.keys));
+    const auto program = [](zw::Machine& m) { zw::Switcher s(m); zw::GuardCallLine(s); };
+    const auto check = [&](sim::Pc& pc, const kit::DiskSnapshot&) {
+        kit::CheckFinding finding;
+        const auto live = pc.HostReadFile(kAutoexec);
+        const auto scratch = pc.HostReadFile(kScratch);
+        if (live == users) {
+            finding.found = "AUTOEXEC.BAT as before";
+        } else if (live == kCall + users) {
+            finding.found = "AUTOEXEC.BAT with the call line in front";
+        } else if (!live && scratch == kCall + users) {
+            finding.found = "no AUTOEXEC.BAT; PFAD_DAT whole with the call line in front";
+        } else {
+            finding.ok = false;
+            finding.found = live ? "AUTOEXEC.BAT cut (" + std::to_string(live->size()) + " bytes)"
+                                 : "no whole copy";
+        }
+        if (scratch && live) finding.found += "; PFAD_DAT left (" + std::to_string(scratch->size()) + " bytes)";
+        return finding;
+    };
+    const kit::SweepResult sweep = kit::SweepPowerCuts(make, program, options, check);
+    std::cout << sweep.writeCalls << " write-class calls\n" << sweep.Table();
+    EXPECT_TRUE(sweep.ok()) << sweep.Table();
+    EXPECT_GT(sweep.writeCalls, 5u);
+}
+
+}  // namespace
