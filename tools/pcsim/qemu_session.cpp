@@ -385,8 +385,9 @@ EngineResult Run::Go() {
 
     MakeImages();
     // Now and then, with many machines at once, the kernel stops in its disk set-up and never
-    // reaches the runner; nothing has been written then, so the boot is tried once more.
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    // reaches the runner; nothing has been written then, so the boot is tried again (twice:
+    // on a loaded machine a second stall in a row has been seen).
+    for (int attempt = 0; attempt < 3; ++attempt) {
         QemuMachine qemu(QemuArguments(), Path("monitor.sock"), Path("qemu.log"));
         if (!qemu.started()) {
             result_.message = "QEMU could not be started:\n" +
