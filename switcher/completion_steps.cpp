@@ -184,9 +184,11 @@ void SaveAllToRescueFloppy(Switcher& s) {
                 save(reserve);
             }
         save(kMarkerBoot4);
-        WriteMarkerFile(s.pc, kDirSystemeC, "003"_t, MarkerWriter::kSwitcher);
-        save(kMarkerFloppyComplete);
+        // C:\SYSTEME\NOTKENN.003 says the floppy is complete, so it is written last: a cut
+        // before it leaves the save to be done again at the next start.
         save(kMarkerTestDos);
+        WriteMarkerFile(s.pc, kDirSystemeA, "003"_t, MarkerWriter::kSwitcher);
+        WriteMarkerFile(s.pc, kDirSystemeC, "003"_t, MarkerWriter::kSwitcher);
         (void)Delete(s.pc, kMarkerSwitch);
     }
     (void)ChangeDirectory(s.pc, kRootC);

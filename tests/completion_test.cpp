@@ -3,6 +3,8 @@
 // completion action leaves on the disk.
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "platform/sim/run.h"
 #include "switcher/zweiwelt.h"
 #include "tests/kit/disk_snapshot.h"
+#include "tests/kit/power_cut_sweep.h"
 #include "tests/screen_probe.h"
 
 namespace {
@@ -155,6 +158,153 @@ TEST(BootCounter, ScreenNamesTheCountAndLCountsAgain) {
     EXPECT_TRUE(pc.HostAttributes("C:\\SYSTEME\\W2"));
     EXPECT_TRUE(probe::StartsWith(pc, 4, 12, kCountLater.substr(0, 45) + "1")) << probe::Row(pc, 12);
     EXPECT_EQ(probe::Attr(pc, 49, 12) & 0x0F, 14);
+}
+
+using Change = kit::DiskChange;
+using CK = kit::DiskChange::Kind;
+const std::string kBootW95 = "C:\\SYSTEME\\BOOT-W95.\xC4\xC4\xC4";
+
+struct ActionCase {
+    const char* name;
+    const char* profile;
+    std::vector<std::string> removed;
+    const char* keys;
+    std::vector<Change> changes;
+};
+
+// The Windows 95 backups: the boot sector, the boot files (reserve markers in both places
+// for a file Windows 95 does not have), C:\NOTKENN.003 last.
+const ActionCase kW95Backups{
+    "Windows 95 backups", "complete-w95",
+    {"C:\\SYSTEME\\W95-01", "C:\\SYSTEME\\W95-03", "C:\\SYSTEME\\W95-08R", "C:\\W95-08R", kBootW95,
+     "C:\\NOTKENN.003"},
+    "ENTER",
+    {{CK::Added, "C:\\NOTKENN.003", 33}, {CK::Added, kBootW95, 39}, {CK::Added, "C:\\SYSTEME\\W95-01", 32},
+     {CK::Added, "C:\\SYSTEME\\W95-03", 32}, {CK::Added, "C:\\SYSTEME\\W95-08R", 32},
+     {CK::Added, "C:\\W95-08R", 32}}};
+// Under MS-DOS: its backups, then the parked Windows 95 set from its backups.
+const ActionCase kDosBackupsAndParked{
+    "MS-DOS backups and parked files", "complete-dos", {"C:\\SYSTEME\\DOS-03", "C:\\W95-03"}, "ENTER",
+    {{CK::Added, "C:\\SYSTEME\\DOS-03", 32}, {CK::Added, "C:\\W95-03", 32}}};
+// Windows 95 active, a parked MS-DOS file missing: restored from its backup.
+const ActionCase kW95Parked{
+    "Windows 95 parked files", "complete-w95", {"C:\\DOS-01"}, "ENTER",
+    {{CK::Added, "C:\\DOS-01", 32}}};
+
+void ExpectAction(const ActionCase& c) {
+    sim::Pc pc = ProfileWithout(c.profile, c.removed);
+    const kit::DiskSnapshot before = kit::TakeSnapshot(pc);
+    const sim::Outcome out = Start(pc, c.keys);
+    EXPECT_EQ(out.kind, Kind::Exited) << c.name;
+    EXPECT_EQ(out.status, 0) << c.name << ": the menu follows and keeps the system";
+    EXPECT_TRUE(kit::ChangedExactly(before, kit::TakeSnapshot(pc), c.changes)) << c.name;
+}
+
+TEST(CompletionActions, EachLeavesExactlyItsFiles) {
+    for (const ActionCase* c : {&kW95Backups, &kDosBackupsAndParked, &kW95Parked}) ExpectAction(*c);
+}
+
+// The save to the rescue floppy: the whole set to A:\SYSTEME, C:\SYSTEME\NOTKENN.003 and its
+// copy, TEST-DOS.DOS, and the switch marker gone. Afterwards the menu.
+TEST(CompletionActions, FloppySave) {
+    sim::Pc pc = ProfileWithout("complete-dos", {"C:\\SYSTEME\\NOTKENN.003"});
+    pc.HostWriteFile("C:\\SYSTEME\\WECHSLE", "x\r\n", 0x20);
+    pc.PutDisketteIn("RESCUE");
+    const kit::DiskSnapshot before = kit::TakeSnapshot(pc);
+    const sim::Outcome out = Start(pc, "ENTER");
+    EXPECT_EQ(out.status, 0);
+    EXPECT_TRUE(kit::ChangedExactly(before, kit::TakeSnapshot(pc),
+                                    {{CK::Attributes, "A:\\SYSTEME\\BOOT-DOS.\xC4\xC4\xC4", 34},
+                                     {CK::Contents, "A:\\SYSTEME\\NOTKENN.003"},
+                                     {CK::Added, "A:\\SYSTEME\\TEST-DOS.DOS", 33},
+                                     {CK::Added, "A:\\SYSTEME\\W4", 33},
+                                     {CK::Added, "C:\\SYSTEME\\NOTKENN.003", 33},
+                                     {CK::Removed, "C:\\SYSTEME\\WECHSLE"}}));
+    EXPECT_EQ(pc.HostReadFile("A:\\SYSTEME\\NOTKENN.003"), pc.HostReadFile("C:\\SYSTEME\\NOTKENN.003"));
+}
+
+// ESC in the floppy test, then END: nothing copied, the screen again with the later pass's
+// line; ESC then the space bar goes back to the test.
+TEST(CompletionActions, FloppySaveGivenUpWithEnd) {
+    sim::Pc pc = ProfileWithout("complete-dos", {"C:\\SYSTEME\\NOTKENN.003"});
+    const kit::DiskSnapshot before = kit::TakeSnapshot(pc);
+    EXPECT_EQ(Start(pc, "ENTER ESC SPACE ESC END").kind, Kind::KeysRanOut);
+    EXPECT_TRUE(kit::ChangedExactly(before, kit::TakeSnapshot(pc)));
+    EXPECT_TRUE(probe::StartsWith(pc, 4, 15, "  SIE KÖNNEN ES ERNEUT VERSUCHEN, ODER DIE NOTSTARTDISKETTE STARTEN.. "));
+
+    sim::Pc confirm = ProfileWithout("complete-dos", {"C:\\SYSTEME\\NOTKENN.003"});
+    EXPECT_EQ(Start(confirm, "ENTER ESC").kind, Kind::KeysRanOut);
+    EXPECT_TRUE(probe::StartsWith(confirm, 4, 8, "    VORSICHT, EIN VORZEITIGER ABBRUCH GEFÄHRDET IHRE DATENSICHERHEIT.    "));
+    EXPECT_EQ(probe::Text(confirm, 24, 11, 9), "LEERTASTE");
+    EXPECT_EQ(probe::Attr(confirm, 24, 11) & 0x8F, 0x8E) << "blinking yellow";
+}
+
+// Power cuts during each completion action: every file the disk held before is still there
+// with its bytes (under its own name or the scratch name), the next start with ENTER takes
+// the action up again and reaches the menu, and the disk then is what the uncut run left.
+struct SweepCase {
+    const char* name;
+    std::function<sim::Pc()> makePc;
+};
+
+void SweepAction(const SweepCase& c) {
+    sim::RunOptions options;
+    options.tail = " ZWEIWELT";
+    ASSERT_TRUE(sim::ParseKeys("ENTER", options.keys));
+    sim::Pc uncut = c.makePc();
+    ASSERT_EQ(sim::RunProgram(uncut, zw::RunZweiwelt, options).status, 0) << c.name;
+    const kit::DiskSnapshot done = kit::TakeSnapshot(uncut);
+
+    const kit::SweepResult sweep = kit::SweepPowerCuts(
+        c.makePc, zw::RunZweiwelt, options, [&](sim::Pc& pc, const kit::DiskSnapshot& before) {
+            kit::CheckFinding finding;
+            std::multiset<std::string> present;
+            for (const auto& [path, entry] : kit::TakeSnapshot(pc).entries) present.insert(entry.bytes);
+            for (const auto& [path, entry] : before.entries)
+                if (!(entry.attributes & zw::kAttrDirectory) && present.count(entry.bytes) == 0 &&
+                    path.find("NOTKENN") == std::string::npos) {  // markers are written anew
+                    finding.ok = false;
+                    finding.found += "LOST " + sim::Cp437ToUtf8(path) + "; ";
+                }
+            const sim::Outcome next = sim::RunProgram(pc, zw::RunZweiwelt, options);
+            if (next.kind != Kind::Exited || next.status != 0) {
+                finding.ok = false;
+                finding.found += "next start does not reach the menu; ";
+                return finding;
+            }
+            const auto rest = kit::ChangesBetween(done, kit::TakeSnapshot(pc));
+            for (const auto& change : rest) {
+                // A scratch file left by a cut between its copy and its rename is taken up by
+                // the next copy into that directory. A cut while a copy had its source's
+                // attributes at 32 leaves them there: the file and its bytes are whole. A marker
+                // counts by its existence; nobody reads its text, so a cut inside it is harmless.
+                finding.found += kit::Describe(change) + "; ";
+                const bool marker = change.path.find("NOTKENN") != std::string::npos;
+                if (change.path.find("ZWKOPIE") == std::string::npos && change.kind != CK::Attributes &&
+                    !(marker && change.kind == CK::Contents))
+                    finding.ok = false;
+            }
+            finding.found += "next start: ENTER, then the menu";
+            return finding;
+        });
+    std::cout << c.name << ": " << sweep.writeCalls << " write-class calls\n" << sweep.Table();
+    EXPECT_GT(sweep.writeCalls, 0u) << c.name;
+    EXPECT_TRUE(sweep.ok()) << c.name << "\n" << sweep.Table();
+}
+
+sim::Pc AfterAction(const ActionCase& a) { return ProfileWithout(a.profile, a.removed); }
+
+TEST(CompletionPowerCut, Windows95Backups) { SweepAction({kW95Backups.name, [] { return AfterAction(kW95Backups); }}); }
+TEST(CompletionPowerCut, MsDosBackupsAndParkedFiles) {
+    SweepAction({kDosBackupsAndParked.name, [] { return AfterAction(kDosBackupsAndParked); }});
+}
+TEST(CompletionPowerCut, Windows95ParkedFiles) { SweepAction({kW95Parked.name, [] { return AfterAction(kW95Parked); }}); }
+TEST(CompletionPowerCut, FloppySave) {
+    SweepAction({"floppy save", [] {
+                     sim::Pc pc = ProfileWithout("complete-dos", {"C:\\SYSTEME\\NOTKENN.003"});
+                     pc.PutDisketteIn("RESCUE");
+                     return pc;
+                 }});
 }
 
 }  // namespace
