@@ -1,9 +1,78 @@
-// Boot counter and TEST-DOS.DOS. Until they are built a start counts nothing.
+// The first four Windows 95 starts, counted with the markers W1 to W4 in C:\SYSTEME, and the
+// check of Windows 95's copies of the MS-DOS start files.
 #include "switcher/boot_counter.h"
+
+#include "common/disk/catalogue.h"
+#include "common/disk/completeness.h"
+#include "common/disk/dos_path.h"
+#include "common/disk/file_ops.h"
+#include "common/disk/text_file.h"
+#include "common/screen/key_labels.h"
+#include "common/screen/key_wait.h"
+#include "common/screen/title_and_message_window.h"
+#include "switcher/closing_screens.h"
 
 namespace zw {
 
-void CountWindows95Start(Switcher&) {}
-void CheckWin95DosFiles(Switcher&, StartCheckPass&) {}
+namespace {
+
+constexpr TextView kCounterMarkers[4] = {kMarkerBoot1, kMarkerBoot2, kMarkerBoot3, kMarkerBoot4};
+
+}  // namespace
+
+void CountWindows95Start(Switcher& s) {
+    uint8_t found = 0;
+    for (uint8_t n = 4; n >= 1 && found == 0; --n)
+        if (Exists(s.pc, kCounterMarkers[n - 1])) found = n;
+    s.bootCounter = found;
+    if (found < 4) {
+        // The next marker is written before the present one goes: a cut in between leaves
+        // the higher count, never none.
+        WriteTextFile(s.pc, kCounterMarkers[found], kBootCounterLine);
+        if (found > 0) {
+            SetAttributesQuietly(s.pc, kCounterMarkers[found - 1], 32);
+            (void)Delete(s.pc, kCounterMarkers[found - 1]);
+        }
+        if (found == 0 && CountWin95DosFilesPresent(s.pc) == 5)
+            WriteTextFile(s.pc, kMarkerTestDos, kTestDosLine);
+    }
+    (void)ChangeDirectory(s.pc, kRootC);
+}
+
+void CheckWin95DosFiles(Switcher& s, StartCheckPass& pass) {
+    if (pass.dosFilesPresent >= 5) return;
+    const bool testDos = Exists(s.pc, kMarkerTestDos);
+    Console& con = s.con;
+    OpenMessageWindow(con, 16);
+    WriteMessageLine(con, 8, 14,
+                     "     <<<< WINDOWS-95 IST AKTIV, ABER SICHERUNGSDATEIEN FEHLEN >>>>     "_t);
+    WriteMessageLine(con, 10, 15,
+                     "     Windows-95 muss auf C:\\ MS-DOS-Systemdateien gesichert haben.    "_t);
+    WriteMessageLine(con, 11, 15,
+                     "  Wenn diese Dateien fehlen entstehen Partitionsfehler im DOS-Modus.  "_t);
+    con.SetBackground(7);
+    WriteMessageLine(con, 12, 1,
+                     "             - Die Liste der fehlenden Dateinamen mit Pfad. -            "_t);
+    con.GotoXY(4, 13);
+    for (uint8_t i = 0; i < 73; ++i) con.Write(' ');
+    con.GotoXY(4, 13);
+    con.SetTextColor(0);
+    static constexpr TextView kFiles[5] = {kConfigDos, kAutoexecDos, kCommandDos, kIoDos, kMsdosDos};
+    for (uint8_t i = 0; i < 5; ++i) {
+        if (Exists(s.pc, kFiles[i])) continue;
+        con.Write(kFiles[i]);
+        if (i < 4) con.Write("  "_t);
+    }
+    con.SetBackground(4);
+    if (testDos) {
+        WriteMessageLine(con, 14, 14, "  WENN SIE DIESE DATEIEN VERSEHENTLICH GELÖSCHT HABEN, DANN DATEIEN   "_t);
+        WriteMessageLine(con, 15, 14, "    WIEDER HERSTELLEN, ODER DIE ZWEIWELT-NOTSTARTDISKETTE STARTEN.    "_t);
+    } else {
+        WriteMessageLine(con, 14, 14, "   WENN DIESE DATEIEN VON WINDOWS-95 NICHT ANGELEGT WURDEN, DANN      "_t);
+        WriteMessageLine(con, 15, 14, "  WINDOWS-95 DEINSTALLIEREN UND DANACH ERNEUT RICHTIG INSTALLIEREN.   "_t);
+    }
+    DrawKeyLabel(con, s.startMode == kBootMode ? kLabelSpaceContinueStart : kLabelEscCancel);
+    if (WaitForKey(con, kKeyEsc, kKeySpace, 'l') != 'l') ShowStayScreen(s);
+}
 
 }  // namespace zw

@@ -136,14 +136,15 @@ TEST_F(PcsimCli, ArgumentErrorsExitWith2) {
 }
 
 TEST_F(PcsimCli, RunPrintsTheScreenThenHowTheProgramEndedOnEveryProfile) {
-    // ESC leaves the one screen that waits for a key (plain: not installed yet); on a
-    // complete PC it stops the menu's countdown and ENTER keeps the active system.
+    // ESC leaves the error screen of a PC not installed yet; on a complete PC it stops the
+    // menu's countdown and ENTER keeps the active system; the space bar goes on from the
+    // prepared screen, where ESC and ENTER do nothing.
     for (const std::string profile :
          {"plain", "prepared-c", "prepared-d", "complete-dos", "complete-w95"}) {
         const std::string pc = NewPc("run-" + profile, profile);
         const std::string dump = Host("screen-" + profile + ".bin");
         const Result result =
-            Run({"run", pc, "--keys", "ESC ENTER", "--dump", dump, "--", "zweiwelt.exe", "ZWEIWELT"});
+            Run({"run", pc, "--keys", "ESC ENTER SPACE", "--dump", dump, "--", "zweiwelt.exe", "ZWEIWELT"});
         ASSERT_EQ(result.status, 0) << profile << ": " << result.err;
         const std::vector<std::string> lines = Lines(result.out);
         ASSERT_EQ(lines.size(), 26u) << profile << ":\n" << result.out;

@@ -141,10 +141,11 @@ TEST(SwitcherStart, HandModeHelpUnderWindows95) {
     }
 }
 
+// The letter l leaves the prepared screen as if its wait had ended: the passes end.
 TEST(SwitcherStart, PreparedWindows95StaysInMsDos) {
     for (const char* profile : {"prepared-c", "prepared-d"}) {
         sim::Pc pc = Profile(profile);
-        ExpectExit(Start(pc), 100);
+        ExpectExit(Start(pc, "l"), 100);
         ExpectClosingFrame(pc, 5, kEndTitle);
         EXPECT_EQ(probe::Text(pc, 6, 4, 67),
                   "              DER PC BLEIBT IM BETRIEBSSYSTEM MS-DOS.              ")

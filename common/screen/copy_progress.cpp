@@ -42,21 +42,47 @@ private:
     uint8_t turns_ = 1;
 };
 
+// The file line naming target; false (with " 00.") when source is missing.
+bool StartFileLine(Machine& pc, Console& con, uint8_t row, TextView source, TextView target) {
+    con.GotoXY(kNameColumn - 1, row);
+    for (uint8_t i = 0; i < 38; ++i) con.Write(' ');
+    WriteAt(con, kNameColumn, row, 15, target);
+    if (Exists(pc, source)) return true;
+    WriteAt(con, kResultColumn, row, 11, " 00."_t);
+    return false;
+}
+
 }  // namespace
 
 void CopyWithProgress(Machine& pc, Console& con, uint8_t row, TextView source, TextView target,
                       uint8_t attributes, uint8_t& spinner) {
-    con.GotoXY(kNameColumn - 1, row);
-    for (uint8_t i = 0; i < 38; ++i) con.Write(' ');
-    WriteAt(con, kNameColumn, row, 15, target);
-    if (!Exists(pc, source)) {
-        WriteAt(con, kResultColumn, row, 11, " 00."_t);
-        return;
-    }
+    if (!StartFileLine(pc, con, row, source, target)) return;
     Spinner progress(con, row, spinner);
     (void)BlockCopy(pc, source, target, &progress);
     SetAttributesQuietly(pc, source, attributes);
     SetAttributesQuietly(pc, target, attributes);
+    WriteAt(con, kResultColumn, row, 10, " OK."_t);
+}
+
+void ReplaceWithProgress(Machine& pc, Console& con, uint8_t row, TextView source,
+                         TextView target, uint8_t attributes, uint8_t& spinner) {
+    if (!StartFileLine(pc, con, row, source, target)) return;
+    // The scratch file stands in the target's directory, so the rename stays on its drive.
+    Text scratch;
+    uint8_t cut = 0;
+    for (uint8_t i = 0; i < target.size(); ++i)
+        if (target[i] == '\\') cut = static_cast<uint8_t>(i + 1);
+    for (uint8_t i = 0; i < cut; ++i) scratch.AppendTruncating(target[i]);
+    scratch.AppendTruncating(kReplaceScratchName);
+    SetAttributesQuietly(pc, scratch, 32);
+    (void)Delete(pc, scratch);
+    Spinner progress(con, row, spinner);
+    (void)BlockCopy(pc, source, scratch, &progress);
+    SetAttributesQuietly(pc, source, attributes);
+    SetAttributesQuietly(pc, scratch, attributes);
+    SetAttributesQuietly(pc, target, 32);
+    (void)Delete(pc, target);
+    RenameWithRetry(pc, scratch, target);
     WriteAt(con, kResultColumn, row, 10, " OK."_t);
 }
 

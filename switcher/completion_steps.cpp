@@ -1,0 +1,197 @@
+// Completing the saved data: the active system's backups, the parked files from their
+// backups, and the save to the rescue floppy, each on the progress screen.
+#include "switcher/completion_steps.h"
+
+#include "common/disk/boot_sector_files.h"
+#include "common/disk/catalogue.h"
+#include "common/disk/completeness.h"
+#include "common/disk/dos_path.h"
+#include "common/disk/file_ops.h"
+#include "common/disk/marker_files.h"
+#include "common/screen/copy_progress.h"
+#include "common/screen/key_labels.h"
+#include "common/screen/key_wait.h"
+#include "common/screen/rescue_floppy_test.h"
+#include "common/screen/rule_line.h"
+#include "common/screen/title_and_message_window.h"
+#include "common/disk/system_recognition.h"
+
+namespace zw {
+
+namespace {
+
+constexpr uint8_t kFileRow = 10;
+constexpr TextView kSingleRule =
+    "─────────────────────────────────────────────────────────────────────────"_t;
+constexpr TextView kNoKeyPlease =
+    "       Bitte keine Taste drücken und den Bildschirmtexten folgen..       "_t;
+
+void DrawFrame(Console& con, TextView heading, TextView fileLabel) {
+    OpenMessageWindow(con, 15);
+    WriteMessageLine(con, 8, 14, heading);
+    WriteMessageLine(con, 9, 11, kDoubleRule);
+    WriteMessageLine(con, kFileRow, 11, fileLabel);
+    WriteMessageLine(con, 11, 11, kSingleRule);
+    WriteMessageLine(con, 13, 15, kNoKeyPlease);
+}
+
+void ShowProgressScreen(Switcher& s) {
+    if (s.currentSystem == kSystemMsDos)
+        DrawFrame(s.con, "      <<<<< ALLE GESICHERTEN SYSTEMDATEN WERDEN KOMPLETTIERT. >>>>>      "_t,
+                  " Bearbeite die Datei   :                                                 "_t);
+    else
+        DrawFrame(s.con, " <<<<< DIE GESICHERTEN WINDOWS-95-SYSTEMDATEN WERDEN KOMPLETTIERT. >>>>> "_t,
+                  " Erzeuge die Zieldatei :                                                 "_t);
+}
+
+// The copy keeps the source's attributes; a missing source shows " 00." and is skipped.
+// A target that exists is replaced only by a whole copy.
+void Copy(Switcher& s, TextView source, TextView target, uint8_t& spinner) {
+    uint8_t attributes = 32;
+    (void)QueryAttributes(s.pc, source, attributes);
+    ReplaceWithProgress(s.pc, s.con, kFileRow, source, target, attributes, spinner);
+}
+
+void Reserve(TextView file, Text& out) { ReserveMarkerOf(file, out); }
+
+// The same name under C:\ instead of C:\SYSTEME\ (or A:\SYSTEME\ instead of C:\SYSTEME\).
+void InRoot(TextView backup, Text& out) {
+    out.Assign(kRootC);
+    for (uint8_t i = kDirSystemeC.size() + 1; i < backup.size(); ++i) out.AppendTruncating(backup[i]);
+}
+void OnFloppy(TextView backup, Text& out) {
+    out.Assign(backup);
+    out.chars[0] = 'A';
+}
+
+void DrawSwitcherFloppyFrame(Console& con) {
+    DrawFrame(con, "            <<<<<  SYSTEMDATEN MÜSSEN GESICHERT WERDEN.  >>>>>           "_t,
+              " Bearbeite die Datei   :                                                 "_t);
+}
+constexpr FloppyTestLook kSwitcherFloppyTest{DrawSwitcherFloppyFrame, false};
+
+// After ESC in the floppy test: true when the user gives up with the END key.
+bool ConfirmFloppyAbort(Console& con) {
+    OpenMessageWindow(con, 16);
+    WriteMessageLine(con, 8, 14, "    VORSICHT, EIN VORZEITIGER ABBRUCH GEFÄHRDET IHRE DATENSICHERHEIT.    "_t);
+    WriteMessageLine(con, 9, 11, "    ═════════════════════════════════════════════════════════════════    "_t);
+    WriteMessageLine(con, 11, 15, "           BITTE DIE LEERTASTE DRÜCKEN UND WEITER IM PROGRAMM.           "_t);
+    con.SetTextColor(14 + 16);
+    con.GotoXY(4 + 20, 11);
+    con.Write("LEERTASTE"_t);
+    WriteMessageLine(con, 13, 15, "  Die ZWEIWELT-NOTSTARTDISKETTE ist Ihre einzige Hilfe bei Datenverlust  "_t);
+    WriteMessageLine(con, 14, 15, "  auf der Festplatte und jetzt ist die letzte Sicherung von Windows-95.  "_t);
+    DrawKeyLabel(con, 3, 26, kLabelRedWhite, " ENDE-TASTE = Abbruch "_t);
+    DrawKeyLabel(con, 40, 77, kLabelRedWhite, " Aber mein Vorschlag die LEERTASTE."_t);
+    con.SetBackground(1);
+    con.SetTextColor(14);
+    con.GotoXY(28, 20);
+    con.Write("─────>"_t);
+    con.SetTextColor(0);
+    con.GotoXY(34, 20);
+    con.Write("─────>"_t);
+    // The END key's scan code is also the letter O.
+    const uint8_t key = WaitForKey(con, kKeySpace, kKeyEnd);
+    if (key == kKeySpace) return false;
+    DrawFrame(con, "            <<<<<   SYSTEMDATEN-SICHERUNG ABGEBROCHEN.   >>>>>           "_t,
+              "                 Die Notstartdiskette wurde nicht ergänzt.!              "_t);
+    return true;
+}
+
+}  // namespace
+
+void CompleteActiveBackups(Switcher& s) {
+    ShowProgressScreen(s);
+    uint8_t spinner = 0;
+    Text reserve, rootReserve;
+    if (s.currentSystem == kSystemMsDos) {
+        for (uint8_t i = 2; i < kDosSlotCount; ++i) {
+            const Slot& slot = kDosSet[i];
+            if (slot.optional && !Exists(s.pc, slot.live)) {
+                Reserve(slot.backup, reserve);
+                WriteReserveMarker(s.pc, reserve);
+                continue;
+            }
+            Copy(s, slot.live, slot.backup, spinner);
+        }
+    } else {
+        const BootFileResult saved = SaveLiveBootSector(s.pc, s.sector, kSwitcherSystemTexts);
+        if (saved != kBootFileOk) s.status = saved;
+        for (const Slot& slot : kW95Set) {
+            if (slot.optional && !Exists(s.pc, slot.live)) {
+                Reserve(slot.backup, reserve);
+                WriteReserveMarker(s.pc, reserve);
+                InRoot(reserve, rootReserve);
+                WriteReserveMarker(s.pc, rootReserve);
+                continue;
+            }
+            Copy(s, slot.live, slot.backup, spinner);
+        }
+        WriteMarkerFile(s.pc, "C:"_t, "003"_t, MarkerWriter::kSwitcher);
+    }
+    (void)ChangeDirectory(s.pc, kRootC);
+}
+
+void RestoreParkedFiles(Switcher& s) {
+    ShowProgressScreen(s);
+    uint8_t spinner = 0;
+    Text reserve, target;
+    const bool dos = s.currentSystem == kSystemMsDos;
+    const Slot* set = dos ? kW95Set : kDosSet;
+    const uint8_t count = dos ? kW95SlotCount : kDosSlotCount;
+    for (uint8_t i = 0; i < count; ++i) Copy(s, set[i].backup, set[i].parked, spinner);
+    for (uint8_t i = 0; i < count; ++i) {
+        if (!set[i].optional) continue;
+        Reserve(set[i].backup, reserve);
+        InRoot(reserve, target);
+        Copy(s, reserve, target, spinner);
+    }
+    (void)ChangeDirectory(s.pc, kRootC);
+}
+
+void SaveAllToRescueFloppy(Switcher& s) {
+    ShowProgressScreen(s);
+    s.status = kRescueFloppyMode;
+    for (;;) {
+        uint8_t state = kRescueFloppyMode;
+        TestRescueFloppy(s.pc, s.con, state, kSwitcherFloppyTest);
+        if (state == 0) {
+            s.status = 0;
+            break;
+        }
+        if (ConfirmFloppyAbort(s.con)) break;
+    }
+    if (s.status == 0) {
+        ShowProgressScreen(s);
+        uint8_t spinner = 0;
+        Text floppy, reserve;
+        auto save = [&](TextView backup) {
+            OnFloppy(backup, floppy);
+            Copy(s, backup, floppy, spinner);
+        };
+        save(kBootDosC);
+        for (const Slot& slot : kDosSet) save(slot.backup);
+        for (const Slot& slot : kDosSet)
+            if (slot.optional) {
+                Reserve(slot.backup, reserve);
+                save(reserve);
+            }
+        save(kBootW95C);
+        for (const Slot& slot : kW95Set) save(slot.backup);
+        for (const Slot& slot : kW95Set)
+            if (slot.optional) {
+                Reserve(slot.backup, reserve);
+                save(reserve);
+            }
+        save(kMarkerBoot4);
+        // C:\SYSTEME\NOTKENN.003 says the floppy is complete, so it is written last: a cut
+        // before it leaves the save to be done again at the next start.
+        save(kMarkerTestDos);
+        WriteMarkerFile(s.pc, kDirSystemeA, "003"_t, MarkerWriter::kSwitcher);
+        WriteMarkerFile(s.pc, kDirSystemeC, "003"_t, MarkerWriter::kSwitcher);
+        (void)Delete(s.pc, kMarkerSwitch);
+    }
+    (void)ChangeDirectory(s.pc, kRootC);
+}
+
+}  // namespace zw

@@ -1,0 +1,316 @@
+// The completion after Windows 95's set-up as the switcher runs it at each start: which state
+// screen a disk shows, its keys, the boot counter over successive starts, and what each
+// completion action leaves on the disk.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/sim/pc.h"
+#include "platform/sim/profiles/profiles.h"
+#include "platform/sim/run.h"
+#include "switcher/zweiwelt.h"
+#include "tests/kit/disk_snapshot.h"
+#include "tests/kit/power_cut_sweep.h"
+#include "tests/screen_probe.h"
+
+namespace {
+
+using Kind = sim::Outcome::Kind;
+
+sim::Pc ProfileWithout(const char* name, const std::vector<std::string>& removed) {
+    sim::Pc pc;
+    EXPECT_TRUE(sim::MakeProfile(name, pc)) << name;
+    for (const std::string& path : removed) {
+        EXPECT_TRUE(pc.HostAttributes(path)) << path;
+        pc.HostRemove(path);
+    }
+    return pc;
+}
+
+sim::Outcome Start(sim::Pc& pc, const std::string& keys, const std::string& tail = " ZWEIWELT") {
+    sim::RunOptions options;
+    options.tail = tail;
+    EXPECT_TRUE(sim::ParseKeys(keys, options.keys)) << keys;
+    return sim::RunProgram(pc, zw::RunZweiwelt, options);
+}
+
+const std::string kCountFirst = "      DIESER 1. BOOTSTART WURDE VON ZWEIWELT SOEBEN REGISTRIERT..      ";
+const std::string kCountLater = "    BEI DER NEUINSTALLATION WURDE ERST DER   BOOTSTART REGISTRIERT.    ";
+const std::string kW95Incomplete = "       Die Zweiweltdaten für WINDOWS-95 sind noch unvollständig.      ";
+
+// The first check that applies draws the screen: heading on row 8, and one telling row.
+TEST(StateScreens, OrderOfEvaluation) {
+    struct Case {
+        const char* name;
+        const char* profile;
+        std::vector<std::string> removed;
+        std::string heading;
+        int row;
+        std::string line;
+    };
+    const std::string kPreparedC = " <<<  WINDOWS-95-INSTALLATION WURDE AUF LAUFWERK C: VORBEREITET.  >>> ";
+    const std::string kSetUpC = "          <<<<  WINDOWS-95 AUF LAUFWERK C: INSTALLIERT  >>>>          ";
+    const std::string kActiveC = "     <<<<  WINDOWS-95 AUF LAUFWERK C: INSTALLIERT UND AKTIV  >>>>     ";
+    const std::string kFault = "Bei den gesicherten System,- oder Bootdaten wurde ein Fehler gefunden.";
+    const Case cases[] = {
+        {"prepared on C:", "prepared-c", {}, kPreparedC, 13,
+         "                aber nur im Verzeichnis C:\\WIN-95.                    "},
+        {"prepared on D:", "prepared-d", {},
+         " <<<  WINDOWS-95-INSTALLATION WURDE AUF LAUFWERK D: VORBEREITET.  >>> ", 13,
+         "                aber nur im Verzeichnis D:\\WIN-95.                    "},
+        // The call line is there, so a missing backup still shows the plain prepared screen.
+        {"prepared, a backup missing", "prepared-c", {"C:\\SYSTEME\\DOS-03"}, kPreparedC, 11,
+         "      Die neuen Verzeichnisse von Windows 95 wurden vorbereitet.      "},
+        {"MS-DOS: a backup missing", "complete-dos", {"C:\\SYSTEME\\DOS-03"}, kSetUpC, 12, kFault},
+        {"MS-DOS: a parked file missing", "complete-dos", {"C:\\W95-03"}, kSetUpC, 12, kFault},
+        {"MS-DOS: floppy not complete", "complete-dos", {"C:\\SYSTEME\\NOTKENN.003"}, kSetUpC, 15,
+         "    Legen Sie nun auch die Zweiwelt-Notstartdiskette in Laufwerk A:   "},
+        {"MS-DOS: data not saved", "complete-dos", {"C:\\NOTKENN.003"}, kSetUpC, 12,
+         "Bei den gesicherten Systemdaten wurde ein unbekannter Fehler gefunden."},
+        {"MS-DOS: neither marker", "complete-dos", {"C:\\NOTKENN.003", "C:\\SYSTEME\\NOTKENN.003"},
+         kSetUpC, 12, "Bei den gesicherten Systemdaten wurde ein unbekannter Fehler gefunden."},
+        {"Windows 95: first start", "complete-w95", {"C:\\SYSTEME\\W4", "C:\\NOTKENN.003"}, kActiveC,
+         12, kCountFirst},
+        {"Windows 95: data not saved", "complete-w95", {"C:\\NOTKENN.003"}, kActiveC, 10, kW95Incomplete},
+        {"Windows 95: a backup missing", "complete-w95", {"C:\\SYSTEME\\W95-03"}, kActiveC, 10,
+         kW95Incomplete},
+        // Both: the backups win over the parked set.
+        {"Windows 95: backup and parked file", "complete-w95", {"C:\\SYSTEME\\W95-03", "C:\\DOS-01"},
+         kActiveC, 10, kW95Incomplete},
+        {"Windows 95: a parked file missing", "complete-w95", {"C:\\DOS-01"}, kActiveC, 12,
+         "  NUR WENN SIE SICHER SIND, WINDOWS-95 WURDE VOLLSTÄNDIG INSTALLIERT, "},
+        {"Windows 95: its MS-DOS files", "complete-w95", {"C:\\IO.DOS"},
+         "     <<<< WINDOWS-95 IST AKTIV, ABER SICHERUNGSDATEIEN FEHLEN >>>>     ", 13, "C:\\IO.DOS"},
+    };
+    for (const Case& c : cases) {
+        sim::Pc pc = ProfileWithout(c.profile, c.removed);
+        EXPECT_EQ(Start(pc, "").kind, Kind::KeysRanOut) << c.name;
+        EXPECT_TRUE(probe::StartsWith(pc, 4, 8, c.heading)) << c.name << "\n" << probe::Row(pc, 8);
+        EXPECT_TRUE(probe::StartsWith(pc, 4, c.row, c.line)) << c.name << "\n" << probe::Row(pc, c.row);
+    }
+}
+
+// ENTER only where a repair is offered; l leaves at once; the space bar goes on with the
+// boot, ESC (by hand) cancels.
+TEST(StateScreens, Keys) {
+    struct Case {
+        const char* name;
+        const char* profile;
+        std::vector<std::string> removed;
+        const char* tail;
+        const char* keys;
+        uint8_t status;
+        std::string line;  // row 4 of the closing screen
+    };
+    const std::string kContinue = "      DER PC-START IM BETRIEBSSYSTEM MS-DOS WIRD FORTGESETZT.      ";
+    const std::string kStay = "              DER PC BLEIBT IM BETRIEBSSYSTEM MS-DOS.              ";
+    const std::string kKept = "       DER PC-START IM BETRIEBSSYSTEM MS-DOS WIRD FORTGESETZT.      ";
+    const Case cases[] = {
+        {"space goes on", "prepared-c", {}, " ZWEIWELT", "SPACE", 100, kContinue},
+        {"ENTER without repair is ignored", "prepared-c", {}, " ZWEIWELT", "ENTER ESC SPACE", 100, kContinue},
+        {"l ends the passes", "prepared-c", {}, " ZWEIWELT", "l", 100, kStay},
+        {"ESC by hand cancels", "prepared-c", {}, "", "SPACE ESC", 101,
+         "   Der sekundenschnelle Betriebssystemwechsel auf einer Festplatte."},
+        {"ENTER repairs, the menu follows", "complete-dos", {"C:\\SYSTEME\\DOS-03"}, " ZWEIWELT",
+         "ENTER", 0, kKept},
+        {"l repairs like ENTER", "complete-dos", {"C:\\SYSTEME\\DOS-03"}, " ZWEIWELT", "l", 0, kKept},
+        {"space on the MS-DOS files check stays", "complete-w95", {"C:\\IO.DOS"}, " ZWEIWELT",
+         "SPACE", 100, "            DER PC BLEIBT IM BETRIEBSSYSTEM WINDOWS-95.            "},
+    };
+    for (const Case& c : cases) {
+        sim::Pc pc = ProfileWithout(c.profile, c.removed);
+        const sim::Outcome out = Start(pc, c.keys, c.tail);
+        EXPECT_EQ(out.kind, Kind::Exited) << c.name;
+        EXPECT_EQ(out.status, c.status) << c.name;
+        EXPECT_TRUE(probe::StartsWith(pc, 6, 4, c.line)) << c.name << "\n" << probe::Row(pc, 4);
+    }
+}
+
+// The first four Windows 95 starts are counted with W1 to W4, one marker at a time; the
+// first writes TEST-DOS.DOS as all five MS-DOS files are there. The fifth offers the backups.
+TEST(BootCounter, CountsFourStartsThenOffersTheBackups) {
+    sim::Pc pc = ProfileWithout("complete-w95", {"C:\\SYSTEME\\W4", "C:\\SYSTEME\\TEST-DOS.DOS",
+                                                 "C:\\NOTKENN.003"});
+    for (int start = 1; start <= 5; ++start) {
+        const sim::Outcome out = Start(pc, "SPACE");
+        EXPECT_EQ(out.status, 100) << start;
+        for (int n = 1; n <= 4; ++n)
+            EXPECT_EQ(pc.HostAttributes("C:\\SYSTEME\\W" + std::to_string(n)).has_value(),
+                      n == std::min(start, 4))
+                << "start " << start << ", W" << n;
+        EXPECT_TRUE(pc.HostAttributes("C:\\SYSTEME\\TEST-DOS.DOS")) << start;
+    }
+    EXPECT_EQ(pc.HostAttributes("C:\\SYSTEME\\W1").value_or(0), 0);
+    EXPECT_EQ(*pc.HostAttributes("C:\\SYSTEME\\W4"), 32);
+    std::string line;
+    ASSERT_TRUE(sim::Utf8ToCp437(
+        "     DIESE DATEI IST DIE KENNDATEI FÜR ANZAHL DER ERSTEN WINDOWS-95 STARTS.\r\n", line));
+    EXPECT_EQ(pc.HostReadFile("C:\\SYSTEME\\W4"), line);
+}
+
+// What each count shows, and l starts a new pass that counts once more.
+TEST(BootCounter, ScreenNamesTheCountAndLCountsAgain) {
+    sim::Pc pc = ProfileWithout("complete-w95", {"C:\\SYSTEME\\W4", "C:\\NOTKENN.003"});
+    EXPECT_EQ(Start(pc, "l").kind, Kind::KeysRanOut);  // counted 0, then 1 in the new pass
+    EXPECT_TRUE(pc.HostAttributes("C:\\SYSTEME\\W2"));
+    EXPECT_TRUE(probe::StartsWith(pc, 4, 12, kCountLater.substr(0, 45) + "1")) << probe::Row(pc, 12);
+    EXPECT_EQ(probe::Attr(pc, 49, 12) & 0x0F, 14);
+}
+
+using Change = kit::DiskChange;
+using CK = kit::DiskChange::Kind;
+const std::string kBootW95 = "C:\\SYSTEME\\BOOT-W95.\xC4\xC4\xC4";
+
+struct ActionCase {
+    const char* name;
+    const char* profile;
+    std::vector<std::string> removed;
+    const char* keys;
+    std::vector<Change> changes;
+};
+
+// The Windows 95 backups: the boot sector, the boot files (reserve markers in both places
+// for a file Windows 95 does not have), C:\NOTKENN.003 last.
+const ActionCase kW95Backups{
+    "Windows 95 backups", "complete-w95",
+    {"C:\\SYSTEME\\W95-01", "C:\\SYSTEME\\W95-03", "C:\\SYSTEME\\W95-08R", "C:\\W95-08R", kBootW95,
+     "C:\\NOTKENN.003"},
+    "ENTER",
+    {{CK::Added, "C:\\NOTKENN.003", 33}, {CK::Added, kBootW95, 39}, {CK::Added, "C:\\SYSTEME\\W95-01", 32},
+     {CK::Added, "C:\\SYSTEME\\W95-03", 32}, {CK::Added, "C:\\SYSTEME\\W95-08R", 32},
+     {CK::Added, "C:\\W95-08R", 32}}};
+// Under MS-DOS: its backups, then the parked Windows 95 set from its backups.
+const ActionCase kDosBackupsAndParked{
+    "MS-DOS backups and parked files", "complete-dos", {"C:\\SYSTEME\\DOS-03", "C:\\W95-03"}, "ENTER",
+    {{CK::Added, "C:\\SYSTEME\\DOS-03", 32}, {CK::Added, "C:\\W95-03", 32}}};
+// Windows 95 active, a parked MS-DOS file missing: restored from its backup.
+const ActionCase kW95Parked{
+    "Windows 95 parked files", "complete-w95", {"C:\\DOS-01"}, "ENTER",
+    {{CK::Added, "C:\\DOS-01", 32}}};
+
+void ExpectAction(const ActionCase& c) {
+    sim::Pc pc = ProfileWithout(c.profile, c.removed);
+    const kit::DiskSnapshot before = kit::TakeSnapshot(pc);
+    const sim::Outcome out = Start(pc, c.keys);
+    EXPECT_EQ(out.kind, Kind::Exited) << c.name;
+    EXPECT_EQ(out.status, 0) << c.name << ": the menu follows and keeps the system";
+    EXPECT_TRUE(kit::ChangedExactly(before, kit::TakeSnapshot(pc), c.changes)) << c.name;
+}
+
+TEST(CompletionActions, EachLeavesExactlyItsFiles) {
+    for (const ActionCase* c : {&kW95Backups, &kDosBackupsAndParked, &kW95Parked}) ExpectAction(*c);
+}
+
+// The save to the rescue floppy: the whole set to A:\SYSTEME, C:\SYSTEME\NOTKENN.003 and its
+// copy, TEST-DOS.DOS, and the switch marker gone. Afterwards the menu.
+TEST(CompletionActions, FloppySave) {
+    sim::Pc pc = ProfileWithout("complete-dos", {"C:\\SYSTEME\\NOTKENN.003"});
+    pc.HostWriteFile("C:\\SYSTEME\\WECHSLE", "x\r\n", 0x20);
+    pc.PutDisketteIn("RESCUE");
+    const kit::DiskSnapshot before = kit::TakeSnapshot(pc);
+    const sim::Outcome out = Start(pc, "ENTER");
+    EXPECT_EQ(out.status, 0);
+    EXPECT_TRUE(kit::ChangedExactly(before, kit::TakeSnapshot(pc),
+                                    {{CK::Attributes, "A:\\SYSTEME\\BOOT-DOS.\xC4\xC4\xC4", 34},
+                                     {CK::Contents, "A:\\SYSTEME\\NOTKENN.003"},
+                                     {CK::Added, "A:\\SYSTEME\\TEST-DOS.DOS", 33},
+                                     {CK::Added, "A:\\SYSTEME\\W4", 33},
+                                     {CK::Added, "C:\\SYSTEME\\NOTKENN.003", 33},
+                                     {CK::Removed, "C:\\SYSTEME\\WECHSLE"}}));
+    EXPECT_EQ(pc.HostReadFile("A:\\SYSTEME\\NOTKENN.003"), pc.HostReadFile("C:\\SYSTEME\\NOTKENN.003"));
+}
+
+// ESC in the floppy test, then END: nothing copied, the screen again with the later pass's
+// line; ESC then the space bar goes back to the test.
+TEST(CompletionActions, FloppySaveGivenUpWithEnd) {
+    sim::Pc pc = ProfileWithout("complete-dos", {"C:\\SYSTEME\\NOTKENN.003"});
+    const kit::DiskSnapshot before = kit::TakeSnapshot(pc);
+    EXPECT_EQ(Start(pc, "ENTER ESC SPACE ESC END").kind, Kind::KeysRanOut);
+    EXPECT_TRUE(kit::ChangedExactly(before, kit::TakeSnapshot(pc)));
+    EXPECT_TRUE(probe::StartsWith(pc, 4, 15, "  SIE KÖNNEN ES ERNEUT VERSUCHEN, ODER DIE NOTSTARTDISKETTE STARTEN.. "));
+
+    sim::Pc confirm = ProfileWithout("complete-dos", {"C:\\SYSTEME\\NOTKENN.003"});
+    EXPECT_EQ(Start(confirm, "ENTER ESC").kind, Kind::KeysRanOut);
+    EXPECT_TRUE(probe::StartsWith(confirm, 4, 8, "    VORSICHT, EIN VORZEITIGER ABBRUCH GEFÄHRDET IHRE DATENSICHERHEIT.    "));
+    EXPECT_EQ(probe::Text(confirm, 24, 11, 9), "LEERTASTE");
+    EXPECT_EQ(probe::Attr(confirm, 24, 11) & 0x8F, 0x8E) << "blinking yellow";
+}
+
+// Power cuts during each completion action: every file the disk held before is still there
+// with its bytes (under its own name or the scratch name), the next start with ENTER takes
+// the action up again and reaches the menu, and the disk then is what the uncut run left.
+struct SweepCase {
+    const char* name;
+    std::function<sim::Pc()> makePc;
+};
+
+void SweepAction(const SweepCase& c) {
+    sim::RunOptions options;
+    options.tail = " ZWEIWELT";
+    ASSERT_TRUE(sim::ParseKeys("ENTER", options.keys));
+    sim::Pc uncut = c.makePc();
+    ASSERT_EQ(sim::RunProgram(uncut, zw::RunZweiwelt, options).status, 0) << c.name;
+    const kit::DiskSnapshot done = kit::TakeSnapshot(uncut);
+
+    const kit::SweepResult sweep = kit::SweepPowerCuts(
+        c.makePc, zw::RunZweiwelt, options, [&](sim::Pc& pc, const kit::DiskSnapshot& before) {
+            kit::CheckFinding finding;
+            std::multiset<std::string> present;
+            for (const auto& [path, entry] : kit::TakeSnapshot(pc).entries) present.insert(entry.bytes);
+            for (const auto& [path, entry] : before.entries)
+                if (!(entry.attributes & zw::kAttrDirectory) && present.count(entry.bytes) == 0 &&
+                    path.find("NOTKENN") == std::string::npos) {  // markers are written anew
+                    finding.ok = false;
+                    finding.found += "LOST " + sim::Cp437ToUtf8(path) + "; ";
+                }
+            const bool tx1 = before.entries.count("A:\\TX1") == 0 && pc.HostAttributes("A:\\TX1");
+            const sim::Outcome next = sim::RunProgram(pc, zw::RunZweiwelt, options);
+            if (next.kind != Kind::Exited || next.status != 0) {
+                // Two cuts leave a next start that waits for the user, nothing lost: between
+                // a parked file's removal and its scratch copy's rename the MS-DOS files check
+                // names it (its bytes whole in ZWKOPIE.$$$ and in the backup); and a cut after
+                // the floppy test made A:\TX1 shows the write-protection box once.
+                const bool filesCheck = probe::Row(pc, 8).find("SICHERUNGSDATEIEN FEHLEN") != std::string::npos;
+                if (!filesCheck && !tx1) finding.ok = false;
+                finding.found += "next start waits: " + probe::Row(pc, filesCheck ? 8 : 12).substr(0, 60);
+                return finding;
+            }
+            const auto rest = kit::ChangesBetween(done, kit::TakeSnapshot(pc));
+            for (const auto& change : rest) {
+                // A scratch file left by a cut between its copy and its rename is taken up by
+                // the next copy into that directory. A cut while a copy had its source's
+                // attributes at 32 leaves them there: the file and its bytes are whole. A marker
+                // counts by its existence; nobody reads its text, so a cut inside it is harmless.
+                finding.found += kit::Describe(change) + "; ";
+                const bool marker = change.path.find("NOTKENN") != std::string::npos;
+                if (change.path.find("ZWKOPIE") == std::string::npos && change.kind != CK::Attributes &&
+                    !(marker && change.kind == CK::Contents))
+                    finding.ok = false;
+            }
+            finding.found += "next start: ENTER, then the menu";
+            return finding;
+        });
+    std::cout << c.name << ": " << sweep.writeCalls << " write-class calls\n" << sweep.Table();
+    EXPECT_GT(sweep.writeCalls, 0u) << c.name;
+    EXPECT_TRUE(sweep.ok()) << c.name << "\n" << sweep.Table();
+}
+
+sim::Pc AfterAction(const ActionCase& a) { return ProfileWithout(a.profile, a.removed); }
+
+TEST(CompletionPowerCut, Windows95Backups) { SweepAction({kW95Backups.name, [] { return AfterAction(kW95Backups); }}); }
+TEST(CompletionPowerCut, MsDosBackupsAndParkedFiles) {
+    SweepAction({kDosBackupsAndParked.name, [] { return AfterAction(kDosBackupsAndParked); }});
+}
+TEST(CompletionPowerCut, Windows95ParkedFiles) { SweepAction({kW95Parked.name, [] { return AfterAction(kW95Parked); }}); }
+TEST(CompletionPowerCut, FloppySave) {
+    SweepAction({"floppy save", [] {
+                     sim::Pc pc = ProfileWithout("complete-dos", {"C:\\SYSTEME\\NOTKENN.003"});
+                     pc.PutDisketteIn("RESCUE");
+                     return pc;
+                 }});
+}
+
+}  // namespace
