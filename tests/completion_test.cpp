@@ -239,6 +239,29 @@ TEST(CompletionActions, FloppySaveGivenUpWithEnd) {
     EXPECT_EQ(probe::Attr(confirm, 24, 11) & 0x8F, 0x8E) << "blinking yellow";
 }
 
+// A power cut while the second start is counted never loses the count: the next marker is
+// written before the present one goes, so W1 or W2 stands at every cut.
+TEST(BootCounter, APowerCutNeverLosesTheCount) {
+    const auto afterFirstStart = [] {
+        sim::Pc pc = ProfileWithout("complete-w95", {"C:\\SYSTEME\\W4", "C:\\SYSTEME\\TEST-DOS.DOS",
+                                                     "C:\\NOTKENN.003"});
+        pc.HostWriteFile("C:\\SYSTEME\\W1", "count\r\n", 32);
+        return pc;
+    };
+    sim::RunOptions options;
+    options.tail = " ZWEIWELT";
+    ASSERT_TRUE(sim::ParseKeys("SPACE", options.keys));
+    const kit::SweepResult sweep = kit::SweepPowerCuts(
+        afterFirstStart, zw::RunZweiwelt, options, [](sim::Pc& pc, const kit::DiskSnapshot&) {
+            kit::CheckFinding finding;
+            finding.ok = pc.HostAttributes("C:\\SYSTEME\\W1") || pc.HostAttributes("C:\\SYSTEME\\W2");
+            finding.found = finding.ok ? "count kept" : "no count marker";
+            return finding;
+        });
+    EXPECT_GT(sweep.writeCalls, 0u);
+    EXPECT_TRUE(sweep.ok()) << sweep.Table();
+}
+
 // Power cuts during each completion action: every file the disk held before is still there
 // with its bytes (under its own name or the scratch name), the next start with ENTER takes
 // the action up again and reaches the menu, and the disk then is what the uncut run left.
