@@ -7,6 +7,7 @@
 #include "switcher/menu_background.h"
 #include "switcher/switch_confirmation.h"
 #include "switcher/title_frame.h"
+#include "common/screen/write_at.h"
 
 namespace zw {
 
@@ -23,12 +24,6 @@ struct BoxColours {
     uint8_t background, text;
 };
 constexpr BoxColours kHighlighted{4, 15}, kPlain{3, 0};
-
-void WriteAt(Console& con, uint8_t column, uint8_t row, uint8_t colour, TextView text) {
-    con.SetTextColor(colour);
-    con.GotoXY(column, row);
-    con.Write(text);
-}
 
 void DrawBox(Console& con, uint8_t top, uint8_t bottom, BoxColours colours, TextView text) {
     con.SetTextColor(colours.text);

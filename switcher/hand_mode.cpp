@@ -9,16 +9,11 @@
 #include "switcher/drive_overview.h"
 #include "switcher/menu_background.h"
 #include "switcher/title_frame.h"
+#include "common/screen/write_at.h"
 
 namespace zw {
 
 namespace {
-
-void WriteAt(Console& con, uint8_t column, uint8_t row, uint8_t colour, TextView text) {
-    con.SetTextColor(colour);
-    con.GotoXY(column, row);
-    con.Write(text);
-}
 
 // A box with its shadow, its lines in the colour given, left with its background set.
 void DrawShadowedBox(Console& con, uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2,

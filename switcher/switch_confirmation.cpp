@@ -7,6 +7,7 @@
 #include "common/disk/floppy_check.h"
 #include "common/screen/frames.h"
 #include "switcher/menu_background.h"
+#include "common/screen/write_at.h"
 
 namespace zw {
 
@@ -14,12 +15,6 @@ namespace {
 
 // Status while the diskette warning is shown.
 constexpr uint8_t kStatusDisketteInDrive = 22;
-
-void WriteAt(Console& con, uint8_t column, uint8_t row, uint8_t colour, TextView text) {
-    con.SetTextColor(colour);
-    con.GotoXY(column, row);
-    con.Write(text);
-}
 
 // A red box with shadow on rows 18 to 20 and its text at row 19.
 void DrawLabel(Console& con, uint8_t x1, uint8_t x2, uint8_t colour, TextView text) {

@@ -6,16 +6,11 @@
 #include "common/screen/frames.h"
 #include "common/screen/key_wait.h"
 #include "switcher/title_frame.h"
+#include "common/screen/write_at.h"
 
 namespace zw {
 
 namespace {
-
-void WriteAt(Console& con, uint8_t column, uint8_t row, uint8_t colour, TextView text) {
-    con.SetTextColor(colour);
-    con.GotoXY(column, row);
-    con.Write(text);
-}
 
 TextView BootSectorErrorLine(uint8_t error, SystemCode system) {
     const bool dos = system == kSystemMsDos;

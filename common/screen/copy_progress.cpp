@@ -3,18 +3,13 @@
 
 #include "common/disk/block_copy.h"
 #include "common/disk/file_ops.h"
+#include "common/screen/write_at.h"
 
 namespace zw {
 
 namespace {
 
 constexpr uint8_t kNameColumn = 29, kResultColumn = 55, kSpinnerColumn = 70;
-
-void WriteAt(Console& con, uint8_t column, uint8_t row, uint8_t colour, TextView text) {
-    con.SetTextColor(colour);
-    con.GotoXY(column, row);
-    con.Write(text);
-}
 
 class Spinner final : public CopyProgress {
 public:

@@ -9,6 +9,7 @@
 #include "common/screen/rule_line.h"
 #include "common/screen/title_and_message_window.h"
 #include "common/types.h"
+#include "common/screen/write_at.h"
 
 namespace zw {
 
@@ -18,12 +19,6 @@ constexpr uint8_t kBlink = 16;
 constexpr TextView kSingleRule = "─────────────────────────────────────────────────────────────────────────"_t;
 constexpr TextView kBoxRule = "─────────────────────────────────────────────────────────────"_t;
 constexpr TextView kBoxDoubleRule = " ═══════════════════════════════════════════════════════════ "_t;
-
-void WriteAt(Console& con, uint8_t column, uint8_t row, uint8_t colour, TextView text) {
-    con.SetTextColor(colour);
-    con.GotoXY(column, row);
-    con.Write(text);
-}
 
 void FillArea(Console& con, uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, uint8_t background) {
     con.SetWindow(x1, y1, x2, y2);
