@@ -204,6 +204,21 @@ TEST(CompletionActions, EachLeavesExactlyItsFiles) {
     for (const ActionCase* c : {&kW95Backups, &kDosBackupsAndParked, &kW95Parked}) ExpectAction(*c);
 }
 
+// The call-line guard comes before the action: an AUTOEXEC.BAT with the call further down
+// gets it in front again (the space bar after the guard's screen), then the action runs.
+TEST(CompletionActions, GuardRunsFirst) {
+    sim::Pc pc = ProfileWithout(kW95Parked.profile, kW95Parked.removed);
+    const std::string autoexec = "@ECHO OFF\r\nPROMPT $P$G\r\nZWEIWELT ZWEIWELT\r\nSET TEMP=C:\\TEMP\r\n";
+    pc.HostWriteFile("C:\\AUTOEXEC.BAT", autoexec, 0x20);
+    const kit::DiskSnapshot before = kit::TakeSnapshot(pc);
+    const sim::Outcome out = Start(pc, "ENTER SPACE");
+    EXPECT_EQ(out.kind, Kind::Exited);
+    EXPECT_EQ(out.status, 0);
+    EXPECT_EQ(pc.HostReadFile("C:\\AUTOEXEC.BAT"), "ZWEIWELT ZWEIWELT\r\n" + autoexec);
+    EXPECT_TRUE(kit::ChangedExactly(before, kit::TakeSnapshot(pc),
+                                    {{CK::Contents, "C:\\AUTOEXEC.BAT"}, {CK::Added, "C:\\DOS-01", 32}}));
+}
+
 // The save to the rescue floppy: the whole set to A:\SYSTEME, C:\SYSTEME\NOTKENN.003 and its
 // copy, TEST-DOS.DOS, and the switch marker gone. Afterwards the menu.
 TEST(CompletionActions, FloppySave) {
