@@ -211,9 +211,12 @@ inline const Scenario kScenarios[] = {
     {"DriveOverviewFromMenu", "complete-dos", {}, "", "F2", kDosboxDriveFigures, kQemuDriveFigures},
     {.name = "DriveOverviewFromQuestion", .profile = "complete-dos", .keys = "F2",
      .dosbox = kDosboxDriveFigures, .qemu = kQemuDriveFigures, .command = "ZWEIWELT"},
-    // Started by hand: the question under MS-DOS, the help under Windows 95, and that help
-    // from the Windows 95 directory (status 111).
+    // Started by hand: the question under MS-DOS, and its ENTER to the menu, kept there with
+    // ENTER; the help under Windows 95, and that help from the Windows 95 directory (status
+    // 111).
     {.name = "HandModeQuestion", .profile = "complete-dos", .command = "ZWEIWELT"},
+    {.name = "HandModeMenuKept", .profile = "complete-dos", .keys = "ENTER ENTER",
+     .command = "ZWEIWELT"},
     {.name = "HandModeHelp", .profile = "complete-w95", .command = "ZWEIWELT"},
     {.name = "HandModeHelpFromWin95Directory", .profile = "complete-w95", .cwd = "C:\\WIN-95",
      .command = "ZWEIWELT"},
