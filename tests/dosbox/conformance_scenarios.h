@@ -52,7 +52,7 @@ struct Scenario {
     const char* name;
     const char* profile;
     std::function<void(sim::Pc&)> prepare = {};  // may be empty
-    const char* cwd = "";                   // "" = pcsim's default, C:\ .
+    const char* cwd = "";                        // "" = pcsim's default, C:\ .
     const char* keys = "";
     OnEngine dosbox{}, qemu{};
     const char* command = "ZWEIWELT ZWEIWELT";  // "ZWEIWELT" alone starts it by hand
