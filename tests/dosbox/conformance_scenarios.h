@@ -86,6 +86,10 @@ inline std::function<void(sim::Pc&)> Without(std::vector<std::string> paths) {
     };
 }
 
+// Windows 95's first start: no count marker, no TEST-DOS.DOS, no C:\NOTKENN.003.
+inline const std::vector<std::string> kW95FirstStart = {
+    "C:\\SYSTEME\\W4", "C:\\SYSTEME\\TEST-DOS.DOS", "C:\\NOTKENN.003"};
+
 // Windows 95 on its fifth start without its backups: the boot sector file, two boot files,
 // one file it does not have (its reserve markers), and C:\NOTKENN.003.
 inline const std::vector<std::string> kW95BackupsMissing = {
@@ -171,14 +175,16 @@ inline const Scenario kScenarios[] = {
     // State screens as they wait, and with their keys: the prepared screen goes on with the
     // space bar and leaves with l, and started by hand offers ESC; a missing MS-DOS backup
     // offers a repair; Windows 95 counts its first starts (the first writes W1 and
-    // TEST-DOS.DOS), names its MS-DOS files missing and, on the fifth start, offers to
-    // restore a parked file or to save its data.
+    // TEST-DOS.DOS; started by hand the screen keeps only its heading and the need for four
+    // starts), names its MS-DOS files missing and, on the fifth start, offers to restore a
+    // parked file or to save its data.
     {"PreparedCSpace", "prepared-c", {}, "", "SPACE"},
     {"PreparedDLetterL", "prepared-d", {}, "", "l"},
     {.name = "PreparedCByHand", .profile = "prepared-c", .command = "ZWEIWELT"},
     {"DosBackupMissing", "complete-dos", Without({"C:\\SYSTEME\\DOS-03"})},
-    {"W95FirstStartSpace", "complete-w95",
-     Without({"C:\\SYSTEME\\W4", "C:\\SYSTEME\\TEST-DOS.DOS", "C:\\NOTKENN.003"}), "", "SPACE"},
+    {"W95FirstStartSpace", "complete-w95", Without(kW95FirstStart), "", "SPACE"},
+    {.name = "W95FirstStartByHand", .profile = "complete-w95", .prepare = Without(kW95FirstStart),
+     .command = "ZWEIWELT"},
     {"W95ThirdStart", "complete-w95",
      [](sim::Pc& pc) {
          Without({"C:\\SYSTEME\\W4", "C:\\NOTKENN.003"})(pc);
