@@ -315,17 +315,25 @@ TEST(SwitcherStart, StartDirectoryMustBeTheRootOfC) {
         {"complete-dos", "C:\\DOS", "C:\\DOS"},
         {"complete-dos", "D:\\", "D:\\"},
         {"complete-dos", "C:\\WIN-95", "C:\\WIN-95"},  // only Windows 95 gets the switch help
+        // A directory too long for the window is cut before the frame, ".." for the rest.
+        {"complete-dos", "C:\\VERZEICH.NIS\\MIT-EINE.M\\SEHR-LAN.GEN\\NAMEN",
+         "C:\\VERZEICH.NIS\\MIT-EINE.M\\SEHR-LAN.GEN.."},
     };
     for (const Case& c : cases) {
         sim::Pc pc = Profile(c.profile);
+        pc.HostMkdir(c.cwd);
         EXPECT_EQ(Start(pc, "", c.cwd).kind, Kind::KeysRanOut) << c.cwd;
         ExpectErrorWindow(pc, "    >>  BITTE STARTEN SIE DIE ZWEIWELT.EXE NUR IM VERZEICHNIS C:\\  <<    ");
-        EXPECT_TRUE(probe::StartsWith(pc, 4, 9, std::string("        Aktuelles Verzeichnis = ") + c.shown + " "));
+        std::string line = std::string("        Aktuelles Verzeichnis = ") + c.shown;
+        line.resize(73, ' ');
+        EXPECT_EQ(probe::Text(pc, 4, 9, 73), line);
+        EXPECT_EQ(probe::Char(pc, 77, 9), 186) << "the frame stands";
         EXPECT_EQ(probe::Attr(pc, 12, 9), 0x4C);
         EXPECT_EQ(probe::Char(pc, 4, 10), 205);
         EXPECT_TRUE(probe::StartsWith(pc, 4, 11, "         WENN SIE DIE DATEI ZWEIWELT.EXE DIREKT STARTEN MÖCHTEN,         "));
         EXPECT_TRUE(probe::StartsWith(pc, 4, 14, "          Bitte ESC drücken und die Datei nach C:\\ kopieren.!            "));
         sim::Pc again = Profile(c.profile);
+        again.HostMkdir(c.cwd);
         ExpectExit(Start(again, "ESC", c.cwd), 101);
     }
 }
@@ -353,9 +361,28 @@ TEST(SwitcherStart, UnknownErrorScreen) {
     sim::RunOptions options;
     EXPECT_EQ(sim::RunProgram(pc, UnknownErrorProgram, options).kind, Kind::KeysRanOut);
     ExpectErrorWindow(pc, "             <<<< EIN UNBEKANNTER FEHLER IST ENTSTANDEN >>>>            ");
+    EXPECT_EQ(probe::Text(pc, 3, 9, 75), "║" + [] { std::string s; for (int i = 0; i < 73; ++i) s += "═"; return s; }() + "║")
+        << "the double rule under the heading, as on every error screen";
+    EXPECT_EQ(probe::Attr(pc, 4, 9), 0x4B);
     EXPECT_TRUE(probe::StartsWith(pc, 4, 11, "   Bitte die ZWEIWELT-NOTSTARTDISKETTE starten, und Fehler beseitigen.  "));
     ASSERT_TRUE(sim::ParseKeys("ESC", options.keys));
     ExpectExit(sim::RunProgram(pc, UnknownErrorProgram, options), 0);
+}
+
+// The start that ends on it: at the fifth Windows 95 start ENTER saves the data, but the saved
+// boot sector cannot be written anew (the old one stays, so nothing counts as missing); the
+// save's error stays in the status and the start check ends on the unknown-error screen.
+TEST(SwitcherStart, UnknownErrorAfterTheBootSectorCouldNotBeSaved) {
+    sim::Pc pc = Profile("complete-w95");
+    pc.HostRemove("C:\\NOTKENN.003");
+    pc.FailCall(sim::Service::CreateFile, 1, zw::kErrAccessDenied);  // BOOT-W95.───
+    EXPECT_EQ(Start(pc, "ENTER", "C:\\", " ZWEIWELT",
+                    {{kit::DiskChange::Kind::Added, "C:\\NOTKENN.003", 33},
+                     {kit::DiskChange::Kind::Attributes, "C:\\SYSTEME\\BOOT-W95.\xC4\xC4\xC4", 32}})
+                  .kind,
+              Kind::KeysRanOut);
+    ExpectErrorWindow(pc, "             <<<< EIN UNBEKANNTER FEHLER IST ENTSTANDEN >>>>            ");
+    EXPECT_EQ(pc.KeysLeft(), 0u);
 }
 
 // The continue screen follows the space bar on a state screen.
