@@ -10,6 +10,7 @@
 #include "platform/sim/run.h"
 #include "switcher/closing_screens.h"
 #include "switcher/error_screens.h"
+#include "switcher/hand_mode.h"
 #include "switcher/switcher.h"
 #include "switcher/zweiwelt.h"
 #include "tests/kit/disk_snapshot.h"
@@ -97,15 +98,20 @@ TEST(SwitcherStart, HandModeQuestionKeys) {
         int headingRow;       // where kQuestion stands at the end, 0 = not on screen
         bool enterLabel;
         bool overview;
+        const char* row13 = "";  // the question's row 13, or the closing screen's row 4
     };
+    const char* kNoCache = "   Wenn Sie aber ZWEIWELT NICHT AUS WINDOWS heraus gestartet haben, ";
+    const char* kCache = "   Das Datenträger-Cache-Programm SMARTDRV ist aktiv und würde beim ";
     const Case cases[] = {
         {"ESC", sim::Smartdrv::None, Kind::Exited, 101, 0, false, false},
-        {"", sim::Smartdrv::None, Kind::KeysRanOut, 0, 9, true, false},
-        {"x F1 ENTER", sim::Smartdrv::None, Kind::Exited, 0, 0, false, false},  // the menu ran out
-        {"ENTER", sim::Smartdrv::Multiplex, Kind::KeysRanOut, 0, 9, false, false},
+        {"", sim::Smartdrv::None, Kind::KeysRanOut, 0, 9, true, false, kNoCache},
+        // The menu ran out: the hand-mode line of the final screen.
+        {"x F1 ENTER", sim::Smartdrv::None, Kind::Exited, 0, 0, false, false,
+         "      DAS AKTUELLE BETRIEBSSYSTEM MS-DOS WIRD NICHT GEWECHSELT.     "},
+        {"ENTER", sim::Smartdrv::Multiplex, Kind::KeysRanOut, 0, 9, false, false, kCache},
         {"ENTER ESC", sim::Smartdrv::Device, Kind::Exited, 101, 0, false, false},
         {"F2", sim::Smartdrv::None, Kind::KeysRanOut, 0, 0, false, true},
-        {"F2 x SPACE", sim::Smartdrv::None, Kind::KeysRanOut, 0, 9, true, false},
+        {"F2 x SPACE", sim::Smartdrv::None, Kind::KeysRanOut, 0, 9, true, false, kNoCache},
     };
     for (const Case& c : cases) {
         sim::Pc pc = Profile("complete-dos");
@@ -118,7 +124,33 @@ TEST(SwitcherStart, HandModeQuestionKeys) {
         EXPECT_EQ(probe::StartsWith(pc, 11, 9, kQuestion), c.headingRow == 9) << c.keys;
         EXPECT_EQ(probe::StartsWith(pc, 53, 19, kEnterLabel), c.enterLabel) << c.keys;
         EXPECT_EQ(probe::StartsWith(pc, 27, 24, kOverviewLabel), c.overview) << c.keys;
+        if (*c.row13) {
+            EXPECT_TRUE(probe::StartsWith(pc, 6, c.headingRow ? 13 : 4, c.row13)) << c.keys;
+        }
+        if (c.headingRow) {
+            EXPECT_TRUE(probe::StartsWith(pc, 6, 11, "DIE WAHL DES BETRIEBSSYSTEMS SOLLTE SCHON BEIM START DES PC ERFOLGEN."));
+        }
     }
+}
+
+// The question after a start check that left a status: no start leaves one under MS-DOS (the
+// state screens clear it), so the screen is drawn directly. It offers only the drive test.
+TEST(SwitcherStart, HandModeQuestionWithAStatus) {
+    sim::Pc pc = Profile("complete-dos");
+    sim::RunOptions options;
+    ASSERT_TRUE(sim::ParseKeys("ENTER", options.keys));
+    EXPECT_EQ(sim::RunProgram(pc, [](zw::Machine& machine) {
+        zw::Switcher s(machine);
+        using namespace zw::literals;
+        s.versionText = "Version 1.2"_t;
+        s.currentSystem = zw::kSystemMsDos;
+        s.status = 1;
+        (void)zw::ShowHandModeQuestion(s);
+    }, options).kind, Kind::KeysRanOut) << "ENTER is no key here";
+    EXPECT_TRUE(probe::StartsWith(pc, 6, 13, "   Da Sie aber ZWEIWELT gestartet haben können Sie mit der F2-Taste "));
+    EXPECT_TRUE(probe::StartsWith(pc, 6, 14, "                      Ihre Festplatte überprüfen.                   "));
+    EXPECT_FALSE(probe::StartsWith(pc, 53, 19, kEnterLabel));
+    EXPECT_TRUE(probe::StartsWith(pc, 27, 19, " F2 = LAUFWERKTEST"));
 }
 
 // Started by hand under Windows 95: the help, from C:\ with status 0, from the Windows 95
@@ -128,12 +160,17 @@ TEST(SwitcherStart, HandModeHelpUnderWindows95) {
         const char* cwd;
         uint8_t status;
         int lower;
+        const char* windows;  // light cyan, column 6
     };
-    for (const Case& c : {Case{"C:\\", 0, 0}, Case{"C:\\WIN-95", 111, 1}}) {
+    for (const Case& c : {Case{"C:\\", 0, 0, "         DAZU MÜSSEN SIE AUS WINDOWS-95 DIESE FENSTER ÖFFNEN."},
+                          Case{"C:\\WIN-95", 111, 1, "      DAZU MÜSSEN SIE AUS WINDOWS-95 DIESE DREI FENSTER ÖFFNEN.."}}) {
         sim::Pc pc = Profile("complete-w95");
         ExpectExit(Start(pc, "", c.cwd, ""), c.status);
         EXPECT_TRUE(probe::StartsWith(pc, 11, 9 + c.lower, kHelpQuestion)) << probe::Row(pc, 9 + c.lower);
         EXPECT_TRUE(probe::StartsWith(pc, 25, 3 + 2 * c.lower, " DIE HILFE ZUM ZWEIWELTSTART AUS WINDOWS-95"));
+        EXPECT_TRUE(probe::StartsWith(pc, 6, 12 + c.lower, c.windows));
+        EXPECT_EQ(probe::Attr(pc, 6, 12 + c.lower), 0x4B);
+        EXPECT_TRUE(probe::StartsWith(pc, 7, 15 + c.lower, "       Sie müssen nun das STARTMENÜ öffnen, BEENDEN wählen"));
         EXPECT_TRUE(probe::StartsWith(pc, 31, 17 + c.lower, "WINDOWS NEU STARTEN"));
         EXPECT_EQ(probe::Attr(pc, 31, 17 + c.lower), 0x4F);
         EXPECT_EQ(probe::Attr(pc, 1, 1), c.lower ? 0x7F : 0x10) << "grey screen or the pattern";
