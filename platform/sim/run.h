@@ -41,9 +41,8 @@ Outcome RunProgram(Pc& pc, ProgramEntry entry, const RunOptions& options);
 
 // Key names as the command line takes them: ESC ENTER SPACE F1..F10 UP DOWN LEFT RIGHT HOME
 // END PGUP PGDN, ALT-A..ALT-Z ALT-0..ALT-9 ALT-F1..ALT-F10, or one character. Returns false
-// for an unknown name. With swaps, the script
-// may also hold DISK-OUT and DISK-IN:NAME, each placed after the keys before it; without,
-// those are unknown names.
+// for an unknown name. With swaps, the script may also hold DISK-OUT and DISK-IN:NAME, each
+// placed after the keys before it; without, those are unknown names.
 bool ParseKeys(std::string_view names, std::vector<uint8_t>& codes,
                std::vector<DisketteSwap>* swaps = nullptr);
 

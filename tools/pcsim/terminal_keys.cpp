@@ -2,7 +2,6 @@
 #include "tools/pcsim/terminal_keys.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "common/types.h"
@@ -109,10 +108,9 @@ TerminalKey ReadTerminalKey(const ByteReader& read, int timeoutMs) {
     if (next == 'O') return FromFinalLetter(read(kEscapeTimeoutMs));
     // Alt with a letter or digit, as terminals send it (ESC first): 0 and its scan code, as
     // the PC's keyboard gives it. Alt with any other key stays ESC and the key.
-    if (std::isalnum(next)) {
-        std::vector<uint8_t> codes;
-        if (sim::ParseKeys(std::string("ALT-") + static_cast<char>(next), codes)) return Codes(codes);
-    }
+    std::vector<uint8_t> alt;
+    if (next > 0x20 && next < 0x7F && sim::ParseKeys(std::string("ALT-") + static_cast<char>(next), alt))
+        return Codes(alt);
     if (next >= 0x20 && next < 0x7F) return Codes({kKeyEsc, static_cast<uint8_t>(next)});
     return Codes({kKeyEsc});
 }
