@@ -177,6 +177,9 @@ protected:
     ~Machine() = default;  // never deleted through the interface
 };
 
+// Cursor shapes for SetCursorShape: scan lines 3 to 4, and a start below the end (hidden).
+inline constexpr uint16_t kCursorShown = 0x0304, kCursorHidden = 0x0900;
+
 // The compiler does not carry [[noreturn]] through a virtual call; these say it once.
 [[noreturn]] inline void EndProgram(Machine& pc, uint8_t status) {
     pc.Exit(status);

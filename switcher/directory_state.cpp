@@ -27,6 +27,9 @@ uint8_t TreeFound(Machine& pc) {
 }  // namespace
 
 DirectoryState DetermineDirectoryState(Machine& pc) {
+    // The look at D:'s trees changes D:'s own current directory; the rest of AUTOEXEC.BAT
+    // finds D: as it was.
+    const RememberedDirectory onD(pc, kDriveD);
     uint8_t base = CanEnter(pc, kDirDos) && CanEnter(pc, kDirWindows) ? 1 : 0;
     bool win95InWindows = false;
     if (SetUpIn(pc, kDirWindowsCommand)) {
@@ -41,6 +44,7 @@ DirectoryState DetermineDirectoryState(Machine& pc) {
     else if (base == 1) state = static_cast<DirectoryState>(tree + 2);  // trees 1..4 give states 3..6
 
     (void)ChangeDirectory(pc, kRootC);
+    onD.PutBack(pc);
     return state;
 }
 

@@ -90,10 +90,7 @@ void ShowDirectoryErrorScreen(Switcher& s, DirectoryState state) {
 void ShowStartDirectoryScreen(Switcher& s, TextView currentDirectory) {
     Console& con = s.con;
     OpenErrorWindow(con, "    >>  BITTE STARTEN SIE DIE ZWEIWELT.EXE NUR IM VERZEICHNIS C:\\  <<    "_t);
-    Text where;
-    where.Assign("        Aktuelles Verzeichnis = "_t);
-    where.AppendTruncating(currentDirectory);
-    WriteMessageLine(con, 9, 12, where);
+    WriteDirectoryLine(con, 9, 12, "        Aktuelles Verzeichnis = "_t, currentDirectory);
     WriteMessageLine(con, 10, 11, kDoubleRule);
     const TextView body[] = {
         "         WENN SIE DIE DATEI ZWEIWELT.EXE DIREKT STARTEN MÖCHTEN,         "_t,
@@ -133,6 +130,7 @@ void ShowUnknownErrorScreen(Switcher& s) {
     DrawTitleFrame(s, TitleFrameBackground::kClearScreen);
     DrawFooter(s);
     OpenErrorWindow(con, "             <<<< EIN UNBEKANNTER FEHLER IST ENTSTANDEN >>>>            "_t);
+    WriteMessageLine(con, 9, 11, kDoubleRule);
     WriteMessageLine(con, kBodyRow, 15,
                 "   Bitte die ZWEIWELT-NOTSTARTDISKETTE starten, und Fehler beseitigen.  "_t);
     DrawKeyLabel(con, kLabelEscCancel);

@@ -23,10 +23,12 @@ namespace zw {
 namespace {
 
 // A marker is looked up from its own directory; a directory that cannot be entered means
-// the marker is absent.
+// the marker is absent. C: goes back to where it was, so no later exit leaves it elsewhere.
 uint8_t MarkerPresent(Machine& pc, TextView directory, TextView marker) {
-    if (!ChangeDirectory(pc, directory).ok()) return 0;
-    return Exists(pc, marker) ? 1 : 0;
+    const RememberedDirectory onC(pc, kDriveC);
+    const uint8_t present = ChangeDirectory(pc, directory).ok() && Exists(pc, marker) ? 1 : 0;
+    onC.PutBack(pc);
+    return present;
 }
 
 // A CONFIG.SYS that names the DoubleSpace driver stops the switcher.

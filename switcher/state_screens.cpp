@@ -3,6 +3,7 @@
 // applies draws the screen.
 #include "switcher/state_screens.h"
 
+#include "common/disk/boot_sector_files.h"
 #include "common/screen/key_labels.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/title_and_message_window.h"
@@ -137,7 +138,9 @@ uint8_t ShowDosStateScreen(Switcher& s, StartCheckPass& p) {
 }
 
 uint8_t ShowW95StateScreen(Switcher& s, StartCheckPass& p) {
-    s.status = 0;
+    // A failed save of Windows 95's boot sector keeps its error in the status, so a start
+    // that finds nothing else missing ends on the unknown-error screen, not in the menu.
+    if (s.status != kBootFileNotRecreated && s.status != kBootFileNotCreated) s.status = 0;
     if (p.inactiveSetMissing == 0 && p.callLineMissing == 0 && p.backupsMissing == 0 &&
         p.dataSavedMarker)
         return 0;

@@ -52,7 +52,9 @@ void DrawConfirmation(Console& con, SystemCode selection) {
 
 // True when drive A: is empty; otherwise the warning goes up. C:\ is current afterwards.
 bool DriveAEmpty(Switcher& s) {
+    const RememberedDirectory onA(s.pc, kDriveA);
     const bool diskette = DisketteInDriveA(s.pc);
+    onA.PutBack(s.pc);
     if (diskette) {
         s.status = kStatusDisketteInDrive;
         Console& con = s.con;

@@ -1,6 +1,8 @@
 // The switch's stop and wait screens.
 #include "switcher/switch_screens.h"
 
+#include "common/disk/catalogue.h"
+#include "common/disk/dos_path.h"
 #include "common/disk_cache.h"
 #include "common/screen/cursor.h"
 #include "common/screen/frames.h"
@@ -70,6 +72,8 @@ void ShowBootSectorErrorScreen(Switcher& s, uint8_t error) {
     con.SetBackground(4);
     WriteAt(con, 26, 24, 15, "  Bitte Leertaste drücken... "_t);
     WaitForKey(con, kKeySpace);
+    // The switch made C:\SYSTEME current; the boot goes on from the root it started in.
+    (void)ChangeDirectory(s.pc, kRootC);
     SetFullScreenWindow(con);
     CursorOn(con);
     con.SetBackground(0);

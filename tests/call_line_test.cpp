@@ -114,6 +114,20 @@ TEST(CallLine, GuardScreens) {
     pc = PcWith("@ECHO OFF\r\n");
     EXPECT_EQ(Guard(pc, "x ESC SPACE").kind, Kind::Exited) << "only the space bar goes on";
 
+    // The wait screen stands while the file is rebuilt: a write that fails ends the program
+    // with its error number and leaves it there.
+    pc = PcWith("@ECHO OFF\r\n");
+    pc.FailCall(sim::Service::WriteFile, 1, zw::kErrWriteProtected);
+    const sim::Outcome failed = Guard(pc);
+    EXPECT_EQ(failed.kind, Kind::Exited);
+    EXPECT_EQ(failed.status, zw::kErrWriteProtected);
+    EXPECT_TRUE(probe::StartsWith(pc, 4, 8, "        >> BITTE WARTEN DER ZWEIWELTAUFRUF WIRD ERST EINGEFÜGT <<        "));
+    EXPECT_TRUE(probe::StartsWith(pc, 4, 10, "         Der Aufruf ZWEIWELT ZWEIWELT wurde in der gestarteten          "));
+    EXPECT_TRUE(probe::StartsWith(pc, 4, 11, "         AUTOEXEC.BAT nicht gefunden und deshalb neu eingefügt.         "));
+    EXPECT_TRUE(probe::StartsWith(pc, 4, 14, "                 Bitte warten und keine Taste drücken.                  "));
+    EXPECT_EQ(probe::Attr(pc, 21, 14), 0xCC) << "blinking light red";
+    EXPECT_EQ(pc.HostReadFile(kAutoexec), "@ECHO OFF\r\n");
+
     pc = PcWith("@ECHO OFF\r\n");
     pc.FailCall(sim::Service::OpenFile, 3, zw::kErrAccessDenied);  // the reading back
     EXPECT_EQ(Guard(pc).kind, Kind::Exited);

@@ -50,31 +50,48 @@ TEST(StateScreens, OrderOfEvaluation) {
         std::string heading;
         int row;
         std::string line;
+        int row2 = 0;  // a second telling row, where the screen has one
+        std::string line2 = "";
+        const char* keys = "";
     };
     const std::string kPreparedC = " <<<  WINDOWS-95-INSTALLATION WURDE AUF LAUFWERK C: VORBEREITET.  >>> ";
     const std::string kSetUpC = "          <<<<  WINDOWS-95 AUF LAUFWERK C: INSTALLIERT  >>>>          ";
     const std::string kActiveC = "     <<<<  WINDOWS-95 AUF LAUFWERK C: INSTALLIERT UND AKTIV  >>>>     ";
     const std::string kFault = "Bei den gesicherten System,- oder Bootdaten wurde ein Fehler gefunden.";
+    // The prepared screen's warning, from column 9 in the blinking ">> <<" line, covers the
+    // first "<" as the layout places it.
     const Case cases[] = {
         {"prepared on C:", "prepared-c", {}, kPreparedC, 13,
-         "                aber nur im Verzeichnis C:\\WIN-95.                    "},
+         "                aber nur im Verzeichnis C:\\WIN-95.                    ", 15,
+         ">>   ACHTEN SIE DARAUF, IHR ALTES WINDOWS NUR IN C:\\WIN-95 ZU STARTEN<"},
         {"prepared on D:", "prepared-d", {},
          " <<<  WINDOWS-95-INSTALLATION WURDE AUF LAUFWERK D: VORBEREITET.  >>> ", 13,
-         "                aber nur im Verzeichnis D:\\WIN-95.                    "},
+         "                aber nur im Verzeichnis D:\\WIN-95.                    ", 15,
+         ">>   ACHTEN SIE DARAUF, IHR ALTES WINDOWS NUR IN D:\\WIN-95 ZU STARTEN<"},
         // The call line is there, so a missing backup still shows the plain prepared screen.
         {"prepared, a backup missing", "prepared-c", {"C:\\SYSTEME\\DOS-03"}, kPreparedC, 11,
          "      Die neuen Verzeichnisse von Windows 95 wurden vorbereitet.      "},
+        // Without the call line (AUTOEXEC.BAT gone) too: the repair is offered.
+        {"prepared with a fault", "prepared-c", {"C:\\SYSTEME\\DOS-03", "C:\\AUTOEXEC.BAT"},
+         kPreparedC, 12, kFault, 15,
+         "  Bei erneuter Fehlermeldung hilft nur die Zweiwelt-Notstartdiskette. "},
         {"MS-DOS: a backup missing", "complete-dos", {"C:\\SYSTEME\\DOS-03"}, kSetUpC, 12, kFault},
         {"MS-DOS: a parked file missing", "complete-dos", {"C:\\W95-03"}, kSetUpC, 12, kFault},
         {"MS-DOS: floppy not complete", "complete-dos", {"C:\\SYSTEME\\NOTKENN.003"}, kSetUpC, 15,
-         "    Legen Sie nun auch die Zweiwelt-Notstartdiskette in Laufwerk A:   "},
+         "    Legen Sie nun auch die Zweiwelt-Notstartdiskette in Laufwerk A:   ", 14,
+         "              ** DANACH IST ZWEIWELT ENTGÜLITIG AKTIV **              "},
         {"MS-DOS: data not saved", "complete-dos", {"C:\\NOTKENN.003"}, kSetUpC, 12,
          "Bei den gesicherten Systemdaten wurde ein unbekannter Fehler gefunden."},
         {"MS-DOS: neither marker", "complete-dos", {"C:\\NOTKENN.003", "C:\\SYSTEME\\NOTKENN.003"},
          kSetUpC, 12, "Bei den gesicherten Systemdaten wurde ein unbekannter Fehler gefunden."},
         {"Windows 95: first start", "complete-w95", {"C:\\SYSTEME\\W4", "C:\\NOTKENN.003"}, kActiveC,
          12, kCountFirst},
-        {"Windows 95: data not saved", "complete-w95", {"C:\\NOTKENN.003"}, kActiveC, 10, kW95Incomplete},
+        {"Windows 95: data not saved", "complete-w95", {"C:\\NOTKENN.003"}, kActiveC, 10, kW95Incomplete,
+         15, "      Bei erneuter Fehlermeldung PC unter Windows-95 neu starten.     "},
+        // ENTER saves, but without C:\COMMAND.COM W95-03 stays missing: the second pass.
+        {"Windows 95: still incomplete after ENTER", "complete-w95",
+         {"C:\\SYSTEME\\W95-03", "C:\\COMMAND.COM"}, kActiveC, 10, kW95Incomplete, 15,
+         "     ERST DEN PC NEU STARTEN, DANN DIE NOTSTARTDISKETTE PROBIEREN.    ", "ENTER"},
         {"Windows 95: a backup missing", "complete-w95", {"C:\\SYSTEME\\W95-03"}, kActiveC, 10,
          kW95Incomplete},
         // Both: the backups win over the parked set.
@@ -83,13 +100,23 @@ TEST(StateScreens, OrderOfEvaluation) {
         {"Windows 95: a parked file missing", "complete-w95", {"C:\\DOS-01"}, kActiveC, 12,
          "  NUR WENN SIE SICHER SIND, WINDOWS-95 WURDE VOLLSTÄNDIG INSTALLIERT, "},
         {"Windows 95: its MS-DOS files", "complete-w95", {"C:\\IO.DOS"},
-         "     <<<< WINDOWS-95 IST AKTIV, ABER SICHERUNGSDATEIEN FEHLEN >>>>     ", 13, "C:\\IO.DOS"},
+         "     <<<< WINDOWS-95 IST AKTIV, ABER SICHERUNGSDATEIEN FEHLEN >>>>     ", 13, "C:\\IO.DOS", 15,
+         "    WIEDER HERSTELLEN, ODER DIE ZWEIWELT-NOTSTARTDISKETTE STARTEN.    "},
+        // Without TEST-DOS.DOS Windows 95 never kept them; the list names each missing one.
+        {"Windows 95: its MS-DOS files never kept", "complete-w95",
+         {"C:\\CONFIG.DOS", "C:\\MSDOS.DOS", "C:\\SYSTEME\\TEST-DOS.DOS"},
+         "     <<<< WINDOWS-95 IST AKTIV, ABER SICHERUNGSDATEIEN FEHLEN >>>>     ", 13,
+         "C:\\CONFIG.DOS  C:\\MSDOS.DOS ", 15,
+         "  WINDOWS-95 DEINSTALLIEREN UND DANACH ERNEUT RICHTIG INSTALLIEREN.   "},
     };
     for (const Case& c : cases) {
         sim::Pc pc = ProfileWithout(c.profile, c.removed);
-        EXPECT_EQ(Start(pc, "").kind, Kind::KeysRanOut) << c.name;
+        EXPECT_EQ(Start(pc, c.keys).kind, Kind::KeysRanOut) << c.name;
         EXPECT_TRUE(probe::StartsWith(pc, 4, 8, c.heading)) << c.name << "\n" << probe::Row(pc, 8);
         EXPECT_TRUE(probe::StartsWith(pc, 4, c.row, c.line)) << c.name << "\n" << probe::Row(pc, c.row);
+        if (c.row2) {
+            EXPECT_TRUE(probe::StartsWith(pc, 4, c.row2, c.line2)) << c.name << "\n" << probe::Row(pc, c.row2);
+        }
     }
 }
 
@@ -119,6 +146,10 @@ TEST(StateScreens, Keys) {
         {"l repairs like ENTER", "complete-dos", {"C:\\SYSTEME\\DOS-03"}, " ZWEIWELT", "l", 0, kKept},
         {"space on the MS-DOS files check stays", "complete-w95", {"C:\\IO.DOS"}, " ZWEIWELT",
          "SPACE", 100, "            DER PC BLEIBT IM BETRIEBSSYSTEM WINDOWS-95.            "},
+        // A key held with Alt comes as 0 and its scan code; the 0 is passed over and the code
+        // compared: Alt-D's 20h is the space bar's code, Alt-F5's 6Ch the letter l's.
+        {"Alt-D acts as the space bar", "prepared-c", {}, " ZWEIWELT", "ALT-P ALT-D", 100, kContinue},
+        {"Alt-F5 acts as l", "prepared-c", {}, " ZWEIWELT", "ALT-F5", 100, kStay},
     };
     for (const Case& c : cases) {
         sim::Pc pc = ProfileWithout(c.profile, c.removed);
@@ -247,11 +278,56 @@ TEST(CompletionActions, FloppySaveGivenUpWithEnd) {
     EXPECT_TRUE(kit::ChangedExactly(before, kit::TakeSnapshot(pc)));
     EXPECT_TRUE(probe::StartsWith(pc, 4, 15, "  SIE KÖNNEN ES ERNEUT VERSUCHEN, ODER DIE NOTSTARTDISKETTE STARTEN.. "));
 
+    // No diskette: the floppy test in the switcher's frame waits with its outcome box.
+    sim::Pc empty = ProfileWithout("complete-dos", {"C:\\SYSTEME\\NOTKENN.003"});
+    EXPECT_EQ(Start(empty, "ENTER").kind, Kind::KeysRanOut);
+    EXPECT_TRUE(probe::StartsWith(empty, 4, 8, "            <<<<<  SYSTEMDATEN MÜSSEN GESICHERT WERDEN.  >>>>>           "));
+    EXPECT_EQ(probe::Char(empty, 4, 9), 205);
+    EXPECT_TRUE(probe::StartsWith(empty, 4, 10, " Bea")) << "the outcome box covers the rest";
+    EXPECT_EQ(probe::Attr(empty, 4, 10), 0x4B);
+    EXPECT_EQ(probe::Char(empty, 4, 11), 196);
+
     sim::Pc confirm = ProfileWithout("complete-dos", {"C:\\SYSTEME\\NOTKENN.003"});
     EXPECT_EQ(Start(confirm, "ENTER ESC").kind, Kind::KeysRanOut);
     EXPECT_TRUE(probe::StartsWith(confirm, 4, 8, "    VORSICHT, EIN VORZEITIGER ABBRUCH GEFÄHRDET IHRE DATENSICHERHEIT.    "));
     EXPECT_EQ(probe::Text(confirm, 24, 11, 9), "LEERTASTE");
     EXPECT_EQ(probe::Attr(confirm, 24, 11) & 0x8F, 0x8E) << "blinking yellow";
+}
+
+// The progress screen of each system, as it stands when the power goes during the first
+// copy (the cut after more and more writes, until one falls in the copy).
+TEST(CompletionActions, ProgressScreens) {
+    struct Case {
+        const char* profile;
+        std::vector<std::string> removed;
+        std::string heading;
+        std::string fileLabel;
+    };
+    const Case cases[] = {
+        {"complete-dos", {"C:\\SYSTEME\\DOS-03"},
+         "      <<<<< ALLE GESICHERTEN SYSTEMDATEN WERDEN KOMPLETTIERT. >>>>>      ",
+         " Bearbeite die Datei   :"},
+        {"complete-w95", {"C:\\NOTKENN.003"},  // the boot sector's file is the first write
+         " <<<<< DIE GESICHERTEN WINDOWS-95-SYSTEMDATEN WERDEN KOMPLETTIERT. >>>>> ",
+         " Erzeuge die Zieldatei :"},
+    };
+    for (const Case& c : cases) {
+        sim::Pc pc;
+        for (unsigned writes = 1; writes < 40; ++writes) {
+            pc = ProfileWithout(c.profile, c.removed);
+            pc.CutPowerAfterWrites(writes);
+            ASSERT_EQ(Start(pc, "ENTER").kind, Kind::PowerCut) << c.profile;
+            if (probe::Row(pc, 8).find("KOMPLETTIERT") != std::string::npos) break;
+        }
+        EXPECT_TRUE(probe::StartsWith(pc, 4, 8, c.heading)) << probe::Row(pc, 8);
+        EXPECT_EQ(probe::Attr(pc, 4, 8), 0x4E);
+        EXPECT_EQ(probe::Char(pc, 4, 9), 205);
+        EXPECT_TRUE(probe::StartsWith(pc, 4, 10, c.fileLabel)) << probe::Row(pc, 10);
+        EXPECT_EQ(probe::Char(pc, 4, 11), 196);
+        EXPECT_EQ(probe::Attr(pc, 4, 11), 0x4B);
+        EXPECT_TRUE(probe::StartsWith(pc, 4, 13, "       Bitte keine Taste drücken und den Bildschirmtexten folgen..       "));
+        EXPECT_EQ(probe::Char(pc, 77, 15), 188) << "the window ends on row 15";
+    }
 }
 
 // A power cut while the second start is counted never loses the count: the next marker is

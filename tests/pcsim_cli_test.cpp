@@ -188,6 +188,8 @@ TEST_F(PcsimCli, DisketteChangesOfTheKeyScript) {
          "the DOSBox engine cannot change diskettes during a run"},
         // QEMU changes diskettes: its script is checked as the simulated PC's is.
         {{"--keys", "DOWN DISK-OUT", "--engine", "qemu"}, "DISK-OUT: drive A: holds no diskette then"},
+        // QEMU types keys by name: a character its keyboard has no key for is refused too.
+        {{"--keys", "ü", "--engine", "qemu"}, "key code 129 cannot be typed in QEMU"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"run", pc};

@@ -82,7 +82,8 @@ TEST(TerminalKeys, SequencesBecomeDosKeyCodes) {
         {{"\r\n\x7f\t"}, "[0D] [0D] [08] [09] end"},
         // ESC alone only when nothing follows in time; otherwise the start of a sequence.
         {{"\x1b", "x"}, "[1B] [78] end"},
-        {{"\x1bx"}, "[1B 78] end"},
+        // Alt with a letter or digit arrives as ESC and the key: 0 and the scan code, as on a PC.
+        {{"\x1bx\x1b" "D\x1b" "1\x1b-"}, "[00 2D] [00 20] [00 78] [1B 2D] end"},
         {{"\x1b[A\x1b[B\x1b[C\x1b[D"}, "[00 48] [00 50] [00 4D] [00 4B] end"},
         {{"\x1bOA\x1bOD\x1b[1;5C"}, "[00 48] [00 4B] [00 4D] end"},
         {{"\x1b[H\x1b[F\x1bOH\x1b[1~\x1b[4~\x1b[7~\x1b[8~"},

@@ -14,6 +14,10 @@ TEST(QemuKeys, CodesBecomeOneNamePerKey) {
     ASSERT_TRUE(names);
     EXPECT_EQ(*names, (std::vector<std::string>{"esc", "ret", "j", "shift-j", "7",
                                                 "shift-semicolon", "up", "f1", "spc"}));
+    // Alt keys, as the key script names them.
+    const auto alt = pcsim::qemu::SendkeyNames({0, 0x20, 0, 0x19, 0, 0x78, 0, 0x6C}, unknown);
+    ASSERT_TRUE(alt);
+    EXPECT_EQ(*alt, (std::vector<std::string>{"alt-d", "alt-p", "alt-1", "alt-f5"}));
     EXPECT_FALSE(pcsim::qemu::SendkeyNames({0x81}, unknown));  // u-umlaut: no US key
     EXPECT_EQ(unknown, 0x81);
 }

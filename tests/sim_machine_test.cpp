@@ -240,6 +240,14 @@ TEST(SimKeys, KeyNames) {
                                            0, 71, 0, 79, 0, 73, 0, 81, 'J', 'l', ';'};
     EXPECT_EQ(codes, expected);
     EXPECT_FALSE(sim::ParseKeys("F11", codes));
+
+    // With Alt held a key gives 0 and its scan code, the letters by keyboard rows.
+    codes.clear();
+    ASSERT_TRUE(sim::ParseKeys("ALT-Q ALT-P ALT-A ALT-L ALT-Z alt-m ALT-1 ALT-0 ALT-F1 ALT-F10", codes));
+    EXPECT_EQ(codes, (std::vector<uint8_t>{0, 0x10, 0, 0x19, 0, 0x1E, 0, 0x26, 0, 0x2C, 0, 0x32,
+                                           0, 0x78, 0, 0x81, 0, 0x68, 0, 0x71}));
+    for (const char* bad : {"ALT-", "ALT-F11", "ALT-Ä", "ALT-AB", "ALT-ESC"})
+        EXPECT_FALSE(sim::ParseKeys(bad, codes)) << bad;
 }
 
 TEST(SimScreen, ScreenAsUtf8AndBytes) {

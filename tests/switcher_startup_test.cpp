@@ -10,6 +10,7 @@
 #include "platform/sim/run.h"
 #include "switcher/closing_screens.h"
 #include "switcher/error_screens.h"
+#include "switcher/hand_mode.h"
 #include "switcher/switcher.h"
 #include "switcher/zweiwelt.h"
 #include "tests/kit/disk_snapshot.h"
@@ -97,15 +98,20 @@ TEST(SwitcherStart, HandModeQuestionKeys) {
         int headingRow;       // where kQuestion stands at the end, 0 = not on screen
         bool enterLabel;
         bool overview;
+        const char* row13 = "";  // the question's row 13, or the closing screen's row 4
     };
+    const char* kNoCache = "   Wenn Sie aber ZWEIWELT NICHT AUS WINDOWS heraus gestartet haben, ";
+    const char* kCache = "   Das Datenträger-Cache-Programm SMARTDRV ist aktiv und würde beim ";
     const Case cases[] = {
         {"ESC", sim::Smartdrv::None, Kind::Exited, 101, 0, false, false},
-        {"", sim::Smartdrv::None, Kind::KeysRanOut, 0, 9, true, false},
-        {"x F1 ENTER", sim::Smartdrv::None, Kind::Exited, 0, 0, false, false},  // the menu ran out
-        {"ENTER", sim::Smartdrv::Multiplex, Kind::KeysRanOut, 0, 9, false, false},
+        {"", sim::Smartdrv::None, Kind::KeysRanOut, 0, 9, true, false, kNoCache},
+        // The menu ran out: the hand-mode line of the final screen.
+        {"x F1 ENTER", sim::Smartdrv::None, Kind::Exited, 0, 0, false, false,
+         "      DAS AKTUELLE BETRIEBSSYSTEM MS-DOS WIRD NICHT GEWECHSELT.     "},
+        {"ENTER", sim::Smartdrv::Multiplex, Kind::KeysRanOut, 0, 9, false, false, kCache},
         {"ENTER ESC", sim::Smartdrv::Device, Kind::Exited, 101, 0, false, false},
         {"F2", sim::Smartdrv::None, Kind::KeysRanOut, 0, 0, false, true},
-        {"F2 x SPACE", sim::Smartdrv::None, Kind::KeysRanOut, 0, 9, true, false},
+        {"F2 x SPACE", sim::Smartdrv::None, Kind::KeysRanOut, 0, 9, true, false, kNoCache},
     };
     for (const Case& c : cases) {
         sim::Pc pc = Profile("complete-dos");
@@ -118,7 +124,33 @@ TEST(SwitcherStart, HandModeQuestionKeys) {
         EXPECT_EQ(probe::StartsWith(pc, 11, 9, kQuestion), c.headingRow == 9) << c.keys;
         EXPECT_EQ(probe::StartsWith(pc, 53, 19, kEnterLabel), c.enterLabel) << c.keys;
         EXPECT_EQ(probe::StartsWith(pc, 27, 24, kOverviewLabel), c.overview) << c.keys;
+        if (*c.row13) {
+            EXPECT_TRUE(probe::StartsWith(pc, 6, c.headingRow ? 13 : 4, c.row13)) << c.keys;
+        }
+        if (c.headingRow) {
+            EXPECT_TRUE(probe::StartsWith(pc, 6, 11, "DIE WAHL DES BETRIEBSSYSTEMS SOLLTE SCHON BEIM START DES PC ERFOLGEN."));
+        }
     }
+}
+
+// The question after a start check that left a status: no start leaves one under MS-DOS (the
+// state screens clear it), so the screen is drawn directly. It offers only the drive test.
+TEST(SwitcherStart, HandModeQuestionWithAStatus) {
+    sim::Pc pc = Profile("complete-dos");
+    sim::RunOptions options;
+    ASSERT_TRUE(sim::ParseKeys("ENTER", options.keys));
+    EXPECT_EQ(sim::RunProgram(pc, [](zw::Machine& machine) {
+        zw::Switcher s(machine);
+        using namespace zw::literals;
+        s.versionText = "Version 1.2"_t;
+        s.currentSystem = zw::kSystemMsDos;
+        s.status = 1;
+        (void)zw::ShowHandModeQuestion(s);
+    }, options).kind, Kind::KeysRanOut) << "ENTER is no key here";
+    EXPECT_TRUE(probe::StartsWith(pc, 6, 13, "   Da Sie aber ZWEIWELT gestartet haben können Sie mit der F2-Taste "));
+    EXPECT_TRUE(probe::StartsWith(pc, 6, 14, "                      Ihre Festplatte überprüfen.                   "));
+    EXPECT_FALSE(probe::StartsWith(pc, 53, 19, kEnterLabel));
+    EXPECT_TRUE(probe::StartsWith(pc, 27, 19, " F2 = LAUFWERKTEST"));
 }
 
 // Started by hand under Windows 95: the help, from C:\ with status 0, from the Windows 95
@@ -128,12 +160,17 @@ TEST(SwitcherStart, HandModeHelpUnderWindows95) {
         const char* cwd;
         uint8_t status;
         int lower;
+        const char* windows;  // light cyan, column 6
     };
-    for (const Case& c : {Case{"C:\\", 0, 0}, Case{"C:\\WIN-95", 111, 1}}) {
+    for (const Case& c : {Case{"C:\\", 0, 0, "         DAZU MÜSSEN SIE AUS WINDOWS-95 DIESE FENSTER ÖFFNEN."},
+                          Case{"C:\\WIN-95", 111, 1, "      DAZU MÜSSEN SIE AUS WINDOWS-95 DIESE DREI FENSTER ÖFFNEN.."}}) {
         sim::Pc pc = Profile("complete-w95");
         ExpectExit(Start(pc, "", c.cwd, ""), c.status);
         EXPECT_TRUE(probe::StartsWith(pc, 11, 9 + c.lower, kHelpQuestion)) << probe::Row(pc, 9 + c.lower);
         EXPECT_TRUE(probe::StartsWith(pc, 25, 3 + 2 * c.lower, " DIE HILFE ZUM ZWEIWELTSTART AUS WINDOWS-95"));
+        EXPECT_TRUE(probe::StartsWith(pc, 6, 12 + c.lower, c.windows));
+        EXPECT_EQ(probe::Attr(pc, 6, 12 + c.lower), 0x4B);
+        EXPECT_TRUE(probe::StartsWith(pc, 7, 15 + c.lower, "       Sie müssen nun das STARTMENÜ öffnen, BEENDEN wählen"));
         EXPECT_TRUE(probe::StartsWith(pc, 31, 17 + c.lower, "WINDOWS NEU STARTEN"));
         EXPECT_EQ(probe::Attr(pc, 31, 17 + c.lower), 0x4F);
         EXPECT_EQ(probe::Attr(pc, 1, 1), c.lower ? 0x7F : 0x10) << "grey screen or the pattern";
@@ -315,17 +352,25 @@ TEST(SwitcherStart, StartDirectoryMustBeTheRootOfC) {
         {"complete-dos", "C:\\DOS", "C:\\DOS"},
         {"complete-dos", "D:\\", "D:\\"},
         {"complete-dos", "C:\\WIN-95", "C:\\WIN-95"},  // only Windows 95 gets the switch help
+        // A directory too long for the window is cut before the frame, ".." for the rest.
+        {"complete-dos", "C:\\VERZEICH.NIS\\MIT-EINE.M\\SEHR-LAN.GEN\\NAMEN",
+         "C:\\VERZEICH.NIS\\MIT-EINE.M\\SEHR-LAN.GEN.."},
     };
     for (const Case& c : cases) {
         sim::Pc pc = Profile(c.profile);
+        pc.HostMkdir(c.cwd);
         EXPECT_EQ(Start(pc, "", c.cwd).kind, Kind::KeysRanOut) << c.cwd;
         ExpectErrorWindow(pc, "    >>  BITTE STARTEN SIE DIE ZWEIWELT.EXE NUR IM VERZEICHNIS C:\\  <<    ");
-        EXPECT_TRUE(probe::StartsWith(pc, 4, 9, std::string("        Aktuelles Verzeichnis = ") + c.shown + " "));
+        std::string line = std::string("        Aktuelles Verzeichnis = ") + c.shown;
+        line.resize(73, ' ');
+        EXPECT_EQ(probe::Text(pc, 4, 9, 73), line);
+        EXPECT_EQ(probe::Char(pc, 77, 9), 186) << "the frame stands";
         EXPECT_EQ(probe::Attr(pc, 12, 9), 0x4C);
         EXPECT_EQ(probe::Char(pc, 4, 10), 205);
         EXPECT_TRUE(probe::StartsWith(pc, 4, 11, "         WENN SIE DIE DATEI ZWEIWELT.EXE DIREKT STARTEN MÖCHTEN,         "));
         EXPECT_TRUE(probe::StartsWith(pc, 4, 14, "          Bitte ESC drücken und die Datei nach C:\\ kopieren.!            "));
         sim::Pc again = Profile(c.profile);
+        again.HostMkdir(c.cwd);
         ExpectExit(Start(again, "ESC", c.cwd), 101);
     }
 }
@@ -353,9 +398,28 @@ TEST(SwitcherStart, UnknownErrorScreen) {
     sim::RunOptions options;
     EXPECT_EQ(sim::RunProgram(pc, UnknownErrorProgram, options).kind, Kind::KeysRanOut);
     ExpectErrorWindow(pc, "             <<<< EIN UNBEKANNTER FEHLER IST ENTSTANDEN >>>>            ");
+    EXPECT_EQ(probe::Text(pc, 3, 9, 75), "║" + [] { std::string s; for (int i = 0; i < 73; ++i) s += "═"; return s; }() + "║")
+        << "the double rule under the heading, as on every error screen";
+    EXPECT_EQ(probe::Attr(pc, 4, 9), 0x4B);
     EXPECT_TRUE(probe::StartsWith(pc, 4, 11, "   Bitte die ZWEIWELT-NOTSTARTDISKETTE starten, und Fehler beseitigen.  "));
     ASSERT_TRUE(sim::ParseKeys("ESC", options.keys));
     ExpectExit(sim::RunProgram(pc, UnknownErrorProgram, options), 0);
+}
+
+// The start that ends on it: at the fifth Windows 95 start ENTER saves the data, but the saved
+// boot sector cannot be written anew (the old one stays, so nothing counts as missing); the
+// save's error stays in the status and the start check ends on the unknown-error screen.
+TEST(SwitcherStart, UnknownErrorAfterTheBootSectorCouldNotBeSaved) {
+    sim::Pc pc = Profile("complete-w95");
+    pc.HostRemove("C:\\NOTKENN.003");
+    pc.FailCall(sim::Service::CreateFile, 1, zw::kErrAccessDenied);  // BOOT-W95.───
+    EXPECT_EQ(Start(pc, "ENTER", "C:\\", " ZWEIWELT",
+                    {{kit::DiskChange::Kind::Added, "C:\\NOTKENN.003", 33},
+                     {kit::DiskChange::Kind::Attributes, "C:\\SYSTEME\\BOOT-W95.\xC4\xC4\xC4", 32}})
+                  .kind,
+              Kind::KeysRanOut);
+    ExpectErrorWindow(pc, "             <<<< EIN UNBEKANNTER FEHLER IST ENTSTANDEN >>>>            ");
+    EXPECT_EQ(pc.KeysLeft(), 0u);
 }
 
 // The continue screen follows the space bar on a state screen.

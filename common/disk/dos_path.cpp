@@ -22,4 +22,10 @@ void CurrentDirectory(Machine& pc, Text& out) {
     if (!CurrentDirectoryOf(pc, pc.GetCurrentDrive(), out)) out.Clear();
 }
 
+void RememberedDirectory::PutBack(Machine& pc) const {
+    Text now;
+    if (!known_ || (CurrentDirectoryOf(pc, drive_, now) && Equal(now, path_))) return;
+    (void)ChangeDirectory(pc, path_);
+}
+
 }  // namespace zw

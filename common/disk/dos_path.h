@@ -18,6 +18,9 @@ private:
     char bytes_[256];
 };
 
+// Drive numbers of CurrentDirectoryOf and SetCurrentDrive.
+inline constexpr uint8_t kDriveA = 0, kDriveC = 2, kDriveD = 3;
+
 // The current directory of a drive as a full path text ("C:\", "D:\WIN-95");
 // drive 0 = A:. Returns false when MS-DOS refuses (no such drive).
 bool CurrentDirectoryOf(Machine& pc, uint8_t drive, Text& out);
@@ -28,5 +31,20 @@ void CurrentDirectory(Machine& pc, Text& out);
 inline DosResult ChangeDirectory(Machine& pc, TextView path) {
     return pc.ChangeDirectory(Asciiz(path));
 }
+
+// A drive's current directory, taken before a routine changes it and put back on the
+// routine's way out. Only a changed one is put back, so an empty diskette drive is not asked
+// again; a drive MS-DOS does not know has nothing to put back.
+class RememberedDirectory {
+public:
+    RememberedDirectory(Machine& pc, uint8_t drive)
+        : drive_(drive), known_(CurrentDirectoryOf(pc, drive, path_)) {}
+    void PutBack(Machine& pc) const;
+
+private:
+    uint8_t drive_;
+    Text path_;
+    bool known_;
+};
 
 }  // namespace zw

@@ -49,7 +49,11 @@ bool DirectoryHoldsEntries(Machine& pc, TextView directory) {
     return entries > 0;
 }
 
-void EndWithIoError(Machine& pc, uint16_t error) { EndProgram(pc, static_cast<uint8_t>(error)); }
+// The prompt that follows gets its cursor back, whichever screen had hidden it.
+void EndWithIoError(Machine& pc, uint16_t error) {
+    pc.SetCursorShape(kCursorShown);
+    EndProgram(pc, static_cast<uint8_t>(error));
+}
 
 void ReadExactlyOrEnd(Machine& pc, uint16_t handle, void* buffer, uint16_t count) {
     const DosResult r = pc.ReadFile(handle, buffer, count);

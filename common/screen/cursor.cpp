@@ -3,7 +3,7 @@
 
 namespace zw {
 
-void CursorOn(Console& con) { con.SetCursorShape(0x0304); }   // scan lines 3 to 4
-void CursorOff(Console& con) { con.SetCursorShape(0x0900); }  // start below end: hidden
+void CursorOn(Console& con) { con.SetCursorShape(kCursorShown); }
+void CursorOff(Console& con) { con.SetCursorShape(kCursorHidden); }
 
 }  // namespace zw

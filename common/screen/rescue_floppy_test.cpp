@@ -89,18 +89,23 @@ void DrawInstallerFloppyFrame(Console& con) {
 void TestRescueFloppy(Machine& pc, Console& con, uint8_t& state, const FloppyTestLook& look) {
     const uint8_t mode = state;
     for (;;) {
+        // The test enters A:\ and A:\SYSTEME; the current drive and A:'s own directory go
+        // back as they were.
         Text remembered;
         CurrentDirectory(pc, remembered);
+        const RememberedDirectory onA(pc, kDriveA);
         DrawTestScreen(con, look);
         uint16_t usedKb = 0;
         const uint8_t outcome = CheckDriveA(pc, mode, usedKb);
         if (outcome < 100) {
+            onA.PutBack(pc);
             (void)EnterDirectory(pc, remembered);
             state = 0;
             return;
         }
         state = outcome;
         ShowOutcomeBox(con, outcome, usedKb, look);
+        onA.PutBack(pc);
         const uint8_t key = WaitForKey(con, kKeySpace, kKeyEsc);
         (void)EnterDirectory(pc, remembered);
         if (key == kKeyEsc) {

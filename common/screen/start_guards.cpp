@@ -15,8 +15,6 @@ namespace zw {
 
 namespace {
 
-constexpr uint8_t kFrameInside = 76;  // the last column inside the frame
-
 [[noreturn]] void WaitForEscAndEnd(Machine& pc, Console& con, TextView endTitle) {
     DrawKeyLabel(con, kLabelEscCancelCyan);
     WaitForKey(con, kKeyEsc);
@@ -43,17 +41,7 @@ void CheckStartDirectory(Machine& pc, Console& con, TextView endTitle) {
     CursorOff(con);
     OpenMessageWindow(con, 16);
     WriteMessageLine(con, 8, 14, " >> BITTE STARTEN SIE DIE INSTALLATION NUR IM VERZEICHNIS C:\\SYSTEME. << "_t);
-    // A long directory is cut before the frame, with ".." for the rest.
-    Text where;
-    where.Assign("    Aktuelles Verzeichnis = "_t);
-    const uint8_t room = static_cast<uint8_t>(kFrameInside - 4 + 1 - where.size());
-    if (current.size() > room) {
-        for (uint8_t i = 0; i + 2 < room; ++i) where.AppendTruncating(current[i]);
-        where.AppendTruncating(".."_t);
-    } else {
-        where.AppendTruncating(current);
-    }
-    WriteMessageLine(con, 9, 12, where);
+    WriteDirectoryLine(con, 9, 12, "    Aktuelles Verzeichnis = "_t, current);
     WriteMessageLine(con, 10, 11, kDoubleRule);
     WriteMessageLine(con, 11, 11, "    BITTE STARTEN SIE DIE INSTALLATION NUR MIT DER DATEI INSTALL.BAT.    "_t);
     WriteMessageLine(con, 12, 11, "                UND AUCH NUR IM VERZEICHNIS C:\\SYSTEME.                  "_t);

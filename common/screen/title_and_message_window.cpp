@@ -44,4 +44,19 @@ void WriteMessageLine(Console& con, uint8_t row, uint8_t colour, TextView text) 
     con.Write(text);
 }
 
+void WriteDirectoryLine(Console& con, uint8_t row, uint8_t colour, TextView label,
+                        TextView directory) {
+    constexpr uint8_t kWidth = 73;  // columns 4 to 76, inside the frame
+    Text line;
+    line.Assign(label);
+    const uint8_t room = static_cast<uint8_t>(kWidth - line.size());
+    if (directory.size() > room) {
+        for (uint8_t i = 0; i + 2 < room; ++i) line.AppendTruncating(directory[i]);
+        line.AppendTruncating(".."_t);
+    } else {
+        line.AppendTruncating(directory);
+    }
+    WriteMessageLine(con, row, colour, line);
+}
+
 }  // namespace zw

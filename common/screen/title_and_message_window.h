@@ -16,5 +16,9 @@ void DrawTitleBox(Console& con, TextView title);
 void OpenMessageWindow(Console& con, uint8_t lastRow);
 // A line of the message window: column 4 of row, in colour on the window's red.
 void WriteMessageLine(Console& con, uint8_t row, uint8_t colour, TextView text);
+// A message line of a label and a directory; a directory too long for the window is cut
+// before the frame, ".." standing for the rest, so it never runs over the frame.
+void WriteDirectoryLine(Console& con, uint8_t row, uint8_t colour, TextView label,
+                        TextView directory);
 
 }  // namespace zw

@@ -23,6 +23,40 @@ Outcome RunProgram(Pc& pc, ProgramEntry entry, const RunOptions& options) {
     return Outcome{};  // returning from the entry is the end with status 0
 }
 
+namespace {
+
+// The scan codes of the keys Alt is held with: the letters by keyboard rows, the digit row,
+// and F1 to F10 (68h..71h).
+constexpr std::string_view kLetterRows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
+constexpr uint8_t kLetterRowScan[] = {0x10, 0x1E, 0x2C};
+constexpr std::string_view kDigitRow = "1234567890";
+constexpr uint8_t kAltDigitScan = 0x78, kAltF1Scan = 0x68;
+
+std::optional<uint8_t> AltScanCode(std::string_view key) {
+    if (key.size() == 1) {
+        for (size_t row = 0; row < 3; ++row)
+            if (const size_t at = kLetterRows[row].find(key[0]); at != std::string_view::npos)
+                return static_cast<uint8_t>(kLetterRowScan[row] + at);
+        if (const size_t at = kDigitRow.find(key[0]); at != std::string_view::npos)
+            return static_cast<uint8_t>(kAltDigitScan + at);
+    }
+    for (uint8_t f = 1; f <= 10; ++f)
+        if (key == "F" + std::to_string(f)) return static_cast<uint8_t>(kAltF1Scan + f - 1);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> AltKeyOfScanCode(uint8_t scan) {
+    for (size_t row = 0; row < 3; ++row)
+        if (scan >= kLetterRowScan[row] && scan < kLetterRowScan[row] + kLetterRows[row].size())
+            return std::string(1, kLetterRows[row][scan - kLetterRowScan[row]]);
+    if (scan >= kAltDigitScan && scan < kAltDigitScan + kDigitRow.size())
+        return std::string(1, kDigitRow[scan - kAltDigitScan]);
+    if (scan >= kAltF1Scan && scan < kAltF1Scan + 10) return "F" + std::to_string(scan - kAltF1Scan + 1);
+    return std::nullopt;
+}
+
 bool ParseKeys(std::string_view names, std::vector<uint8_t>& codes,
                std::vector<DisketteSwap>* swaps) {
     using namespace zw;
@@ -64,6 +98,13 @@ bool ParseKeys(std::string_view names, std::vector<uint8_t>& codes,
         }
         if (swaps && upper.starts_with("DISK-IN:") && IsShelfName(upper.substr(8))) {
             swaps->push_back({codes.size(), true, upper.substr(8)});
+            continue;
+        }
+        if (upper.starts_with("ALT-")) {
+            const std::optional<uint8_t> scan = AltScanCode(std::string_view(upper).substr(4));
+            if (!scan) return false;
+            codes.push_back(0);
+            codes.push_back(*scan);
             continue;
         }
         bool known = false;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,11 +40,15 @@ struct RunOptions {
 Outcome RunProgram(Pc& pc, ProgramEntry entry, const RunOptions& options);
 
 // Key names as the command line takes them: ESC ENTER SPACE F1..F10 UP DOWN LEFT RIGHT HOME
-// END PGUP PGDN or one character. Returns false for an unknown name. With swaps, the script
-// may also hold DISK-OUT and DISK-IN:NAME, each placed after the keys before it; without,
-// those are unknown names.
+// END PGUP PGDN, ALT-A..ALT-Z ALT-0..ALT-9 ALT-F1..ALT-F10, or one character. Returns false
+// for an unknown name. With swaps, the script may also hold DISK-OUT and DISK-IN:NAME, each
+// placed after the keys before it; without, those are unknown names.
 bool ParseKeys(std::string_view names, std::vector<uint8_t>& codes,
                std::vector<DisketteSwap>* swaps = nullptr);
+
+// The key held with Alt that gives this scan code ("A", "7", "F3"); nullopt when no Alt key
+// does. With Alt a key arrives as 0 and its scan code alone.
+std::optional<std::string> AltKeyOfScanCode(uint8_t scan);
 
 // The screen as 25 lines of UTF-8 (CP437 mapped to Unicode, NUL cells as blanks, trailing
 // blanks removed), each ended by '\n'.

@@ -9,6 +9,7 @@
 #include "platform/sim/run.h"
 #include "tools/pcsim/dosbox_session.h"
 #include "tools/pcsim/pc_folder.h"
+#include "tools/pcsim/qemu_keys.h"
 #include "tools/pcsim/qemu_session.h"
 
 namespace pcsim {
@@ -89,6 +90,11 @@ int RunOnDosbox(const RunRequest& request) {
 }
 
 int RunOnQemu(const RunRequest& request) {
+    // QEMU types keys by name; a code no key of its keyboard gives is refused before it starts.
+    uint8_t unknown = 0;
+    if (!qemu::SendkeyNames(request.keys, unknown))
+        return BadArguments("key code " + std::to_string(unknown) + " cannot be typed in QEMU; "
+                            "use --engine sim or dosbox");
     return RunOnMachine(request, "QEMU", qemu::RunInQemu, true);
 }
 

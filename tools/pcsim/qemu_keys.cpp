@@ -1,13 +1,20 @@
 // Key codes as QEMU monitor key names.
 #include "tools/pcsim/qemu_keys.h"
 
+#include <cctype>
 #include <string_view>
+
+#include "platform/sim/run.h"
 
 namespace pcsim::qemu {
 namespace {
 
 std::optional<std::string> ExtendedKey(uint8_t scan) {
     if (scan >= 59 && scan <= 68) return "f" + std::to_string(scan - 58);
+    if (std::optional<std::string> alt = sim::AltKeyOfScanCode(scan)) {
+        for (char& c : *alt) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return "alt-" + *alt;
+    }
     switch (scan) {
         case 71: return "home";
         case 72: return "up";

@@ -106,7 +106,12 @@ TerminalKey ReadTerminalKey(const ByteReader& read, int timeoutMs) {
     const int next = read(kEscapeTimeoutMs);
     if (next == '[') return ReadControlSequence(read);
     if (next == 'O') return FromFinalLetter(read(kEscapeTimeoutMs));
-    if (next >= 0x20 && next < 0x7F) return Codes({kKeyEsc, static_cast<uint8_t>(next)});  // Alt+key
+    // Alt with a letter or digit, as terminals send it (ESC first): 0 and its scan code, as
+    // the PC's keyboard gives it. Alt with any other key stays ESC and the key.
+    std::vector<uint8_t> alt;
+    if (next > 0x20 && next < 0x7F && sim::ParseKeys(std::string("ALT-") + static_cast<char>(next), alt))
+        return Codes(alt);
+    if (next >= 0x20 && next < 0x7F) return Codes({kKeyEsc, static_cast<uint8_t>(next)});
     return Codes({kKeyEsc});
 }
 

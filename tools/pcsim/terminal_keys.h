@@ -1,6 +1,6 @@
 // Keys typed on a terminal turned into the key codes a DOS program reads (int 21h/07h):
-// a character as its CP437 byte, an arrow, Home/End/PgUp/PgDn, Ins/Del and F1-F10 as 0 then
-// the scan code, read from the escape sequences terminals send. ESC alone is told from the
+// a character as its CP437 byte, an arrow, Home/End/PgUp/PgDn, Ins/Del, F1-F10 and Alt with a
+// letter or digit as 0 then the scan code, read from the escape sequences terminals send. ESC alone is told from the
 // start of a sequence by a short timeout.
 #pragma once
 
