@@ -45,9 +45,11 @@ uint16_t TakeBuffer(Machine& pc, uint32_t length, uint16_t& bytes) {
 
 }  // namespace
 
-bool BlockCopy(Machine& pc, TextView source, TextView target, CopyProgress* progress) {
+bool BlockCopy(Machine& pc, TextView source, TextView target, CopyProgress* progress,
+               SourceAttributes sourceAttributes) {
     if (!Exists(pc, source)) return false;
-    SetAttributesQuietly(pc, source, kAttrArchive);
+    if (sourceAttributes == SourceAttributes::kSetArchive)
+        SetAttributesQuietly(pc, source, kAttrArchive);
     const uint16_t in = OpenOrEnd(pc, pc.OpenFile(Asciiz(source), kOpenRead));
     SetAttributesQuietly(pc, target, kAttrArchive);
     const uint16_t out = OpenOrEnd(pc, pc.CreateFile(Asciiz(target), 0));
