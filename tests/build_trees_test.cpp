@@ -5,82 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "common/screen/console.h"
-#include "installer/build_trees.h"
 #include "installer/read_file_kind.h"
-#include "platform/sim/profiles/profiles.h"
 #include "tests/kit/disk_snapshot.h"
 #include "tests/screen_probe.h"
+#include "tests/tree_copy_check.h"
 
 namespace {
 
-using namespace zw::literals;
 using Kind = sim::Outcome::Kind;
 using kit::DiskChange;
-
-struct Pair {
-    std::string source, target;  // target after the drive letter
-};
-const Pair kPairs[] = {{"C:\\DOS", ":\\DOS-7"}, {"C:\\WINDOWS", ":\\WIN-95"},
-                       {"C:\\WINDOWS\\SYSTEM", ":\\WIN-95\\SYSTEM"}};
-
-sim::Outcome Build(sim::Pc& pc, char drive, uint8_t& errors) {
-    sim::RunOptions options;
-    options.cwd = "C:\\SYSTEME";
-    return sim::RunProgram(
-        pc,
-        [&](zw::Machine& m) {
-            zw::Console con(m);
-            zw::BuildTrees(m, con, errors, drive == 'D' ? "D:"_t : "C:"_t);
-            m.Exit(0);
-        },
-        options);
-}
-
-sim::Pc Plain() {
-    sim::Pc pc;
-    EXPECT_TRUE(sim::MakeProfile("plain", pc));
-    pc.HostMkdir("C:\\SYSTEME");  // where the installer runs
-    return pc;
-}
-
-// The changes a whole tree copy makes: the three target directories and a copy of every file
-// (not subdirectory) of the sources with its attributes; already there, only the contents.
-std::vector<DiskChange> TreeCopyChanges(const kit::DiskSnapshot& before, char drive) {
-    std::vector<DiskChange> changes;
-    for (const Pair& pair : kPairs) {
-        const std::string target = std::string(1, drive) + pair.target;
-        if (!before.entries.count(target)) changes.push_back({DiskChange::Kind::Added, target, 0x10});
-        for (const auto& [path, entry] : before.entries) {
-            if (!path.starts_with(pair.source + "\\") || path.find('\\', pair.source.size() + 1) != std::string::npos ||
-                (entry.attributes & zw::kAttrDirectory))
-                continue;
-            const std::string copy = target + path.substr(pair.source.size());
-            const auto old = before.entries.find(copy);
-            if (old == before.entries.end()) {
-                changes.push_back({DiskChange::Kind::Added, copy, entry.attributes});
-            } else {
-                if (old->second.bytes != entry.bytes) changes.push_back({DiskChange::Kind::Contents, copy});
-                if (old->second.attributes != entry.attributes)
-                    changes.push_back({DiskChange::Kind::Attributes, copy, entry.attributes});
-            }
-        }
-    }
-    return changes;
-}
-
-void ExpectTreesBuilt(const sim::Pc& pc, const kit::DiskSnapshot& before, char drive, const char* what) {
-    const kit::DiskSnapshot after = kit::TakeSnapshot(pc);
-    EXPECT_TRUE(kit::ChangedExactly(before, after, TreeCopyChanges(before, drive))) << what;
-    for (const Pair& pair : kPairs)
-        for (const auto& [path, entry] : before.entries)
-            if (path.starts_with(pair.source + "\\") && !(entry.attributes & zw::kAttrDirectory) &&
-                path.find('\\', pair.source.size() + 1) == std::string::npos) {
-                const std::string copy = std::string(1, drive) + pair.target + path.substr(pair.source.size());
-                ASSERT_TRUE(after.entries.count(copy)) << what << ": " << copy;
-                EXPECT_EQ(after.entries.at(copy).bytes, entry.bytes) << what << ": " << copy;
-            }
-}
+using namespace tree_copy;
 
 // Attributes of source and copy, empty files, a subdirectory left out and SYSTEM taken, on
 // either drive and over trees an earlier run left (read-only targets with other contents).
@@ -107,7 +41,7 @@ TEST(BuildTrees, CopiesEveryFileOfTheThreeDirectories) {
         uint8_t errors = 0;
         ASSERT_EQ(Build(pc, c.drive, errors).kind, Kind::Exited) << c.what;
         EXPECT_EQ(errors, 0) << c.what;
-        ExpectTreesBuilt(pc, before, c.drive, c.what);
+        EXPECT_EQ(TreeCopyFaults(pc, before, c.drive), "") << c.what;
         EXPECT_FALSE(pc.HostAttributes(std::string(1, c.drive) + ":\\WIN-95\\MSAPPS")) << c.what;
         // Whole blocks: every file takes one write per 65520 bytes, so the large one three.
         unsigned blocks = 0;
@@ -248,7 +182,7 @@ TEST(BuildTrees, FullDiskKeepsTheSourcesAttributes) {
     pc.SetFreeBytes('D', 200'000'000);
     const kit::DiskSnapshot again = kit::TakeSnapshot(pc);
     ASSERT_EQ(Build(pc, 'D', errors).kind, Kind::Exited);
-    ExpectTreesBuilt(pc, again, 'D', "after room was made");
+    EXPECT_EQ(TreeCopyFaults(pc, again, 'D'), "") << "after room was made";
 }
 
 }  // namespace
