@@ -13,24 +13,6 @@ namespace {
 
 using namespace tree_copy;
 
-// plain cut down to a few files of each kind, so the sweep stays short: a hidden read-only
-// program, an empty file, a read-only INI file, one of two blocks and a subdirectory.
-sim::Pc StageStart() {
-    sim::Pc pc = Plain();
-    for (const Pair& pair : kPairs)
-        for (const sim::Entry& e : pc.HostList(pair.source))
-            if (!(e.attributes & zw::kAttrDirectory) && e.name != "COMMAND.COM" && e.name != "PROTOCOL.INI" &&
-                e.name != "WIN.INI" && e.name != "USER.EXE")
-                pc.HostRemove(pair.source + "\\" + e.name);
-    pc.HostWriteFile("C:\\DOS\\VERSTECK.SYS", "hidden and read-only", 0x23);
-    pc.HostWriteFile("C:\\DOS\\LEER.DAT", "");
-    pc.HostWriteFile("C:\\WINDOWS\\ZWEI.DAT", std::string(70'000, 'z'));
-    pc.HostWriteFile("C:\\WINDOWS\\MSAPPS\\MSINFO.EXE", "not copied");
-    pc.HostWriteFile("C:\\CONFIG.ZWO", "FILES=40\r\n");
-    pc.HostWriteFile("C:\\AUTOEXEC.ZWO", "PATH C:\\DOS\r\n");
-    return pc;
-}
-
 TEST(BuildTreesPowerCut, TheUsersFilesStayAndAnotherRunCompletesTheTrees) {
     for (const char drive : {'C', 'D'}) {
         const auto program = [drive](zw::Machine& m) {
@@ -61,7 +43,7 @@ TEST(BuildTreesPowerCut, TheUsersFilesStayAndAnotherRunCompletesTheTrees) {
         };
         sim::RunOptions options;
         options.cwd = "C:\\SYSTEME";
-        const kit::SweepResult sweep = kit::SweepPowerCuts(StageStart, program, options, check);
+        const kit::SweepResult sweep = kit::SweepPowerCuts(SmallTrees, program, options, check);
         std::cout << "drive " << drive << ": " << sweep.writeCalls << " write-class calls\n" << sweep.Table();
         EXPECT_TRUE(sweep.ok()) << sweep.Table();
         EXPECT_GT(sweep.writeCalls, 30u);

@@ -43,6 +43,25 @@ inline sim::Pc Plain() {
     return pc;
 }
 
+// plain cut down to a few files of each kind, so a sweep or an engine run stays short, with one
+// file in C:\WINDOWS\SYSTEM, so the last file shown does not hang on the directory order: a hidden read-only
+// program, an empty file, a read-only INI file, one of two blocks and a subdirectory.
+inline sim::Pc SmallTrees() {
+    sim::Pc pc = Plain();
+    for (const Pair& pair : kPairs)
+        for (const sim::Entry& e : pc.HostList(pair.source))
+            if (!(e.attributes & zw::kAttrDirectory) && e.name != "COMMAND.COM" && e.name != "PROTOCOL.INI" &&
+                e.name != "WIN.INI" && e.name != "USER.EXE")
+                pc.HostRemove(pair.source + "\\" + e.name);
+    pc.HostWriteFile("C:\\DOS\\VERSTECK.SYS", "hidden and read-only", 0x23);
+    pc.HostWriteFile("C:\\DOS\\LEER.DAT", "");
+    pc.HostWriteFile("C:\\WINDOWS\\ZWEI.DAT", std::string(70'000, 'z'));
+    pc.HostWriteFile("C:\\WINDOWS\\MSAPPS\\MSINFO.EXE", "not copied");
+    pc.HostWriteFile("C:\\CONFIG.ZWO", "FILES=40\r\n");
+    pc.HostWriteFile("C:\\AUTOEXEC.ZWO", "PATH C:\\DOS\r\n");
+    return pc;
+}
+
 // Whether path is a file directly in directory.
 inline bool FileIn(const std::string& path, const kit::DiskSnapshot::Entry& entry,
                    const std::string& directory) {
