@@ -14,8 +14,10 @@ constexpr uint8_t kNumberRow = 4, kSourceRow = 6, kTargetRow = 7;
 
 // A label padded to 71 characters, so it blanks the value the previous file left.
 void WriteLabel(Console& con, uint8_t row, TextView label) {
-    WriteAt(con, kLabelColumn, row, 11, label);
-    for (uint8_t i = label.size(); i < 71; ++i) con.Write(' ');
+    Text padded;
+    padded.Assign(label);
+    while (padded.size() < 71) padded.AppendTruncating(' ');
+    WriteAt(con, kLabelColumn, row, 11, padded);
 }
 
 }  // namespace
