@@ -1,13 +1,14 @@
 // Power cuts during the tree copy, from the disk as the stage finds it: after every
 // write-class call nothing outside the target trees has changed (C:\DOS, C:\WINDOWS, the start
-// files and everything else of the user's stay as they were, attributes included), and the
-// copy made again on that disk completes the trees.
+// files and everything else of the user's stay as they were, attributes included), the PC
+// boots its MS-DOS, and the copy made again on that disk completes the trees.
 #include <gtest/gtest.h>
 
 #include <iostream>
 
 #include "tests/kit/power_cut_sweep.h"
 #include "tests/tree_copy_check.h"
+#include "tools/pcsim/system_boot.h"
 
 namespace {
 
@@ -28,6 +29,15 @@ TEST(BuildTreesPowerCut, TheUsersFilesStayAndAnotherRunCompletesTheTrees) {
                     finding.ok = false;
                     finding.found += "changed: " + kit::Describe(change) + "; ";
                 }
+            // The programs of the start files end at once; what counts is that MS-DOS comes up.
+            const pcsim::ProgramRunner exitAtOnce = [](sim::Pc&, const std::string&, const std::string&,
+                                                       const std::string&, const std::string&,
+                                                       std::deque<uint8_t>&) { return pcsim::ProgramRun{}; };
+            const pcsim::BootReport boot = pcsim::BootPc(pc, {}, exitAtOnce);
+            if (boot.kind != pcsim::BootReport::Kind::Up) {
+                finding.ok = false;
+                finding.found += "the PC does not start: " + (boot.events.empty() ? "" : boot.events.back()) + "; ";
+            }
             uint8_t errors = 0;
             if (Build(pc, drive, errors).kind != sim::Outcome::Kind::Exited || errors != 0) {
                 finding.ok = false;
@@ -38,7 +48,7 @@ TEST(BuildTreesPowerCut, TheUsersFilesStayAndAnotherRunCompletesTheTrees) {
                 finding.ok = false;
                 finding.found += "after the next copy: " + faults;
             }
-            if (finding.ok) finding.found = "user's files as before; the next copy completes the trees";
+            if (finding.ok) finding.found = "user's files as before; MS-DOS starts; the next copy completes the trees";
             return finding;
         };
         sim::RunOptions options;
