@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "installer/copy_file_shown.h"
 #include "installer/read_file_kind.h"
 #include "tests/kit/disk_snapshot.h"
 #include "tests/screen_probe.h"
@@ -86,6 +87,31 @@ TEST(BuildTrees, FileKindAndAttributeText) {
             EXPECT_EQ(attributes, c.attributes) << c.name;
             EXPECT_EQ(std::string(text.data(), text.size()), c.text) << c.name;
         }, {});
+    }
+}
+
+// A source gone between the search and the copy: nothing is made, the file shows the failure
+// in blinking yellow and counts it; a target there from an earlier run shows " OK...".
+TEST(BuildTrees, MissingSourceShowsTheFailure) {
+    struct Case {
+        bool targetThere;
+        const char* shown;
+        uint8_t attribute, errors;
+    };
+    for (const Case& c : {Case{false, " FEHLER.!", 0xCE, 1}, Case{true, " OK...", 0x4A, 0}}) {
+        sim::Pc pc = Plain();
+        if (c.targetThere) pc.HostWriteFile("C:\\DOS-7\\WEG.DAT", "old");
+        uint8_t errors = 0;
+        sim::RunProgram(pc, [&](zw::Machine& m) {
+            zw::Console con(m);
+            con.SetWindow(4, 8, 76, 20);
+            zw::CopyFileShown(m, con, " Archiv"_t, "C:\\DOS\\WEG.DAT"_t, "C:\\DOS-7\\WEG.DAT"_t, 3, 0x20);
+            zw::ShowCopyResult(m, con, errors, "C:\\DOS-7\\WEG.DAT"_t);
+        }, {});
+        EXPECT_EQ(errors, c.errors);
+        EXPECT_TRUE(probe::StartsWith(pc, 30, 14, std::string("C:\\DOS-7\\WEG.DAT") + c.shown)) << probe::Row(pc, 14);
+        EXPECT_EQ(probe::Attr(pc, 48, 14), c.attribute);
+        EXPECT_EQ(pc.HostReadFile("C:\\DOS-7\\WEG.DAT").has_value(), c.targetThere);
     }
 }
 
