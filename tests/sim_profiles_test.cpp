@@ -142,7 +142,7 @@ TEST(SimProfiles, CompleteW95HasWindows95Live) {
 TEST(SimProfiles, StartFiles) {
     for (std::string_view name : sim::ProfileNames()) {
         sim::Pc pc = Profile(name);
-        const bool installed = name != "plain";
+        const bool installed = name.starts_with("prepared") || name.starts_with("complete");
         EXPECT_EQ(pc.HostReadFile("C:\\AUTOEXEC.BAT")->rfind("ZWEIWELT ZWEIWELT\r\n", 0) == 0, installed)
             << name;
         if (name.starts_with("prepared")) {
@@ -155,6 +155,27 @@ TEST(SimProfiles, StartFiles) {
                 EXPECT_EQ(text->find("DBLSPACE.SYS"), std::string::npos) << name << " " << config;
             }
     }
+}
+
+// The large Windows: a few hundred files in each directory, 20 to 40 MB in all, a few of
+// them exactly on the copy's block boundary.
+TEST(SimProfiles, LargeWindows) {
+    sim::Pc pc = Profile("floppy-made-large");
+    uint64_t bytes = 0;
+    unsigned onBoundary = 0;
+    for (const char* dir : {"C:\\WINDOWS", "C:\\WINDOWS\\SYSTEM"}) {
+        const auto entries = pc.HostList(dir);
+        EXPECT_GE(entries.size(), 200u) << dir;
+        EXPECT_LE(entries.size(), 600u) << dir;
+        for (const sim::Entry& e : entries) {
+            bytes += e.size;
+            onBoundary += e.size > 0 && e.size % 65520 == 0;
+        }
+    }
+    EXPECT_GE(bytes, 20'000'000u);
+    EXPECT_LE(bytes, 40'000'000u);
+    EXPECT_GT(onBoundary, 0u);
+    EXPECT_GE(pc.FreeBytes('C'), 150'000'000u) << "room for the trees on C:";
 }
 
 }  // namespace

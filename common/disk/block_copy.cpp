@@ -45,24 +45,28 @@ uint16_t TakeBuffer(Machine& pc, uint32_t length, uint16_t& bytes) {
 
 }  // namespace
 
-bool BlockCopy(Machine& pc, TextView source, TextView target, CopyProgress* progress) {
+bool BlockCopy(Machine& pc, TextView source, TextView target, CopyProgress* progress,
+               SourceAttributes sourceAttributes) {
     if (!Exists(pc, source)) return false;
-    SetAttributesQuietly(pc, source, kAttrArchive);
+    if (sourceAttributes == SourceAttributes::kSetArchive)
+        SetAttributesQuietly(pc, source, kAttrArchive);
     const uint16_t in = OpenOrEnd(pc, pc.OpenFile(Asciiz(source), kOpenRead));
     SetAttributesQuietly(pc, target, kAttrArchive);
     const uint16_t out = OpenOrEnd(pc, pc.CreateFile(Asciiz(target), 0));
 
     uint16_t size = 0;
-    const uint16_t buffer = TakeBuffer(pc, LengthOf(pc, in), size);
-    for (;;) {
-        const DosResult read = pc.ReadFileFar(in, buffer, size);
+    uint32_t left = LengthOf(pc, in);
+    const uint16_t buffer = TakeBuffer(pc, left, size);
+    // Reads stop at the length, so a file of whole blocks takes no read that finds nothing.
+    while (left > 0) {
+        const DosResult read = pc.ReadFileFar(in, buffer, left < size ? static_cast<uint16_t>(left) : size);
         if (!read.ok()) EndWithIoError(pc, read.error());
         if (read.ax == 0) break;
         const DosResult written = pc.WriteFileFar(out, buffer, read.ax);
         if (!written.ok()) EndWithIoError(pc, written.error());
         if (written.ax != read.ax) EndWithIoError(pc, kErrDiskFull);
         if (progress) progress->BlockDone();
-        if (read.ax < size) break;
+        left -= read.ax;
     }
     (void)pc.FreeMemory(buffer);
     CloseOrEnd(pc, in);

@@ -18,10 +18,17 @@ protected:
     ~CopyProgress() = default;
 };
 
+// What the copy does to the source's attributes. The careful form sets them to 32 first, as
+// before every open. Left as they are, the source keeps them whatever ends the copy (an I/O
+// error, a power cut): opening for reading only, MS-DOS takes read-only, hidden and system
+// files as they stand.
+enum class SourceAttributes : uint8_t { kSetArchive, kLeave };
+
 // Copies source to a new target. A missing source returns false before anything is
-// created. The source is left with attributes 32, the target with those creating gave it.
-// A source that cannot be opened, a target that cannot be created and any failed transfer
-// end the program with the MS-DOS error number.
-bool BlockCopy(Machine& pc, TextView source, TextView target, CopyProgress* progress = nullptr);
+// created. The source is left with attributes 32 (or its own), the target with those creating
+// gave it. A source that cannot be opened, a target that cannot be created and any failed
+// transfer end the program with the MS-DOS error number.
+bool BlockCopy(Machine& pc, TextView source, TextView target, CopyProgress* progress = nullptr,
+               SourceAttributes sourceAttributes = SourceAttributes::kSetArchive);
 
 }  // namespace zw

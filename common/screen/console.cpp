@@ -74,6 +74,13 @@ void Console::InsertLine() {
 }
 
 void Console::Write(char c) {
+    Put(c);
+    PlaceCursor();
+}
+
+// The cell and the cursor's next place; the hardware cursor is moved by the caller, once per
+// text, since each move is a BIOS call.
+void Console::Put(char c) {
     const bool wrapWasPending = wrapPending_;
     wrapPending_ = false;
     switch (static_cast<uint8_t>(c)) {
@@ -101,11 +108,11 @@ void Console::Write(char c) {
             wrapPending_ = true;
         break;
     }
-    PlaceCursor();
 }
 
 void Console::Write(TextView text) {
-    for (uint8_t i = 0; i < text.size(); ++i) Write(text[i]);
+    for (uint8_t i = 0; i < text.size(); ++i) Put(text[i]);
+    PlaceCursor();
 }
 
 void Console::WriteLine(TextView text) {

@@ -52,6 +52,7 @@ public:
     uint8_t lastKey = 0;
 
 private:
+    void Put(char c);
     void NextRow();  // one row down, scrolling at the window's bottom
     void Scroll();
     void CopyRow(uint8_t from, uint8_t to);

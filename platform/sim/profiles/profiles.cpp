@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/disk/catalogue.h"
+#include "platform/sim/profiles/large_windows.h"
 #include "platform/sim/profiles/profile_files.h"
 #include "platform/sim/profiles/profiles.h"
 #include "platform/sim/profiles/rescue_floppy.h"
@@ -239,10 +240,19 @@ void Finish(Pc& pc) {
     pc.SetFreeBytes('D', 200'000'000);
 }
 
+// The profile of realistic size: base with a Windows of some 30 MB more.
+constexpr std::string_view kLargeName = "floppy-made-large", kLargeBase = "plain";
+
+bool MakeLarge(std::string_view base, Pc& pc) {
+    if (!MakeProfile(base, pc)) return false;
+    AddLargeWindowsFiles(pc);
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::string_view> ProfileNames() {
-    return {"plain", "prepared-c", "prepared-d", "complete-dos", "complete-w95"};
+    return {"plain", "prepared-c", "prepared-d", "complete-dos", "complete-w95", kLargeName};
 }
 
 bool MakeProfile(std::string_view name, Pc& pc) {
@@ -259,6 +269,8 @@ bool MakeProfile(std::string_view name, Pc& pc) {
         Complete(pc);
         CompleteRescueFloppy(pc);
         if (name == "complete-w95") ActivateWindows95(pc);
+    } else if (name == kLargeName) {
+        if (!MakeLarge(kLargeBase, pc)) return false;
     } else {
         return false;
     }

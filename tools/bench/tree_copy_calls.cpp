@@ -1,0 +1,73 @@
+// bench-tree-copy-calls: the MS-DOS calls of one file's copy in the tree copy (its kind, the
+// copy shown, the result), by file size, against what the copy's steps need: the attribute
+// query, the look for the source, attributes 32 and open of the source, attributes 32 and
+// create of the target, its size (seek to the end and back), the buffer taken and given back
+// (a DOS memory block here), a read and a write per block, two closes, the attributes of
+// source and target, and the look for the target. Run by hand; prints both counts.
+#include <cstdio>
+#include <string>
+
+#include "common/screen/console.h"
+#include "installer/copy_file_shown.h"
+#include "installer/read_file_kind.h"
+#include "platform/sim/pc.h"
+#include "platform/sim/run.h"
+
+namespace {
+
+using sim::Service;
+using namespace zw::literals;
+
+constexpr uint32_t kBlock = 65520;
+
+const char* Name(Service s) {
+    switch (s) {
+        case Service::FindFirst: return "FindFirst";
+        case Service::GetAttributes: return "GetAttributes";
+        case Service::SetAttributes: return "SetAttributes";
+        case Service::OpenFile: return "OpenFile";
+        case Service::CreateFile: return "CreateFile";
+        case Service::SeekFile: return "SeekFile";
+        case Service::AllocateMemory: return "AllocateMemory";
+        case Service::FreeMemory: return "FreeMemory";
+        case Service::ReadFileFar: return "ReadFileFar";
+        case Service::WriteFileFar: return "WriteFileFar";
+        case Service::CloseFile: return "CloseFile";
+        default: return nullptr;
+    }
+}
+
+void Measure(uint32_t size) {
+    sim::Pc pc;
+    pc.AddDrive('C', sim::DriveGeometry{420'000'000, 16, 512}, 150'000'000);
+    pc.HostWriteFile("C:\\DOS\\EINE.DAT", std::string(size, 'x'), 0x23);
+    pc.HostMkdir("C:\\DOS-7");
+    sim::RunProgram(pc, [](zw::Machine& m) {
+        zw::Console con(m);
+        zw::Text text;
+        bool isFile = false;
+        uint8_t attributes = 0, errors = 0;
+        zw::ReadFileKind(m, "C:\\DOS\\EINE.DAT"_t, isFile, attributes, text);
+        zw::CopyFileShown(m, con, text, "C:\\DOS\\EINE.DAT"_t, "C:\\DOS-7\\EINE.DAT"_t, 1, attributes);
+        zw::ShowCopyResult(m, con, errors, "C:\\DOS-7\\EINE.DAT"_t);
+    }, {});
+    const unsigned blocks = (size + kBlock - 1) / kBlock;
+    const unsigned steps = 15 + 2 * blocks;
+    unsigned calls = 0;
+    std::printf("a file of %u bytes (%u blocks):", size, blocks);
+    for (int i = 0; i < static_cast<int>(Service::Count_); ++i) {
+        const Service s = static_cast<Service>(i);
+        if (!sim::IsDosService(s) || pc.CallCount(s) == 0) continue;
+        calls += pc.CallCount(s);
+        std::printf(" %s %u", Name(s) ? Name(s) : "other", pc.CallCount(s));
+    }
+    std::printf("\n  MS-DOS calls %u, the steps need %u (%u with the buffer on the heap)\n", calls,
+                steps, steps - 2);
+}
+
+}  // namespace
+
+int main() {
+    for (uint32_t size : {0u, 3000u, kBlock, 2 * kBlock, 150'000u}) Measure(size);
+    return 0;
+}
