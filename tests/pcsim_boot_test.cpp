@@ -75,7 +75,7 @@ TEST(Boot, RescueFloppyInAStartsItsOwnAutoexec) {
     pc.PutDisketteIn("RESCUE");
     const pcsim::ProgramRunner none = [](sim::Pc&, const std::string&, const std::string& path,
                                          const std::string&, const std::string&,
-                                         std::deque<uint8_t>&) {
+                                         pcsim::KeyScript&) {
         ADD_FAILURE() << path << " runs";
         return pcsim::ProgramRun{};
     };
@@ -96,7 +96,7 @@ TEST(Boot, TypedLinesGoOnAfterARestart) {
     unsigned runs = 0;
     const pcsim::ProgramRunner runner = [&](sim::Pc&, const std::string&, const std::string&,
                                             const std::string&, const std::string&,
-                                            std::deque<uint8_t>&) {
+                                            pcsim::KeyScript&) {
         pcsim::ProgramRun run;
         if (++runs == 1) run.kind = pcsim::ProgramRun::Kind::Restarted;
         return run;
