@@ -208,4 +208,25 @@ TEST(Interpreter, SmartdrvStaysAndPauseTakesAKey) {
     EXPECT_EQ(s.Batch("PAUSE\r\n").kind, pcsim::CommandEnd::Kind::Stopped);
 }
 
+// COMMAND.COM reads a running batch file again before each line, at the byte offset it has
+// reached: a program that puts a line in front (as the switcher's guard puts its call line)
+// shifts the rest, and the line before the offset comes once more.
+TEST(Interpreter, ReadsTheBatchFileAgainBeforeEachLine) {
+    Shell s;
+    s.pc.HostWriteFile("C:\\T.BAT", "@ECHO OFF\r\nZWEIWELT ZWEIWELT\r\nECHO ENDE\r\n");
+    pcsim::Interpreter shell{s.pc,
+                             [&](const std::string&, const std::string&, const std::string&) {
+                                 s.runs.push_back("run");
+                                 if (s.runs.size() == 1)
+                                     s.pc.HostWriteFile("C:\\T.BAT", "ZWEIWELT ZWEIWELT\r\n" +
+                                                                        *s.pc.HostReadFile("C:\\T.BAT"));
+                                 return pcsim::CommandEnd{};
+                             },
+                             [] { return false; }, s.log};
+    shell.Start('C');
+    EXPECT_EQ(shell.RunBatch("C:\\T.BAT").kind, pcsim::CommandEnd::Kind::Done);
+    EXPECT_EQ(s.runs.size(), 2u);
+    EXPECT_EQ(s.log, std::vector<std::string>{"echo: ENDE"});
+}
+
 }  // namespace
