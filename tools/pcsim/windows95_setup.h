@@ -10,10 +10,10 @@
 namespace pcsim {
 
 struct Windows95Setup {
-    char drive = 'C';           // the drive of the WIN-95 tree set up into
-    bool dblspace = true;       // its own DBLSPACE.BIN, DRVSPACE.BIN and SCANDISK.LOG in C:\ .
-    bool drvspace = true;
-    bool scandiskLog = true;
+    char drive = 'C';         // the drive of the WIN-95 tree set up into
+    bool dblspace = true;     // which of its optional boot files it leaves in C:\ (a Windows
+    bool drvspace = true;     // 95 without them has reserve markers in their place once the
+    bool scandiskLog = true;  // switcher has saved it)
 };
 
 // The drive the installer prepared, from its marker C:\SYSTEME\NOTKENN.CCC or .DDD; 0 and
