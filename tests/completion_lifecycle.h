@@ -52,7 +52,8 @@ public:
     boot_test::Boot Pcsim(const std::string& args) const {
         return boot_test::RunPcsim(pcsim_, args, scratch_);
     }
-    // One power-on with keys; boots 1 stops at a restart (status 4) for the next call to go on.
+    // One power-on with keys and the events it must print; with boots 1 a restart ends it
+    // (status 4) and the next power-on goes on from there.
     void Boot(const std::string& keys, const std::string& events, int status = 0,
               unsigned boots = 3) const {
         const boot_test::Boot boot = Pcsim("boot " + pc_ + " --engine " + engine_ + " --boots " +
@@ -85,8 +86,6 @@ public:
     bool keepsAttributes() const { return engine_ != "dosbox"; }
 
     const std::string& pc() const { return pc_; }
-    const std::string& engine() const { return engine_; }
-    const std::filesystem::path& scratch() const { return scratch_; }
 
 private:
     std::string pcsim_, engine_, pc_;
