@@ -75,7 +75,7 @@ TEST(Boot, RescueFloppyInAStartsItsOwnAutoexec) {
     pc.PutDisketteIn("RESCUE");
     const pcsim::ProgramRunner none = [](sim::Pc&, const std::string&, const std::string& path,
                                          const std::string&, const std::string&,
-                                         std::deque<uint8_t>&) {
+                                         pcsim::KeyScript&) {
         ADD_FAILURE() << path << " runs";
         return pcsim::ProgramRun{};
     };
@@ -96,7 +96,7 @@ TEST(Boot, TypedLinesGoOnAfterARestart) {
     unsigned runs = 0;
     const pcsim::ProgramRunner runner = [&](sim::Pc&, const std::string&, const std::string&,
                                             const std::string&, const std::string&,
-                                            std::deque<uint8_t>&) {
+                                            pcsim::KeyScript&) {
         pcsim::ProgramRun run;
         if (++runs == 1) run.kind = pcsim::ProgramRun::Kind::Restarted;
         return run;
@@ -206,6 +206,27 @@ TEST(Interpreter, SmartdrvStaysAndPauseTakesAKey) {
     s.keys = 1;
     EXPECT_EQ(s.Batch("PAUSE\r\n").kind, pcsim::CommandEnd::Kind::Done);
     EXPECT_EQ(s.Batch("PAUSE\r\n").kind, pcsim::CommandEnd::Kind::Stopped);
+}
+
+// COMMAND.COM reads a running batch file again before each line, at the byte offset it has
+// reached: a program that puts a line in front (as the switcher's guard puts its call line)
+// shifts the rest, and the line before the offset comes once more.
+TEST(Interpreter, ReadsTheBatchFileAgainBeforeEachLine) {
+    Shell s;
+    s.pc.HostWriteFile("C:\\T.BAT", "@ECHO OFF\r\nZWEIWELT ZWEIWELT\r\nECHO ENDE\r\n");
+    pcsim::Interpreter shell{s.pc,
+                             [&](const std::string&, const std::string&, const std::string&) {
+                                 s.runs.push_back("run");
+                                 if (s.runs.size() == 1)
+                                     s.pc.HostWriteFile("C:\\T.BAT", "ZWEIWELT ZWEIWELT\r\n" +
+                                                                        *s.pc.HostReadFile("C:\\T.BAT"));
+                                 return pcsim::CommandEnd{};
+                             },
+                             [] { return false; }, s.log};
+    shell.Start('C');
+    EXPECT_EQ(shell.RunBatch("C:\\T.BAT").kind, pcsim::CommandEnd::Kind::Done);
+    EXPECT_EQ(s.runs.size(), 2u);
+    EXPECT_EQ(s.log, std::vector<std::string>{"echo: ENDE"});
 }
 
 }  // namespace

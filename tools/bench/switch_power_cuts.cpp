@@ -102,7 +102,7 @@ Finding Examine(sim::Pc& pc, const sim::Pc& start, SystemCode from, bool missing
     // Switched on once more, nobody at the keyboard.
     const pcsim::ProgramRunner runner = [](sim::Pc& machine, const std::string& cwd,
                                            const std::string&, const std::string& program,
-                                           const std::string& tail, std::deque<uint8_t>&) {
+                                           const std::string& tail, pcsim::KeyScript&) {
         sim::RunOptions options;
         options.cwd = cwd;
         options.tail = tail;

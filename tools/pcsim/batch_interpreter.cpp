@@ -60,20 +60,21 @@ std::vector<std::string> Words(const std::string& s) {
     return words;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
+// The line of text that starts at offset, and offset moved past it; nullopt at the end of the
+// text or at a Ctrl-Z, which ends a text file.
+std::optional<std::string> LineAt(const std::string& text, size_t& offset) {
+    if (offset >= text.size() || text[offset] == '\x1A') return std::nullopt;
     std::string line;
-    for (char c : text) {
-        if (c == '\x1A') break;  // end of a text file
-        if (c == '\n') {
-            lines.push_back(line);
-            line.clear();
-        } else if (c != '\r') {
-            line += c;
+    while (offset < text.size()) {
+        const char c = text[offset++];
+        if (c == '\n') break;
+        if (c == '\x1A') {
+            offset = text.size();
+            break;
         }
+        if (c != '\r') line += c;
     }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
+    return line;
 }
 
 std::string Extension(const std::string& path) {
@@ -218,39 +219,44 @@ CommandEnd Interpreter::RunBatch(const std::string& path, const std::vector<std:
     Batch batch{path, args};
     if (batch.args.empty()) batch.args.push_back(path);
     for (;;) {
-        const std::optional<std::string> text = pc_.HostReadFile(batch.path);
-        if (!text) {
-            Note("note: Batch file missing: " + batch.path);
-            return {};
-        }
-        const std::vector<std::string> lines = Lines(*text);
         std::optional<Batch> chain;
+        size_t offset = 0;
         unsigned executed = 0;
-        for (size_t i = 0; i < lines.size() && !chain; ++i) {
+        while (!chain) {
+            // COMMAND.COM keeps its place in a batch file as a byte offset and reads the file
+            // again for every line: a program that rewrites the file while it runs (the
+            // switcher's call-line guard does) changes what comes next.
+            const std::optional<std::string> text = pc_.HostReadFile(batch.path);
+            if (!text) {
+                Note("note: Batch file missing: " + batch.path);
+                return {};
+            }
+            const std::optional<std::string> line = LineAt(*text, offset);
+            if (!line) break;
             if (++executed > kMaxLinesPerBatch) {
                 Note("note: Batch file " + batch.path + " runs without end");
                 return {CommandEnd::Kind::Stopped, 0};
             }
             std::optional<std::string> jump;
-            const CommandEnd end = Execute(lines[i], &batch, chain, jump);
+            const CommandEnd end = Execute(*line, &batch, chain, jump);
             if (end.kind != CommandEnd::Kind::Done) return end;
             if (!jump) continue;
-            // Labels compare by their first eight characters, as COMMAND.COM's do.
+            // Labels compare by their first eight characters, as COMMAND.COM's do; the search
+            // starts at the top, and the batch file goes on after the label.
             const std::string wanted = Upper(jump->substr(0, 8));
-            size_t target = lines.size();
-            for (size_t j = 0; j < lines.size(); ++j) {
-                const std::string label = Trim(lines[j]);
-                if (label.starts_with(':') && !Words(label.substr(1)).empty() &&
-                    Upper(Words(label.substr(1))[0].substr(0, 8)) == wanted) {
-                    target = j;
-                    break;
-                }
+            const std::string now = pc_.HostReadFile(batch.path).value_or("");
+            bool found = false;
+            for (offset = 0; !found;) {
+                const std::optional<std::string> label = LineAt(now, offset);
+                if (!label) break;
+                const std::string trimmed = Trim(*label);
+                found = trimmed.starts_with(':') && !Words(trimmed.substr(1)).empty() &&
+                        Upper(Words(trimmed.substr(1))[0].substr(0, 8)) == wanted;
             }
-            if (target == lines.size()) {
+            if (!found) {
                 Note("note: Label not found (" + *jump + " in " + batch.path + ")");
                 return {};
             }
-            i = target;
         }
         if (!chain) return {};
         batch = *chain;

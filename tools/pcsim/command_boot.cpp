@@ -41,8 +41,11 @@ bool ParseBoot(const Args& args, std::string_view synopsis, BootOptions& options
         const std::string& value = args[++i];
         if (arg == "--keys") {
             std::vector<uint8_t> codes;
-            if (!sim::ParseKeys(value, codes)) return fail("unknown key name in \"" + value + "\"");
-            options.request.keys.assign(codes.begin(), codes.end());
+            KeyScript& script = options.request.script;
+            script.swaps.clear();
+            if (!sim::ParseKeys(value, codes, &script.swaps))
+                return fail("unknown key name in \"" + value + "\"");
+            script.keys.assign(codes.begin(), codes.end());
         } else if (arg == "--dump") {
             options.dumpPath = value;
         } else if (arg == "--boots") {
@@ -64,20 +67,24 @@ bool ParseBoot(const Args& args, std::string_view synopsis, BootOptions& options
         }
     }
     if (options.folder.empty()) return fail("no PC folder given");
+    // DOSBox reads a run's whole key file at its start and keeps drive A: as mounted.
+    if (options.engine == Engine::Dosbox && !options.request.script.swaps.empty())
+        return fail("the DOSBox engine cannot change diskettes during a run (DISK-OUT, DISK-IN); "
+                    "use --engine sim or qemu");
     return true;
 }
 
 ProgramRun OnSimulator(sim::Pc& pc, const std::string& cwd, const std::string& program,
-                       const std::string& tail, std::deque<uint8_t>& keys,
-                       const LiveConsole* live) {
+                       const std::string& tail, KeyScript& script, const LiveConsole* live) {
     sim::RunOptions options;
     options.cwd = cwd;
     options.tail = tail;
-    options.keys.assign(keys.begin(), keys.end());
+    options.keys.assign(script.keys.begin(), script.keys.end());
+    options.swaps = script.swaps;
     if (live) live->attach(pc);
     const sim::Outcome outcome = sim::RunProgram(pc, FindProgram(program)->entry, options);
     if (live) live->detach(pc);
-    keys.erase(keys.begin(), keys.begin() + static_cast<long>(keys.size() - pc.KeysLeft()));
+    script.Take(script.keys.size() - pc.KeysLeft(), script.swaps.size() - pc.DisketteSwapsLeft());
     ProgramRun run;
     run.screen = pc.Screen();
     run.status = outcome.status;
@@ -95,12 +102,13 @@ ProgramRun OnSimulator(sim::Pc& pc, const std::string& cwd, const std::string& p
 }
 
 ProgramRun OnMachine(sim::Pc& pc, const std::string& cwd, const std::string& program,
-                     const std::string& tail, std::deque<uint8_t>& keys, Engine engine) {
+                     const std::string& tail, KeyScript& script, Engine engine) {
     EngineJob job;
     job.program = DosProgramFolder() / (program + ".EXE");
     job.tail = tail;
     job.cwd = cwd;
-    job.keys.assign(keys.begin(), keys.end());
+    job.keys.assign(script.keys.begin(), script.keys.end());
+    job.swaps = script.swaps;
     ProgramRun run;
     if (!std::filesystem::exists(job.program)) {
         run.kind = ProgramRun::Kind::Failed;
@@ -111,7 +119,7 @@ ProgramRun OnMachine(sim::Pc& pc, const std::string& cwd, const std::string& pro
     const EngineResult result =
         engine == Engine::Dosbox ? dosbox::RunInDosbox(pc, job) : qemu::RunInQemu(pc, job);
     for (const std::string& warning : result.warnings) Warn(warning);
-    keys.erase(keys.begin(), keys.begin() + static_cast<long>(keys.size() - result.keysLeft));
+    script.Take(script.keys.size() - result.keysLeft, result.swapsDone);
     if (result.screen) run.screen = ScreenCells(*result.screen);
     run.status = result.status;
     run.message = result.message;
@@ -144,13 +152,16 @@ int BootFolder(const Args& args, std::string_view synopsis, const LiveConsole* l
     if (live && options.engine != Engine::Sim) return BadArguments("play runs on the simulator only");
     std::optional<sim::Pc> pc = OpenPcFolder(options.folder);
     if (!pc) return kBadArguments;
+    std::string swapError;
+    if (!pc->CheckDisketteSwaps(options.request.script.swaps, swapError))
+        return BadArguments(swapError);
 
     const Engine engine = options.engine;
     const ProgramRunner runner = [&](sim::Pc& machine, const std::string& cwd, const std::string&,
                                      const std::string& program, const std::string& tail,
-                                     std::deque<uint8_t>& keys) {
-        return engine == Engine::Sim ? OnSimulator(machine, cwd, program, tail, keys, live)
-                                     : OnMachine(machine, cwd, program, tail, keys, engine);
+                                     KeyScript& script) {
+        return engine == Engine::Sim ? OnSimulator(machine, cwd, program, tail, script, live)
+                                     : OnMachine(machine, cwd, program, tail, script, engine);
     };
     const BootReport report = BootPc(*pc, options.request, runner);
     if (live && live->finish) live->finish();

@@ -27,6 +27,8 @@ inline constexpr std::string_view kMkdirSynopsis = "mkdir DIR DOSPATH";
 inline constexpr std::string_view kAttribSynopsis = "attrib DIR DOSPATH [+R -R +H -H +S -S +A -A]";
 inline constexpr std::string_view kBootsectorSynopsis = "bootsector DIR --read FILE | --write FILE";
 inline constexpr std::string_view kSetSynopsis = "set DIR KEY=VALUE ...";
+inline constexpr std::string_view kWin95SetupSynopsis =
+    "win95-setup DIR [--drive C|D] [--no-dblspace] [--no-drvspace] [--no-scandisk-log]";
 
 int CommandNew(const Args& args);
 int CommandRun(const Args& args);
@@ -40,6 +42,7 @@ int CommandMkdir(const Args& args);
 int CommandAttrib(const Args& args);
 int CommandBootsector(const Args& args);
 int CommandSet(const Args& args);
+int CommandWin95Setup(const Args& args);
 
 // The boot of both commands; with a live console (play) the runs are shown as they go.
 int BootFolder(const Args& args, std::string_view synopsis, const LiveConsole* live);

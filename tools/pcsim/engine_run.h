@@ -46,6 +46,7 @@ struct EngineResult {
     uint8_t status = 0;
     std::optional<std::string> screen;  // the 4000 bytes at B800:0000 when the run ended
     size_t keysLeft = 0;
+    size_t swapsDone = 0;               // of the job's diskette changes
     std::string message;
     std::vector<std::string> warnings;  // settings the engine cannot imitate
     std::optional<StackReport> stack;   // when the program left one

@@ -26,6 +26,7 @@ const Command kCommands[] = {
     {"attrib", pcsim::kAttribSynopsis, &pcsim::CommandAttrib},
     {"bootsector", pcsim::kBootsectorSynopsis, &pcsim::CommandBootsector},
     {"set", pcsim::kSetSynopsis, &pcsim::CommandSet},
+    {"win95-setup", pcsim::kWin95SetupSynopsis, &pcsim::CommandWin95Setup},
 };
 
 int PrintUsage(std::ostream& out) {

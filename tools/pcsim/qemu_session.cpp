@@ -406,6 +406,7 @@ EngineResult Run::Go() {
     }
     if (result_.kind == EngineResult::Kind::Exited) ReadRunnerFiles(*mtools_);
     TakeBack(*mtools_);
+    result_.swapsDone = swapsDone_;
     return result_;
 }
 

@@ -4,6 +4,8 @@
 // AUTOEXEC.BAT runs, and its end is the prompt.
 #include "tools/pcsim/system_boot.h"
 
+#include <algorithm>
+
 #include "common/disk/system_recognition.h"
 #include "tools/pcsim/batch_interpreter.h"
 
@@ -80,6 +82,12 @@ std::string EndText(const ProgramRun& run) {
 
 }  // namespace
 
+void KeyScript::Take(size_t keysRead, size_t swapsDone) {
+    keys.erase(keys.begin(), keys.begin() + static_cast<long>(keysRead));
+    swaps.erase(swaps.begin(), swaps.begin() + static_cast<long>(swapsDone));
+    for (sim::DisketteSwap& swap : swaps) swap.afterKeys -= std::min(swap.afterKeys, keysRead);
+}
+
 std::string LoaderSystem(std::string_view bytes) {
     const std::string_view head = bytes.substr(0, 256);
     if (head.find(kMsDos) != std::string_view::npos) return kMsDos;
@@ -132,7 +140,7 @@ BootReport BootPc(sim::Pc& pc, BootRequest request, const ProgramRunner& runner)
                              const std::string& tail) -> CommandEnd {
             const size_t slash = path.rfind('\\');
             const std::string name = path.substr(slash + 1, path.rfind('.') - slash - 1);
-            const ProgramRun result = runner(pc, cwd, path, name, tail, request.keys);
+            const ProgramRun result = runner(pc, cwd, path, name, tail, request.script);
             const std::string end = EndText(result);
             events.push_back("run " + path + tail + ": " + end);
             if (result.screen)
@@ -146,11 +154,11 @@ BootReport BootPc(sim::Pc& pc, BootRequest request, const ProgramRunner& runner)
             }
         };
         const auto readKey = [&]() {
-            if (request.keys.empty()) {
+            if (request.script.keys.empty()) {
                 keysRanOut = true;
                 return false;
             }
-            request.keys.pop_front();
+            request.script.Take(1, 0);
             return true;
         };
         Interpreter shell(pc, run, readKey, events);

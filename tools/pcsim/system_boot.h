@@ -24,17 +24,26 @@ struct ProgramRun {
     std::string message;  // Hung, Failed: why
 };
 
+// The key script of all runs of all boots: the key codes still to come, and the diskette
+// changes between them, each placed after that many of those codes. A change the last key
+// of a run was read before waits for the next run's first look at the keyboard.
+struct KeyScript {
+    std::deque<uint8_t> keys;
+    std::vector<sim::DisketteSwap> swaps;
+    // A run read the first keysRead codes and made the first swapsDone changes.
+    void Take(size_t keysRead, size_t swapsDone);
+};
+
 // Carries out one program run: the PC, the current directory, the program's DOS path and name
-// ("ZWEIWELT"), the tail (" ZWEIWELT") and the keys still in the script, of which it takes
-// those the program read.
+// ("ZWEIWELT"), the tail (" ZWEIWELT") and the rest of the script, of which it takes what the
+// program used.
 using ProgramRunner = std::function<ProgramRun(sim::Pc& pc, const std::string& cwd,
                                                const std::string& path,
                                                const std::string& program,
-                                               const std::string& tail,
-                                               std::deque<uint8_t>& keys)>;
+                                               const std::string& tail, KeyScript& script)>;
 
 struct BootRequest {
-    std::deque<uint8_t> keys;         // the key script, shared by all runs of all boots
+    KeyScript script;                 // shared by all runs of all boots
     std::deque<std::string> typed;    // lines typed at the prompt once a system is up
     unsigned boots = 3;               // boots at most (a restart after the last ends the run)
 };

@@ -157,18 +157,32 @@ std::string DosAutoexecBat(std::string_view dosDir, std::string_view winDir, boo
            "LH " + d + "\\SMARTDRV.EXE /X\r\n";
 }
 
-std::string Windows95ConfigSys() {
-    return "DEVICE=C:\\WIN-95\\HIMEM.SYS\r\n"
+std::string Windows95ConfigSys(std::string_view winDir) {
+    const std::string w(winDir);
+    return "DEVICE=" + w + "\\HIMEM.SYS\r\n"
            "DOS=HIGH,UMB\r\n"
-           "COUNTRY=049,850,C:\\WIN-95\\COMMAND\\COUNTRY.SYS\r\n";
+           "COUNTRY=049,850," + w + "\\COMMAND\\COUNTRY.SYS\r\n";
 }
 
-std::string Windows95AutoexecBat(std::string_view winDir, bool callLine) {
+std::string Windows95AutoexecBat(std::string_view winDir, CallLine callLine) {
     const std::string w(winDir);
-    return std::string(callLine ? "ZWEIWELT ZWEIWELT\r\n" : "") +
+    const std::string call = "ZWEIWELT ZWEIWELT\r\n";
+    return std::string(callLine == CallLine::First ? call : "") +
            "@ECHO OFF\r\n"
-           "SET PATH=" + w + ";" + w + "\\COMMAND\r\n"
+           "SET PATH=" + w + ";" + w + "\\COMMAND\r\n" +
+           (callLine == CallLine::Kept ? call : "") +
            "KEYB GR,," + w + "\\COMMAND\\KEYBOARD.SYS\r\n";
+}
+
+std::string Windows95MsdosSys(std::string_view winDir) {
+    const std::string w(winDir);
+    return ";synthetic Windows 95 MSDOS.SYS for the simulated PC\r\n"
+           "[Paths]\r\n"
+           "WinDir=" + w + "\r\n"
+           "WinBootDir=" + w + "\r\n"
+           "HostWinBootDrv=C\r\n"
+           "[Options]\r\n"
+           "BootGUI=1\r\n";
 }
 
 std::string WindowsIni(std::string_view fileName, std::string_view winDir) {

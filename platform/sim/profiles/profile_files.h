@@ -32,8 +32,12 @@ std::vector<ProfileFile> Windows95CommandFiles();   // WIN-95\COMMAND after Wind
 // the path patcher, "C:\\DOS-7").
 std::string DosConfigSys(std::string_view dosDir);
 std::string DosAutoexecBat(std::string_view dosDir, std::string_view winDir, bool callLine);
-std::string Windows95ConfigSys();
-std::string Windows95AutoexecBat(std::string_view winDir, bool callLine);
+// Windows 95's own start files for the tree winDir ("C:\\WIN-95"). Its set-up keeps the
+// switcher's call line among its own lines, not first; the guard puts one in front again.
+enum class CallLine { None, First, Kept };
+std::string Windows95ConfigSys(std::string_view winDir);
+std::string Windows95AutoexecBat(std::string_view winDir, CallLine callLine);
+std::string Windows95MsdosSys(std::string_view winDir);
 
 // The same INI text for a Windows directory of either tree.
 std::string WindowsIni(std::string_view fileName, std::string_view winDir);

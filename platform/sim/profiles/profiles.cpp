@@ -190,14 +190,10 @@ void Complete(Pc& pc) {
     Move(pc, Str(kDosSet[4].live), Str(kIoDos));
     pc.HostRemove(Str(kDosSet[5].live));  // its own DBLSPACE.BIN replaces it
     pc.HostRemove(Str(kDosSet[6].live));
-    pc.HostWriteFile(Str(kW95Set[0].live), Windows95ConfigSys());
-    pc.HostWriteFile(Str(kW95Set[1].live), Windows95AutoexecBat(win95, true));
+    pc.HostWriteFile(Str(kW95Set[0].live), Windows95ConfigSys(win95));
+    pc.HostWriteFile(Str(kW95Set[1].live), Windows95AutoexecBat(win95, CallLine::First));
     pc.HostWriteFile(Str(kW95Set[2].live), SyntheticBytes("Windows 95 COMMAND.COM"));
-    pc.HostWriteFile(Str(kW95Set[3].live),
-                     Lines({";synthetic Windows 95 MSDOS.SYS for the simulated PC", "[Paths]",
-                            "WinDir=" + win95, "WinBootDir=" + win95, "HostWinBootDrv=C",
-                            "[Options]", "BootGUI=1"}),
-                     kBootFile);
+    pc.HostWriteFile(Str(kW95Set[3].live), Windows95MsdosSys(win95), kBootFile);
     pc.HostWriteFile(Str(kW95Set[4].live), SyntheticBytes("Windows 95 IO.SYS"), kBootFile);
     pc.HostWriteFile(Str(kW95Set[5].live), SyntheticBytes("Windows 95 DBLSPACE.BIN"), kBootFile);
     pc.HostWriteFile(Str(kW95Set[6].live), SyntheticBytes("Windows 95 DRVSPACE.BIN"), kBootFile);

@@ -1,0 +1,90 @@
+// pcsim win95-setup: what it leaves on a prepared PC, measured against the complete-w95
+// profile the switcher's tests start from, and the folders it refuses without writing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/sim/profiles/profiles.h"
+#include "tests/boot_round_trip.h"
+#include "tests/kit/disk_snapshot.h"
+#include "tools/pcsim/windows95_setup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every file the set-up writes, renames or removes stands afterwards as in the profile of a
+// completed PC with Windows 95 active, but two: the profile's AUTOEXEC.BAT has the call line
+// first, as the guard leaves it, and its Windows 95 has no SCANDISK.LOG. The boot sector is
+// the profile's too.
+TEST(Win95Setup, LeavesWhatTheCompletedProfileHas) {
+    sim::Pc pc, complete;
+    ASSERT_TRUE(sim::MakeProfile("prepared-c", pc));
+    ASSERT_TRUE(sim::MakeProfile("complete-w95", complete));
+    const kit::DiskSnapshot prepared = kit::TakeSnapshot(pc);
+    std::string error;
+    ASSERT_EQ(pcsim::PreparedDrive(pc, error), 'C');
+    ASSERT_EQ(pcsim::SetupRefusal(pc, 'C'), "");
+    pcsim::SetUpWindows95(pc, {});
+    const kit::DiskSnapshot setUp = kit::TakeSnapshot(pc);
+    const kit::DiskSnapshot profile = kit::TakeSnapshot(complete);
+
+    const std::vector<kit::DiskChange> changes = kit::ChangesBetween(prepared, setUp);
+    EXPECT_GT(changes.size(), 20u) << "the COMMAND directory alone has 15 files";
+    for (const kit::DiskChange& change : changes) {
+        if (change.kind == kit::DiskChange::Kind::BootSector) continue;
+        const auto now = setUp.entries.find(change.path);
+        const auto there = profile.entries.find(change.path);
+        if (change.path == "C:\\AUTOEXEC.BAT" || change.path == "C:\\SCANDISK.LOG") continue;
+        ASSERT_EQ(now == setUp.entries.end(), there == profile.entries.end()) << change.path;
+        if (now == setUp.entries.end()) continue;
+        EXPECT_EQ(now->second.bytes, there->second.bytes) << change.path;
+        EXPECT_EQ(now->second.attributes, there->second.attributes) << change.path;
+    }
+    EXPECT_EQ(setUp.bootSector, profile.bootSector);
+    EXPECT_EQ(setUp.entries.at("C:\\AUTOEXEC.BAT").bytes,
+              "@ECHO OFF\r\nSET PATH=C:\\WIN-95;C:\\WIN-95\\COMMAND\r\nZWEIWELT ZWEIWELT\r\n"
+              "KEYB GR,,C:\\WIN-95\\COMMAND\\KEYBOARD.SYS\r\n");
+}
+
+// A folder the set-up cannot run on: one line on stderr, status 2, the folder as it was.
+TEST(Win95Setup, RefusesWithoutWriting) {
+    struct Case {
+        const char* profile;
+        const char* change;  // "" or a file written into the profile first
+        const char* drive;   // "" or the --drive value
+        const char* message; // after "pcsim: DIR: ", or whole when it starts with "pcsim:"
+    };
+    const Case cases[] = {
+        {"plain", "", "", "not prepared for Windows 95: no C:\\SYSTEME\\NOTKENN.CCC or NOTKENN.DDD"},
+        {"prepared-c", "C:\\SYSTEME\\NOTKENN.DDD", "",
+         "both C:\\SYSTEME\\NOTKENN.CCC and NOTKENN.DDD are there; give --drive C|D"},
+        {"prepared-c", "", "D", "not prepared for Windows 95: no D:\\DOS-7"},
+        {"prepared-c", "", "E", "pcsim: --drive takes C or D, not E"},
+        {"complete-dos", "", "", "Windows 95 is set up in C:\\WIN-95 already"},
+        {"prepared-d", "C:\\IO.SYS", "",
+         "C:\\IO.SYS is not MS-DOS's; the set-up runs over an active MS-DOS"},
+    };
+    const fs::path scratch = fs::temp_directory_path() / ("win95_setup_test." + std::to_string(::getpid()));
+    for (const Case& c : cases) {
+        fs::remove_all(scratch);
+        fs::create_directories(scratch);
+        const std::string folder = (scratch / "pc").string();
+        sim::Pc pc;
+        ASSERT_TRUE(sim::MakeProfile(c.profile, pc));
+        if (*c.change) pc.HostWriteFile(c.change, "synthetic bytes of no system\r\n");
+        fs::create_directories(folder);
+        pc.SaveFolder(folder);
+        const kit::DiskSnapshot before = kit::TakeSnapshot(sim::Pc::LoadFolder(folder));
+
+        const std::string drive = *c.drive ? std::string(" --drive ") + c.drive : "";
+        const boot_test::Boot out = boot_test::RunPcsim(PCSIM_PATH, "win95-setup " + folder + drive, scratch);
+        const std::string message = c.message;
+        EXPECT_EQ(out.status, 2) << message;
+        EXPECT_EQ(out.out, (message.starts_with("pcsim:") ? message : "pcsim: " + folder + ": " + message) + "\n");
+        EXPECT_TRUE(kit::ChangedExactly(before, kit::TakeSnapshot(sim::Pc::LoadFolder(folder)))) << message;
+    }
+    fs::remove_all(scratch);
+}
+
+}  // namespace
