@@ -32,7 +32,7 @@ TEST(BuildTreesPowerCut, TheUsersFilesStayAndAnotherRunCompletesTheTrees) {
             // The programs of the start files end at once; what counts is that MS-DOS comes up.
             const pcsim::ProgramRunner exitAtOnce = [](sim::Pc&, const std::string&, const std::string&,
                                                        const std::string&, const std::string&,
-                                                       std::deque<uint8_t>&) { return pcsim::ProgramRun{}; };
+                                                       pcsim::KeyScript&) { return pcsim::ProgramRun{}; };
             const pcsim::BootReport boot = pcsim::BootPc(pc, {}, exitAtOnce);
             if (boot.kind != pcsim::BootReport::Kind::Up) {
                 finding.ok = false;
