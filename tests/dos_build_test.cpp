@@ -82,7 +82,7 @@ TEST_P(DosExecutableTest, KeepsBssAndStackInsideItsMemoryBlock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, DosExecutableTest,
-                         testing::Values("ZWEIWELT.EXE", "RESTART.EXE"),
+                         testing::Values("ZWEIWELT.EXE", "EINBAUEN.EXE", "RESTART.EXE"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              return name.substr(0, name.find('.'));
@@ -92,6 +92,12 @@ TEST(DosStagedCopyTest, ZweiweltDatIsTheSwitcher) {
     const std::vector<uint8_t> exe = ReadDosFile("ZWEIWELT.EXE");
     ASSERT_FALSE(exe.empty());
     EXPECT_EQ(ReadDosFile("ZWEIWELT.DAT"), exe);
+}
+
+TEST(DosStagedCopyTest, EinbauenDatIsTheInstaller) {
+    const std::vector<uint8_t> exe = ReadDosFile("EINBAUEN.EXE");
+    ASSERT_FALSE(exe.empty());
+    EXPECT_EQ(ReadDosFile("EINBAUEN.DAT"), exe);
 }
 
 }  // namespace
