@@ -88,16 +88,13 @@ INSTANTIATE_TEST_SUITE_P(Programs, DosExecutableTest,
                              return name.substr(0, name.find('.'));
                          });
 
-TEST(DosStagedCopyTest, ZweiweltDatIsTheSwitcher) {
-    const std::vector<uint8_t> exe = ReadDosFile("ZWEIWELT.EXE");
-    ASSERT_FALSE(exe.empty());
-    EXPECT_EQ(ReadDosFile("ZWEIWELT.DAT"), exe);
-}
-
-TEST(DosStagedCopyTest, EinbauenDatIsTheInstaller) {
-    const std::vector<uint8_t> exe = ReadDosFile("EINBAUEN.EXE");
-    ASSERT_FALSE(exe.empty());
-    EXPECT_EQ(ReadDosFile("EINBAUEN.DAT"), exe);
+// Each staged .DAT is its program byte for byte.
+TEST(DosStagedCopyTest, StagedDatIsItsProgram) {
+    for (const char* stem : {"ZWEIWELT", "EINBAUEN"}) {
+        const std::vector<uint8_t> exe = ReadDosFile(std::string(stem) + ".EXE");
+        ASSERT_FALSE(exe.empty()) << stem;
+        EXPECT_EQ(ReadDosFile(std::string(stem) + ".DAT"), exe) << stem;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/disk/catalogue.h"
+#include "platform/sim/profiles/floppy_made.h"
 #include "platform/sim/profiles/profile_files.h"
 #include "platform/sim/profiles/profiles.h"
 #include "platform/sim/profiles/rescue_floppy.h"
@@ -242,12 +243,15 @@ void Finish(Pc& pc) {
 }  // namespace
 
 std::vector<std::string_view> ProfileNames() {
-    return {"plain", "prepared-c", "prepared-d", "complete-dos", "complete-w95"};
+    return {"plain", "floppy-made", "prepared-c", "prepared-d", "complete-dos", "complete-w95"};
 }
 
 bool MakeProfile(std::string_view name, Pc& pc) {
     if (name == "plain") {
         MakePlain(pc);
+    } else if (name == "floppy-made") {
+        MakePlain(pc);
+        MakeFloppyMade(pc);
     } else if (name == "prepared-c" || name == "prepared-d") {
         MakePlain(pc);
         Prepare(pc, name == "prepared-d" ? 'D' : 'C');

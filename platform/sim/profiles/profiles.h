@@ -9,7 +9,7 @@
 
 namespace sim {
 
-// plain, prepared-c, prepared-d, complete-dos, complete-w95. Returns false for an unknown name.
+// plain, floppy-made, prepared-c, prepared-d, complete-dos, complete-w95. Returns false for an unknown name.
 bool MakeProfile(std::string_view name, Pc& pc);
 std::vector<std::string_view> ProfileNames();
 
