@@ -10,8 +10,8 @@
 // - DOSBox keeps no attributes through a rename: the switch rows compare its disk without.
 // - DOSBox quits at a warm restart before the screen can be taken; QEMU stops at the reset
 //   and keeps it.
-// - No screen of these rows shows free space (QEMU's is what the FAT has, the simulated PC's
-//   what its settings say).
+// - Free space: QEMU's is what its FAT image has, the simulated PC's what its settings say
+//   (DOSBox is given the simulated PC's); a row whose screen shows it says OwnFreeSpace.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -34,6 +34,7 @@ enum class Compare {
     All,       // screen, outcome, messages, disk: "same"
     NoScreen,  // the engine gives no screen for this outcome; the rest as All
     Refused,   // the engine cannot run the script: pcsim refuses it, the PC stays as it was
+    OwnFreeSpace,  // the screen shows the free space, which the engine has its own: not compared
 };
 
 struct OnEngine {
@@ -49,6 +50,7 @@ struct Scenario {
     const char* cwd = "";                   // "" = pcsim's default, C:\ .
     const char* keys = "";
     OnEngine dosbox{}, qemu{};
+    const char* run = "ZWEIWELT ZWEIWELT";  // the program and its parameters
 };
 
 inline void WriteSector(sim::Pc& pc, const char* text) {
@@ -126,7 +128,7 @@ inline std::string ScenarioName(const testing::TestParamInfo<Scenario>& info) {
     return info.param.name;
 }
 
-// Runs the scenario's switcher start on the simulated PC and on `engine` ("dosbox", "qemu")
+// Runs the scenario's program on the simulated PC and on `engine` ("dosbox", "qemu")
 // and compares what the row says is comparable.
 inline void CheckScenario(const Scenario& s, const std::string& engine, const OnEngine& on) {
     WorkFolder work;
@@ -138,10 +140,8 @@ inline void CheckScenario(const Scenario& s, const std::string& engine, const On
     pc.SaveFolder(enginePc);
     pc.SaveFolder(work.path() / "start");
 
-    const PcsimRun onSim = RunPcsim(work.path(), "sim", simPc, "sim", s.cwd, s.keys,
-                                    "ZWEIWELT ZWEIWELT");
-    const PcsimRun onEngine = RunPcsim(work.path(), engine, enginePc, engine, s.cwd, s.keys,
-                                       "ZWEIWELT ZWEIWELT");
+    const PcsimRun onSim = RunPcsim(work.path(), "sim", simPc, "sim", s.cwd, s.keys, s.run);
+    const PcsimRun onEngine = RunPcsim(work.path(), engine, enginePc, engine, s.cwd, s.keys, s.run);
     SCOPED_TRACE("simulated PC printed:\n" + onSim.out + onSim.err);
     SCOPED_TRACE(engine + " printed:\n" + onEngine.out + onEngine.err);
     SCOPED_TRACE("the table says for " + engine + ": " + on.why);
@@ -160,7 +160,7 @@ inline void CheckScenario(const Scenario& s, const std::string& engine, const On
     EXPECT_EQ(onEngine.err, onSim.err + noDump) << "warnings (keys left over) and harness errors";
     if (noScreen) {
         EXPECT_EQ(onEngine.out, onSim.out.substr(onSim.out.rfind('\n', onSim.out.size() - 2) + 1));
-    } else {
+    } else if (on.compare != Compare::OwnFreeSpace) {
         EXPECT_EQ(onEngine.out, onSim.out);
         EXPECT_EQ(onEngine.dump.size(), 4000u);
         EXPECT_TRUE(onEngine.dump == onSim.dump) << "the 4000 screen bytes differ";

@@ -1,0 +1,68 @@
+// The installer's rows of the conformance table: EINBAUEN.EXE from C:\SYSTEME on the PC the
+// floppy builder leaves, its start guards, the system test's screens, the drive question and
+// the sequence to the final screen, on the simulated PC, in DOSBox and on FreeDOS in QEMU.
+#pragma once
+
+#include "tests/dosbox/conformance_scenarios.h"
+
+namespace dosbox_test {
+
+// The markers end read-only (4301h), which DOSBox ignores.
+constexpr OnEngine kDosboxMarkers{
+    Compare::All, "same screen, outcome, names and bytes; no attributes: DOSBox ignores 4301h", false};
+constexpr OnEngine kQemuFreeSpace{
+    Compare::OwnFreeSpace, "the screen shows the free space of QEMU's own FAT image; outcome and "
+                           "disk the same"};
+
+inline void NoWindowsTree(sim::Pc& pc) { pc.HostRemove("C:\\WINDOWS"); }
+inline void Windows95OverWindows(sim::Pc& pc) { pc.HostWriteFile("C:\\WINDOWS\\COMMAND\\EDIT.COM", "x"); }
+inline void DblspaceInConfig(sim::Pc& pc) {
+    pc.HostWriteFile("C:\\CONFIG.SYS", "FILES=30\r\nDEVICE=C:\\DOS\\DBLSPACE.SYS /MOVE\r\n");
+}
+inline void LittleFreeSpace(sim::Pc& pc) {
+    pc.SetFreeBytes('C', 60'000'000);
+    pc.SetFreeBytes('D', 50'000'000);
+}
+
+inline const Scenario kInstallerScenarios[] = {
+    {.name = "InstallerOneParameter", .profile = "floppy-made", .prepare = {}, .cwd = "C:\\SYSTEME", .run = "EINBAUEN D"},
+    {.name = "InstallerOneParameterEsc", .profile = "floppy-made", .prepare = {}, .cwd = "C:\\SYSTEME", .keys = "ESC",
+     .run = "EINBAUEN D"},
+    {.name = "InstallerFromRoot", .profile = "floppy-made", .prepare = {}, .run = "EINBAUEN D D"},
+    {.name = "InstallerUnrecognisedSector", .profile = "floppy-made",
+     .prepare = [](sim::Pc& pc) { WriteSector(pc, ""); }, .cwd = "C:\\SYSTEME", .run = "EINBAUEN D D"},
+    {.name = "InstallerSummary", .profile = "floppy-made",
+     .prepare = [](sim::Pc& pc) { WriteSector(pc, ""); }, .cwd = "C:\\SYSTEME", .keys = "SPACE",
+     .run = "EINBAUEN D D"},
+    {.name = "InstallerSummaryEsc", .profile = "floppy-made",
+     .prepare = [](sim::Pc& pc) { WriteSector(pc, ""); }, .cwd = "C:\\SYSTEME", .keys = "SPACE ESC",
+     .run = "EINBAUEN D D"},
+    {.name = "InstallerForeignSector", .profile = "floppy-made",
+     .prepare = [](sim::Pc& pc) { WriteSector(pc, "IBMBIO  COMIBMDOS  COM"); }, .cwd = "C:\\SYSTEME",
+     .run = "EINBAUEN D D"},
+    {.name = "InstallerNoWindowsTree", .profile = "floppy-made", .prepare = NoWindowsTree,
+     .cwd = "C:\\SYSTEME", .run = "EINBAUEN D D"},
+    {.name = "InstallerWindows95InWindows", .profile = "floppy-made", .prepare = Windows95OverWindows,
+     .cwd = "C:\\SYSTEME", .run = "EINBAUEN D D"},
+    {.name = "InstallerPreparedOnC", .profile = "prepared-c", .prepare = {}, .cwd = "C:\\SYSTEME", .run = "EINBAUEN D D"},
+    {.name = "InstallerDblspace", .profile = "floppy-made", .prepare = DblspaceInConfig,
+     .cwd = "C:\\SYSTEME", .run = "EINBAUEN D D"},
+    {.name = "InstallerSpace", .profile = "floppy-made", .prepare = LittleFreeSpace, .cwd = "C:\\SYSTEME",
+     .qemu = kQemuFreeSpace, .run = "EINBAUEN D D"},
+    {.name = "InstallerDriveQuestion", .profile = "floppy-made", .prepare = {}, .cwd = "C:\\SYSTEME",
+     .qemu = kQemuFreeSpace, .run = "EINBAUEN D D"},
+    {.name = "InstallerDriveChosen", .profile = "floppy-made", .prepare = {}, .cwd = "C:\\SYSTEME", .keys = "D J",
+     .qemu = kQemuFreeSpace, .run = "EINBAUEN D D"},
+    // The sequence with the rescue floppy in A:: the drive markers on A: and C:, the final
+    // screen, the removal box, and with the floppy taken out the restart.
+    {.name = "InstallerFinalScreen", .profile = "floppy-made", .prepare = PutRescueIn,
+     .cwd = "C:\\SYSTEME", .keys = "C J ENTER", .dosbox = kDosboxMarkers, .run = "EINBAUEN D D"},
+    {.name = "InstallerRemoveDiskette", .profile = "floppy-made", .prepare = PutRescueIn,
+     .cwd = "C:\\SYSTEME", .keys = "D J ENTER ENTER", .dosbox = kDosboxMarkers, .run = "EINBAUEN D D"},
+    {.name = "InstallerRestart", .profile = "floppy-made", .prepare = PutRescueIn, .cwd = "C:\\SYSTEME",
+     .keys = "C J ENTER ENTER DISK-OUT ENTER",
+     .dosbox = {Compare::Refused, "DOSBox reads all keys from the start and keeps A: as mounted"},
+     .run = "EINBAUEN D D"},
+};
+
+}  // namespace dosbox_test
