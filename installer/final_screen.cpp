@@ -22,16 +22,40 @@ constexpr uint8_t kLightGrey = 7, kLightCyan = 11, kYellow = 14, kWhite = 15;
 constexpr uint8_t kBlink = 16;
 constexpr uint8_t kFinalHelpLine = 106;
 
+struct Row {
+    uint8_t colour;
+    TextView text;
+};
+
+// Rows 10 to 15 of the message window, at column 4.
+void WriteRows(Console& con, const Row (&rows)[6]) {
+    for (uint8_t i = 0; i < 6; ++i)
+        WriteMessageLine(con, static_cast<uint8_t>(10 + i), rows[i].colour, rows[i].text);
+}
+
+constexpr Row kWhatWasDone[6] = {
+    {kYellow, "    Alle Systemdateien und der Bootsektor von MS-DOS wuden gesichert.    "_t},
+    {kYellow, " Die Neuen Verzeichnisse und Systembootdateien MS-DOS und WINDOWS wurden "_t},
+    {kYellow, "            für die Installation von Windows 95 vorbereitet.             "_t},
+    {kWhite, "  Nach dem Neustart Ihres PC installieren Sie WINDOWS 95 und folgen den  "_t},
+    {kWhite, "   Hilfen von Windows 95 und Zweiwelt. Nach 4 Neustarts von Windows 95   "_t},
+    {kWhite, "   wird noch zwei mal gesichert und dann ist ZWEIWELT entgültig aktiv.   "_t},
+};
+
+constexpr Row kWhyRestart[6] = {
+    {kYellow, "   SIE HABEN ESC GEDRÜCKT UND MÖCHTEN DEN PC JETZT NICHT NEU STARTEN ?   "_t},
+    {kWhite, "  Die aktuelle Konfiguration wird Fehlermeldungen anzeigen, deshalb ist  "_t},
+    {kWhite, "                  ein Neustart unbedingt erforderlich.                   "_t},
+    {kWhite, "  Drücken Sie jetzt die Entertaste oder entnehmen Sie die Diskette und   "_t},
+    {kWhite, "               schalten Sie Ihren PC aus und wieder ein.                 "_t},
+    {kWhite, "Sie können auch die falschen Meldungen lesen um dann doch neu zu starten."_t},
+};
+
 void DrawFinalScreen(Console& con) {
     OpenMessageWindow(con, 16);
     WriteMessageLine(con, 9, kLightCyan, kDoubleRule);
     WriteMessageLine(con, 8, kYellow, "  > ENDE DER ZWEIWELT-INSTALLATION UND WINDOWS-95-UPDATE-VORBEREITUNG <  "_t);
-    WriteMessageLine(con, 10, kYellow, "    Alle Systemdateien und der Bootsektor von MS-DOS wuden gesichert.    "_t);
-    WriteMessageLine(con, 11, kYellow, " Die Neuen Verzeichnisse und Systembootdateien MS-DOS und WINDOWS wurden "_t);
-    WriteMessageLine(con, 12, kYellow, "            für die Installation von Windows 95 vorbereitet.             "_t);
-    WriteMessageLine(con, 13, kWhite, "  Nach dem Neustart Ihres PC installieren Sie WINDOWS 95 und folgen den  "_t);
-    WriteMessageLine(con, 14, kWhite, "   Hilfen von Windows 95 und Zweiwelt. Nach 4 Neustarts von Windows 95   "_t);
-    WriteMessageLine(con, 15, kWhite, "   wird noch zwei mal gesichert und dann ist ZWEIWELT entgültig aktiv.   "_t);
+    WriteRows(con, kWhatWasDone);
     DrawKeyLabel(con, kLabelEscCancelCyan);
     DrawKeyLabel(con, kLabelF1InstallHelp);
     DrawKeyLabel(con, kLabelEnterRestart);
@@ -41,12 +65,7 @@ void DrawFinalScreen(Console& con) {
 void AskWhyNoRestart(Installer& in) {
     Console& con = in.con;
     DrawKeyLabel(con, kLabelF5Cancel);
-    WriteMessageLine(con, 10, kYellow, "   SIE HABEN ESC GEDRÜCKT UND MÖCHTEN DEN PC JETZT NICHT NEU STARTEN ?   "_t);
-    WriteMessageLine(con, 11, kWhite, "  Die aktuelle Konfiguration wird Fehlermeldungen anzeigen, deshalb ist  "_t);
-    WriteMessageLine(con, 12, kWhite, "                  ein Neustart unbedingt erforderlich.                   "_t);
-    WriteMessageLine(con, 13, kWhite, "  Drücken Sie jetzt die Entertaste oder entnehmen Sie die Diskette und   "_t);
-    WriteMessageLine(con, 14, kWhite, "               schalten Sie Ihren PC aus und wieder ein.                 "_t);
-    WriteMessageLine(con, 15, kWhite, "Sie können auch die falschen Meldungen lesen um dann doch neu zu starten."_t);
+    WriteRows(con, kWhyRestart);
     if (WaitForKey(con, kKeyEnter, kKeyF5) == kKeyF5)
         CancelToEndScreen(in.pc, con, kInstallerEndTitle);
 }
