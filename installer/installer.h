@@ -29,7 +29,7 @@ struct Installer {
     Machine& pc;
     Console con;
     SectorBuffer sector;
-    uint8_t state = 0;    // the result byte of the floppy test and of the copying stages
+    uint8_t state = 0;    // the copying stages' result byte (the tree copy takes it)
     SystemCode systemCode = kSystemUnknown;
     Text systemName;
     Text versionText;
