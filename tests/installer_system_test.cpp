@@ -219,6 +219,8 @@ TEST(InstallerSystemTest, DriveChoice) {
 // confirmation, and the chosen drive with its room.
 TEST(InstallerSystemTest, ResultScreens) {
     sim::Pc pc = SmallPc(130, 140);
+    pc.HostMkdir("C:\\WINDOWS\\COMMAND");  // empty: no Windows 95 in C:\WINDOWS
+    pc.SetFreeBytes('C', 130 * kMb);
     RunInstaller(pc, "");
     EXPECT_TRUE(probe::StartsWith(pc, 19, 8, ">> KEIN FEHLER BEIM SYSTEMTEST GEFUNDEN <<"));
     EXPECT_TRUE(probe::StartsWith(pc, 6, 9, " Betriebssystem: MS-DOS     Ver: 6.22     Kennung: 5     Gr : VGA   "));
@@ -253,6 +255,23 @@ TEST(InstallerSystemTest, FreeSpaceCountsHardDisksOnly) {
     EXPECT_TRUE(probe::StartsWith(cd, 5, 9, " Platten gesamt: 100 MB frei   Auf C:  100 MB frei "))
         << probe::Row(cd, 9);
     EXPECT_EQ(probe::Text(cd, 56, 9, 8), "        ") << "no D: while it is the CD-ROM drive";
+}
+
+// DBLSPACE.SYS named in CONFIG.SYS, even behind REM: only the help and ESC are offered.
+TEST(InstallerSystemTest, DblspaceWarning) {
+    for (const char* keys : {"", "SPACE ENTER", "F1 ESC", "ESC"}) {
+        sim::Pc pc = SmallPc();
+        pc.HostWriteFile("C:\\CONFIG.SYS", "FILES=30\r\nREM DEVICE=C:\\DOS\\DBLSPACE.SYS /MOVE\r\n");
+        const sim::Outcome out = RunInstaller(pc, keys);
+        SCOPED_TRACE(keys);
+        if (std::string(keys) == "ESC") {
+            EXPECT_EQ(out.status, 101);
+            continue;
+        }
+        EXPECT_EQ(out.kind, sim::Outcome::Kind::KeysRanOut);
+        EXPECT_TRUE(probe::StartsWith(pc, 4, 10, "   Der Eintrag DBLSPACE wurde in der CONFIG.SYS in Zeile 2 gefunden."));
+        EXPECT_TRUE(probe::StartsWith(pc, 4, 11, "   Zweiwelt darf nicht mit Dblspace installiert und gestartet werden."));
+    }
 }
 
 // ESC on an error screen and on the summary ends with the end screen and status 101.
