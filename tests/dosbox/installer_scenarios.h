@@ -3,6 +3,9 @@
 // the sequence to the final screen, on the simulated PC, in DOSBox and on FreeDOS in QEMU.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "tests/dosbox/conformance_scenarios.h"
 
 namespace dosbox_test {
@@ -13,6 +16,17 @@ constexpr OnEngine kDosboxMarkers{
 constexpr OnEngine kQemuFreeSpace{
     Compare::OwnFreeSpace, "the screen shows the free space of QEMU's own FAT image; outcome and "
                            "disk the same"};
+
+// Another system's boot sector as a real one is: the drive's jump, name and parameter block
+// and the closing signature kept, the loader names replaced by text. (FreeDOS reads a volume
+// whose sector lacks the jump and the signature no further than its root, and the installer
+// starts in C:\SYSTEME.)
+inline void WriteForeignSector(sim::Pc& pc, const char* text) {
+    std::array<uint8_t, 512> sector = sim::MsDosBootSector();
+    for (size_t i = 62; i < 510; ++i) sector[i] = 0;
+    for (size_t i = 0; text[i]; ++i) sector[0x1E0 + i] = static_cast<uint8_t>(text[i]);
+    pc.WriteBootSector(sector);
+}
 
 inline void NoWindowsTree(sim::Pc& pc) { pc.HostRemove("C:\\WINDOWS"); }
 inline void Windows95OverWindows(sim::Pc& pc) { pc.HostWriteFile("C:\\WINDOWS\\COMMAND\\EDIT.COM", "x"); }
@@ -30,15 +44,15 @@ inline const Scenario kInstallerScenarios[] = {
      .run = "EINBAUEN D"},
     {.name = "InstallerFromRoot", .profile = "floppy-made", .prepare = {}, .run = "EINBAUEN D D"},
     {.name = "InstallerUnrecognisedSector", .profile = "floppy-made",
-     .prepare = [](sim::Pc& pc) { WriteSector(pc, ""); }, .cwd = "C:\\SYSTEME", .run = "EINBAUEN D D"},
+     .prepare = [](sim::Pc& pc) { WriteForeignSector(pc, ""); }, .cwd = "C:\\SYSTEME", .run = "EINBAUEN D D"},
     {.name = "InstallerSummary", .profile = "floppy-made",
-     .prepare = [](sim::Pc& pc) { WriteSector(pc, ""); }, .cwd = "C:\\SYSTEME", .keys = "SPACE",
+     .prepare = [](sim::Pc& pc) { WriteForeignSector(pc, ""); }, .cwd = "C:\\SYSTEME", .keys = "SPACE",
      .run = "EINBAUEN D D"},
     {.name = "InstallerSummaryEsc", .profile = "floppy-made",
-     .prepare = [](sim::Pc& pc) { WriteSector(pc, ""); }, .cwd = "C:\\SYSTEME", .keys = "SPACE ESC",
+     .prepare = [](sim::Pc& pc) { WriteForeignSector(pc, ""); }, .cwd = "C:\\SYSTEME", .keys = "SPACE ESC",
      .run = "EINBAUEN D D"},
     {.name = "InstallerForeignSector", .profile = "floppy-made",
-     .prepare = [](sim::Pc& pc) { WriteSector(pc, "IBMBIO  COMIBMDOS  COM"); }, .cwd = "C:\\SYSTEME",
+     .prepare = [](sim::Pc& pc) { WriteForeignSector(pc, "IBMBIO  COMIBMDOS  COM"); }, .cwd = "C:\\SYSTEME",
      .run = "EINBAUEN D D"},
     {.name = "InstallerNoWindowsTree", .profile = "floppy-made", .prepare = NoWindowsTree,
      .cwd = "C:\\SYSTEME", .run = "EINBAUEN D D"},
