@@ -161,7 +161,9 @@ TEST(InstallerFlow, FinalScreenKeys) {
 }
 
 // The next power-on after a cut: the rescue floppy taken out, the PC boots from C: with what
-// the cut left; the programs it starts run on the simulated PC until they wait for a key.
+// the cut left, and the user goes through the installer again with the floppy put back in;
+// SPACE answers the floppy test once when a cut left its scratch directory A:\TX1 (the test
+// removes it), else the final screen ignores it.
 std::string BootAfterCut(sim::Pc& pc) {
     if (pc.settings().diskette != sim::Diskette::None) pc.TakeDisketteOut();
     const pcsim::ProgramRunner runner = [](sim::Pc& machine, const std::string& cwd, const std::string&,
@@ -170,9 +172,7 @@ std::string BootAfterCut(sim::Pc& pc) {
         pcsim::ProgramRun run;
         const pcsim::Program* known = pcsim::FindProgram(program);
         if (!known || !known->entry) return run;
-        sim::RunOptions options;
-        options.cwd = cwd;
-        options.tail = tail;
+        sim::RunOptions options = Options("C J DISK-IN:RESCUE ENTER SPACE", tail.c_str(), cwd.c_str());
         const sim::Outcome out = sim::RunProgram(machine, known->entry, options);
         run.kind = out.kind == Kind::KeysRanOut ? pcsim::ProgramRun::Kind::KeysRanOut
                                                 : pcsim::ProgramRun::Kind::Exited;
@@ -196,7 +196,7 @@ std::string BootAfterCut(sim::Pc& pc) {
 
 // Every write of the sequence so far (the floppy test's scratch directory, the drive markers
 // on A: and C:) cut in turn: nothing of the user's changes, and the PC starts the installer
-// again from its substitute start files.
+// again from its substitute start files, which goes on to its final screen.
 TEST(InstallerFlow, PowerCutsKeepTheUsersFilesAndTheNextStart) {
     const auto make = [] { return FloppyMade(); };
     const auto check = [](sim::Pc& pc, const kit::DiskSnapshot& before) {
@@ -215,7 +215,8 @@ TEST(InstallerFlow, PowerCutsKeepTheUsersFilesAndTheNextStart) {
         }
         const std::string boot = BootAfterCut(pc);
         finding.found += "user's files kept; next boot: " + boot;
-        if (boot.find("run C:\\SYSTEME\\EINBAUEN.EXE D D: the keys ran out") == std::string::npos)
+        if (!boot.ends_with("run C:\\SYSTEME\\EINBAUEN.EXE D D: the keys ran out at \"> ENDE DER "
+                            "ZWEIWELT-INSTALLATION UND WINDOWS-95-UPDATE-VORBEREITUNG <\""))
             finding.ok = false;
         return finding;
     };
