@@ -82,16 +82,19 @@ TEST_P(DosExecutableTest, KeepsBssAndStackInsideItsMemoryBlock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, DosExecutableTest,
-                         testing::Values("ZWEIWELT.EXE", "RESTART.EXE"),
+                         testing::Values("ZWEIWELT.EXE", "EINBAUEN.EXE", "RESTART.EXE"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              return name.substr(0, name.find('.'));
                          });
 
-TEST(DosStagedCopyTest, ZweiweltDatIsTheSwitcher) {
-    const std::vector<uint8_t> exe = ReadDosFile("ZWEIWELT.EXE");
-    ASSERT_FALSE(exe.empty());
-    EXPECT_EQ(ReadDosFile("ZWEIWELT.DAT"), exe);
+// Each staged .DAT is its program byte for byte.
+TEST(DosStagedCopyTest, StagedDatIsItsProgram) {
+    for (const char* stem : {"ZWEIWELT", "EINBAUEN"}) {
+        const std::vector<uint8_t> exe = ReadDosFile(std::string(stem) + ".EXE");
+        ASSERT_FALSE(exe.empty()) << stem;
+        EXPECT_EQ(ReadDosFile(std::string(stem) + ".DAT"), exe) << stem;
+    }
 }
 
 }  // namespace

@@ -67,6 +67,37 @@ TEST(SimProfiles, PlainHasTheMsDosSetAndTheTrees) {
     EXPECT_EQ(pc.settings().diskette, sim::Diskette::None);
 }
 
+// The floppy builder's result: the substitute start files live (their last line starts the
+// installer), the user's own parked unchanged, the staged programs, level 001 and the start
+// marker on C: and on the rescue floppy, which is on the shelf.
+TEST(SimProfiles, FloppyMadeAsTheFloppyBuilderLeavesIt) {
+    sim::Pc pc = Profile("floppy-made");
+    const sim::Pc plain = Profile("plain");
+    EXPECT_EQ(pc.HostReadFile(Str(kConfigZwo)), plain.HostReadFile(Str(kConfigSys)));
+    EXPECT_EQ(pc.HostReadFile(Str(kAutoexecZwo)), plain.HostReadFile(Str(kAutoexecBat)));
+    EXPECT_TRUE(pc.HostReadFile(Str(kConfigSys))->starts_with("BREAK=ON\r\nBUFFERS=30\r\n"));
+    EXPECT_TRUE(pc.HostReadFile(Str(kAutoexecBat))->ends_with("CD SYSTEME\r\nEINBAUEN D D\r\n"));
+    EXPECT_FALSE(pc.HostAttributes(Str(kSubstituteConfig)));
+    EXPECT_FALSE(pc.HostAttributes(Str(kSubstituteAutoexec)));
+    for (const char* name : {"ERSTLAUF.EXE", "EINBAUEN.EXE", "REPARIER.DAT", "ZWEIWELT.DAT",
+                             "RATGEBER.TXT", "INSTALL.BAT"})
+        EXPECT_TRUE(pc.HostAttributes(std::string("C:\\SYSTEME\\") + name)) << name;
+    EXPECT_NE(pc.HostReadFile("C:\\SYSTEME\\RATGEBER.TXT")->find("NOTSTARTDISKETTE"), std::string::npos);
+    EXPECT_FALSE(pc.HostAttributes(Str(kDirDos7C)));
+    EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME\\NOTKENN.CCC"));
+    EXPECT_EQ(pc.settings().diskette, sim::Diskette::None);
+    pc.PutDisketteIn("RESCUE");
+    for (const char* marker : {"C:\\SYSTEME\\NOTKENN.001", "C:\\SYSTEME\\NOTKENN.DAT",
+                               "A:\\SYSTEME\\NOTKENN.001", "A:\\SYSTEME\\NOTKENN.DAT"}) {
+        EXPECT_EQ(pc.HostAttributes(marker), kAttrReadOnly | kAttrArchive) << marker;
+        EXPECT_NE(pc.HostReadFile(marker)->find("im Verzeichnis C:\\SYSTEME steht,"), std::string::npos);
+    }
+    EXPECT_FALSE(pc.HostAttributes("A:\\SYSTEME\\NOTKENN.002"));
+    EXPECT_EQ(pc.HostReadFile("A:\\IO.SYS"), plain.HostReadFile("C:\\IO.SYS"));
+    EXPECT_EQ(pc.HostReadFile("A:\\SYSTEME\\REPARIER.EXE"), pc.HostReadFile("C:\\SYSTEME\\REPARIER.DAT"));
+    EXPECT_EQ(pc.HostReadFile("A:\\ORIGINAL\\AUTOEXEC.BAT"), pc.HostReadFile(Str(kAutoexecZwo)));
+}
+
 TEST(SimProfiles, PreparedAsTheInstallerLeavesIt) {
     for (const char drive : {'C', 'D'}) {
         sim::Pc pc = Profile(drive == 'C' ? "prepared-c" : "prepared-d");

@@ -69,6 +69,7 @@ struct ClobberCase {
 };
 
 void BlankBootSector(sim::Pc& pc) { pc.WriteBootSector({}); }
+void PutRescueIn(sim::Pc& pc) { pc.PutDisketteIn("RESCUE"); }
 
 const ClobberCase kCases[] = {
     {"NotInstalledEsc", "ZWEIWELT.EXE", " ZWEIWELT", "plain", nullptr, "C:\\", "ESC"},
@@ -80,6 +81,13 @@ const ClobberCase kCases[] = {
     {"UnrecognisedBootSectorEsc", "ZWEIWELT.EXE", " ZWEIWELT", "complete-dos",
      BlankBootSector, "C:\\", "ESC"},
     {"Restart", "RESTART.EXE", " ENDE", "plain", nullptr, "C:\\", ""},
+    // The installer: the drive question after the system test, a failed test to its end,
+    // and the sequence with the rescue floppy to the final screen's removal box.
+    {"InstallerDriveQuestion", "EINBAUEN.EXE", " D D", "floppy-made", nullptr, "C:\\SYSTEME", ""},
+    {"InstallerSummaryEsc", "EINBAUEN.EXE", " D D", "floppy-made", BlankBootSector, "C:\\SYSTEME",
+     "SPACE ESC"},
+    {"InstallerFinalScreen", "EINBAUEN.EXE", " D D", "floppy-made", PutRescueIn, "C:\\SYSTEME",
+     "C J ENTER ENTER"},
 };
 
 void PrintTo(const ClobberCase& c, std::ostream* os) { *os << c.name; }

@@ -43,6 +43,11 @@ inline const StackCase kStackCases[] = {
      pcsim::EngineResult::Kind::Exited},
     {"Restart", "RESTART.EXE", " ENDE", "plain", "C:\\", "",
      pcsim::EngineResult::Kind::Exited},
+    // The installer: its start guard, and a system test screen with the help viewer over it.
+    {"InstallerGuardEsc", "EINBAUEN.EXE", " D", "floppy-made", "C:\\SYSTEME", "ESC",
+     pcsim::EngineResult::Kind::Exited},
+    {"InstallerHelpEsc", "EINBAUEN.EXE", " D D", "prepared-c", "C:\\SYSTEME", "F1 ESC ESC",
+     pcsim::EngineResult::Kind::Exited},
 };
 
 // Runs case c with run (an engine's run function) and checks the record it left.

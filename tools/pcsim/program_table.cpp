@@ -1,6 +1,7 @@
 // Names of the five programs and their entries.
 #include "tools/pcsim/program_table.h"
 
+#include "installer/einbauen.h"
 #include "switcher/zweiwelt.h"
 
 namespace pcsim {
@@ -10,7 +11,7 @@ const Program kPrograms[] = {
     {"ZWEIWELT", &zw::RunZweiwelt},
     {"ANLAUFEN", nullptr},
     {"ERSTLAUF", nullptr},
-    {"EINBAUEN", nullptr},
+    {"EINBAUEN", &zw::RunEinbauen},
     {"REPARIER", nullptr},
 };
 

@@ -25,8 +25,9 @@ namespace {
 constexpr uint32_t kScreen = 0xB8000, kBiosArea = 0x41A, kApplicationArea = 0x4F0;
 constexpr size_t kScreenBytes = 4000, kBiosAreaBytes = 0x100 - 0x1A;
 // A key goes in once the screen has stood still this long (the program is waiting); the keys
-// have run out when it stands still this long after the last one.
-constexpr std::chrono::milliseconds kSettle = 300ms, kKeysRanOutAfter = 3s, kPoll = 50ms;
+// have run out when it stands still this long after the last one. FreeDOS counting the free
+// clusters of a 500 MB drive holds the screen still for over 3 s on a loaded host.
+constexpr std::chrono::milliseconds kSettle = 300ms, kKeysRanOutAfter = 6s, kPoll = 50ms;
 // A diskette changes only once the screen has stood still for longer: a key may wait in the
 // buffer, but a diskette taken out while the program still reads the drive after the last
 // key (its check of A: stands the screen still too) would change what the program saw.

@@ -6,6 +6,7 @@
 
 #include "common/disk/catalogue.h"
 #include "platform/sim/profiles/large_windows.h"
+#include "platform/sim/profiles/floppy_made.h"
 #include "platform/sim/profiles/profile_files.h"
 #include "platform/sim/profiles/profiles.h"
 #include "platform/sim/profiles/rescue_floppy.h"
@@ -237,7 +238,7 @@ void Finish(Pc& pc) {
 }
 
 // The profile of realistic size: base with a Windows of some 30 MB more.
-constexpr std::string_view kLargeName = "floppy-made-large", kLargeBase = "plain";
+constexpr std::string_view kLargeName = "floppy-made-large", kLargeBase = "floppy-made";
 
 bool MakeLarge(std::string_view base, Pc& pc) {
     if (!MakeProfile(base, pc)) return false;
@@ -248,12 +249,15 @@ bool MakeLarge(std::string_view base, Pc& pc) {
 }  // namespace
 
 std::vector<std::string_view> ProfileNames() {
-    return {"plain", "prepared-c", "prepared-d", "complete-dos", "complete-w95", kLargeName};
+    return {"plain", "floppy-made", "prepared-c", "prepared-d", "complete-dos", "complete-w95", kLargeName};
 }
 
 bool MakeProfile(std::string_view name, Pc& pc) {
     if (name == "plain") {
         MakePlain(pc);
+    } else if (name == "floppy-made") {
+        MakePlain(pc);
+        MakeFloppyMade(pc);
     } else if (name == "prepared-c" || name == "prepared-d") {
         MakePlain(pc);
         Prepare(pc, name == "prepared-d" ? 'D' : 'C');

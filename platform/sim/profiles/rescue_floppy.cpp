@@ -33,14 +33,11 @@ void CopySet(Pc& pc, const Slot* slots, uint8_t count) {
 
 }  // namespace
 
-void ShelveRescueFloppy(Pc& pc) {
-    pc.PutDisketteIn(kNewDisketteName);
+void WriteFirstRunFloppy(Pc& pc) {
     const std::string systeme = Str(kDirSystemeC);
-
-    // Made bootable with the MS-DOS of C: (its system files as the backups keep them).
-    CopyIfThere(pc, Str(kDosSet[4].backup), "A:\\IO.SYS");
-    CopyIfThere(pc, Str(kDosSet[3].backup), "A:\\MSDOS.SYS");
-    CopyIfThere(pc, Str(kDosSet[2].backup), "A:\\COMMAND.COM");
+    // Made bootable with the MS-DOS of C:.
+    for (uint8_t slot : {4, 3, 2})  // IO.SYS, MSDOS.SYS, COMMAND.COM
+        CopyIfThere(pc, Str(kDosSet[slot].live), "A:" + Str(kDosSet[slot].live).substr(2));
     pc.HostWriteFile("A:\\CONFIG.SYS", "BREAK=ON\r\nBUFFERS=30\r\nFILES=30\r\nLASTDRIVE=K\r\n"
                                        "COUNTRY=49,,COUNTRY.SYS\r\n"
                                        "SHELL=A:\\COMMAND.COM /P /E:256\r\n");
@@ -57,6 +54,12 @@ void ShelveRescueFloppy(Pc& pc) {
     // The user's own start files, as they were before the installation.
     pc.HostWriteFile("A:\\ORIGINAL\\CONFIG.SYS", DosConfigSys("C:\\DOS"));
     pc.HostWriteFile("A:\\ORIGINAL\\AUTOEXEC.BAT", DosAutoexecBat("C:\\DOS", "C:\\WINDOWS", false));
+}
+
+void ShelveRescueFloppy(Pc& pc) {
+    pc.PutDisketteIn(kNewDisketteName);
+    const std::string systeme = Str(kDirSystemeC);
+    WriteFirstRunFloppy(pc);
 
     // The installer's markers and the MS-DOS side.
     for (const char* marker : {"NOTKENN.DAT", "NOTKENN.CCC", "NOTKENN.DDD", "NOTKENN.002"})
