@@ -106,7 +106,14 @@ TEST(InstallerFlow, RunsToTheFinalScreenForEitherDrive) {
         std::vector<Change> changes = tree_copy::TreeCopyChanges(before, drive);
         changes.push_back({Change::Kind::Added, "A:\\SYSTEME\\NOTKENN." + suffix, 0x21});
         changes.push_back({Change::Kind::Added, "C:\\SYSTEME\\NOTKENN." + suffix, 0x21});
-        EXPECT_TRUE(kit::ChangedExactly(before, kit::TakeSnapshot(pc), changes));
+        const kit::DiskSnapshot after = kit::TakeSnapshot(pc);
+        EXPECT_TRUE(kit::ChangedExactly(before, after, changes));
+        for (const tree_copy::Pair& pair : tree_copy::kPairs)
+            for (const auto& [path, entry] : before.entries)
+                if (tree_copy::FileIn(path, entry, pair.source)) {
+                    const std::string copy = std::string(1, drive) + pair.target + path.substr(pair.source.size());
+                    EXPECT_EQ(after.entries.at(copy).bytes, entry.bytes) << copy;
+                }
         EXPECT_EQ(pc.HostReadFile("C:\\SYSTEME\\NOTKENN." + suffix), MarkerText(drive));
         EXPECT_EQ(pc.HostReadFile("A:\\SYSTEME\\NOTKENN." + suffix), MarkerText(drive));
 
