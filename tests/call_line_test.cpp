@@ -8,10 +8,12 @@
 #include <string>
 
 #include "platform/sim/pc.h"
+#include "platform/sim/profiles/profiles.h"
 #include "platform/sim/run.h"
 #include "switcher/call_line.h"
 #include "tests/kit/power_cut_sweep.h"
 #include "tests/screen_probe.h"
+#include "tools/pcsim/system_boot.h"
 
 namespace {
 
@@ -144,12 +146,33 @@ TEST(CallLine, RefusedMoveIsCopiedInstead) {
     EXPECT_FALSE(pc.HostReadFile(kScratch));
 }
 
-// Power cuts while the guard rewrites the file: at every cut the user's lines are whole in
-// C:\AUTOEXEC.BAT (as before, or behind the call line), or, between taking the old file away
-// and naming the new one, behind the call line in C:\SYSTEME\PFAD_DAT.
+// Whether the PC comes up after a cut, and whether its start files run the switcher; every
+// program of the boot ends at once.
+std::string BootAfterCut(sim::Pc& pc) {
+    bool switcher = false;
+    const pcsim::ProgramRunner runner = [&](sim::Pc&, const std::string&, const std::string&,
+                                            const std::string& program, const std::string&,
+                                            pcsim::KeyScript&) {
+        switcher = switcher || program.find("ZWEIWELT") != std::string::npos;
+        return pcsim::ProgramRun{};
+    };
+    const pcsim::BootReport boot = pcsim::BootPc(pc, {}, runner);
+    if (boot.kind != pcsim::BootReport::Kind::Up) return "the PC does not start";
+    return switcher ? "the PC starts, the switcher runs" : "the PC starts without the switcher";
+}
+
+// Power cuts while the guard rewrites the file on an MS-DOS PC: at every cut the user's lines
+// are whole in C:\AUTOEXEC.BAT (as before, or behind the call line), or, between taking the old
+// file away and naming the new one, behind the call line in C:\SYSTEME\PFAD_DAT; then the PC is
+// booted.
 TEST(CallLinePowerCut, TheUsersAutoexecIsNeverLostOrCut) {
     const std::string users = "@ECHO OFF\r\nSET PFAD=" + std::string(700, 'Y') + "\r\nPATH C:\\DOS";
-    const auto make = [&] { return PcWith(users); };
+    const auto make = [&] {
+        sim::Pc pc;
+        EXPECT_TRUE(sim::MakeProfile("complete-dos", pc));
+        pc.HostWriteFile(kAutoexec, users);
+        return pc;
+    };
     sim::RunOptions options;
     ASSERT_TRUE(sim::ParseKeys("SPACE", options.keys));
     const auto program = [](zw::Machine& m) { zw::Switcher s(m); zw::GuardCallLine(s); };
@@ -169,6 +192,9 @@ TEST(CallLinePowerCut, TheUsersAutoexecIsNeverLostOrCut) {
                                  : "no whole copy";
         }
         if (scratch && live) finding.found += "; PFAD_DAT left (" + std::to_string(scratch->size()) + " bytes)";
+        const std::string boot = BootAfterCut(pc);
+        finding.found += "; " + boot;
+        if (boot == "the PC does not start") finding.ok = false;
         return finding;
     };
     const kit::SweepResult sweep = kit::SweepPowerCuts(make, program, options, check);
