@@ -1,6 +1,7 @@
 // Names of the five programs and their entries.
 #include "tools/pcsim/program_table.h"
 
+#include "repair/reparier.h"
 #include "switcher/zweiwelt.h"
 
 namespace pcsim {
@@ -11,7 +12,7 @@ const Program kPrograms[] = {
     {"ANLAUFEN", nullptr},
     {"ERSTLAUF", nullptr},
     {"EINBAUEN", nullptr},
-    {"REPARIER", nullptr},
+    {"REPARIER", &zw::RunReparier},
 };
 
 std::string UpperAscii(std::string_view s) {
