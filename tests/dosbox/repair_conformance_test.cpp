@@ -18,5 +18,7 @@ TEST_P(RepairConformance, DosboxAgreesWithTheSimulatedPc) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, RepairConformance, testing::ValuesIn(kRepairScenarios), ScenarioName);
+INSTANTIATE_TEST_SUITE_P(DosboxOnly, RepairConformance, testing::ValuesIn(kRepairDosboxOnlyScenarios),
+                         ScenarioName);
 
 }  // namespace

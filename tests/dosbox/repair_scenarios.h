@@ -24,17 +24,24 @@ inline const Scenario kRepairScenarios[] = {
     {"RepairCompleteW95", "complete-w95", {}, "C:\\SYSTEME", "SPACE", {}, {}, "REPARIER"},
     {"RepairW95BackupsMissing", "complete-w95", Without(kW95BackupsMissing), "C:\\SYSTEME", "SPACE", {}, {},
      "REPARIER"},
-    // The pre-test's repair: Windows 95's sector under MS-DOS's live files, Enter writes
-    // BOOT-DOS, and after its ten seconds the report shows no error.
+    // The pre-test with Windows 95's sector under MS-DOS's live files.
     {"RepairWrongSector", "complete-dos", Win95SectorOnDos, "C:\\SYSTEME", "", {}, {}, "REPARIER"},
-    {"RepairWrongSectorRepaired", "complete-dos", Win95SectorOnDos, "C:\\SYSTEME", "ENTER", {}, {}, "REPARIER"},
-    // From the rescue floppy: its saves are reported, ESC shows the command-level page.
-    {"RepairFromFloppy", "complete-dos", PutRescueIn, "A:\\SYSTEME", "SPACE", {}, {}, "REPARIER"},
+    // From the rescue floppy: its saves are reported, ESC shows the command-level page. The
+    // status row starts at the floppy's root: QEMU changes the directory before it puts the
+    // diskette in, so a start in A:\SYSTEME is one in A:\ there, and the header names it.
+    {"RepairFromFloppy", "complete-dos", PutRescueIn, "A:\\", "SPACE", {}, {}, "REPARIER"},
     {"RepairCommandPage", "prepared-c", PutRescueIn, "A:\\SYSTEME", "ESC", {}, {}, "REPARIER"},
     // The start place refused, and the ends through the end screen.
     {"RepairWrongPlace", "prepared-c", {}, "C:\\DOS", "", {}, {}, "REPARIER"},
     {"RepairLeaveWithL", "prepared-c", {}, "C:\\SYSTEME", "l", {}, {}, "REPARIER"},
     {"RepairLeaveThroughPreTest", "complete-dos", {}, "C:\\SYSTEME", "SPACE ESC ESC", {}, {}, "REPARIER"},
+};
+
+// Enter writes BOOT-DOS and after its ten seconds the report shows no error. DOSBox only:
+// QEMU takes a screen that stays still for 3 s as the end of the keys, so there the run ends
+// inside the wait.
+inline const Scenario kRepairDosboxOnlyScenarios[] = {
+    {"RepairWrongSectorRepaired", "complete-dos", Win95SectorOnDos, "C:\\SYSTEME", "ENTER", {}, {}, "REPARIER"},
 };
 
 }  // namespace dosbox_test
