@@ -12,7 +12,7 @@
 #include "common/screen/title_and_message_window.h"
 #include "common/screen/write_at.h"
 #include "repair/repair_titles.h"
-#include "repair/status_labels.h"
+#include "repair/status_frame.h"
 
 namespace zw {
 
@@ -41,16 +41,8 @@ void DrawReport(Repair& r, SystemCode active, SystemCode recognised, PreTestMode
                 TextView directory) {
     Console& con = r.con;
     ShowTitleBar(con, kRepairTitle);
-    OpenMessageWindow(con, 16);
-    SetFullScreenWindow(con);
-    con.SetBackground(4);
-    WriteAt(con, 4, 9, kLightCyan,
-            kStatusRule);
-    WriteAt(con, 4, 8, kWhite,
-            " BESTAND UND ZUSTAND DER AKTIVEN SYSTEMDATEIEN IM VERZEICHNIS ???        "_t);
-    WriteAt(con, 66, 8, kYellow, directory);
-    for (uint8_t i = 0; i < 6; ++i)
-        WriteAt(con, 4, static_cast<uint8_t>(10 + i), kLightCyan, kStatusLabels[i]);
+    DrawStatusFrame(con, " BESTAND UND ZUSTAND DER AKTIVEN SYSTEMDATEIEN IM VERZEICHNIS ???        "_t, 66,
+                    directory);
 
     con.SetTextColor(kWhite);
     DrawFrame(con, 7, 9, 73, 14, 1);

@@ -15,7 +15,7 @@
 #include "repair/pre_test.h"
 #include "repair/renew_all_data.h"
 #include "repair/repair_titles.h"
-#include "repair/status_labels.h"
+#include "repair/status_frame.h"
 #include "repair/saved_data.h"
 #include "repair/uninstall_all.h"
 
@@ -180,16 +180,8 @@ uint8_t ReadStatusKey(Console& con) {
 
 void DrawStatusScreen(Repair& r) {
     Console& con = r.con;
-    OpenMessageWindow(con, 16);
-    SetFullScreenWindow(con);
-    con.SetBackground(4);
-    WriteAt(con, 4, 9, kLightCyan,
-            kStatusRule);
-    WriteAt(con, 4, 8, kWhite,
-            "   DER BESTAND DER GESICHERTEN SYSTEMDATEIEN IM VERZEICHNIS ???          "_t);
-    WriteAt(con, 64, 8, kYellow, r.reportDirectory);
-    for (uint8_t i = 0; i < 6; ++i)
-        WriteAt(con, 4, static_cast<uint8_t>(10 + i), kLightCyan, kStatusLabels[i]);
+    DrawStatusFrame(con, "   DER BESTAND DER GESICHERTEN SYSTEMDATEIEN IM VERZEICHNIS ???          "_t, 64,
+                    r.reportDirectory);
 
     WriteSystemRow(r);
     const Levels levels{SavedDataExists(r, "NOTKENN.001"_t), SavedDataExists(r, "NOTKENN.002"_t),
