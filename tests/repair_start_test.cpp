@@ -126,4 +126,23 @@ TEST(RepairStart, CommandPageLeavesTheCursorInTheBox) {
     EXPECT_EQ(probe::Attr(pc, 6, 22), 0x4F) << "the warning in white on red";
 }
 
+// F1 opens the help text where each screen's part of it begins: line 25 for the DoubleSpace
+// warning, line 19 for the status screen.
+TEST(RepairStart, HelpOpensAtEachScreensLine) {
+    struct Case {
+        void (*prepare)(sim::Pc&);
+        const char* firstShown;
+    };
+    const Case cases[] = {{Dblspace, "Hilfezeile 25"}, {Nothing, "Hilfezeile 19"}};
+    for (const Case& c : cases) {
+        sim::Pc pc = Profile("prepared-c");
+        std::string help;
+        for (int line = 1; line <= 60; ++line) help += "Hilfezeile " + std::to_string(line) + "\r\n";
+        pc.HostWriteFile("C:\\SYSTEME\\RATGEBER.TXT", help);
+        c.prepare(pc);
+        EXPECT_EQ(StartRepair(pc, "C:\\SYSTEME", "F1").kind, Kind::KeysRanOut);
+        EXPECT_NE(probe::Row(pc, 8).find(c.firstShown), std::string::npos) << probe::Row(pc, 8);
+    }
+}
+
 }  // namespace
