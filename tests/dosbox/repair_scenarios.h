@@ -44,4 +44,17 @@ inline const Scenario kRepairDosboxOnlyScenarios[] = {
     {"RepairWrongSectorRepaired", "complete-dos", Win95SectorOnDos, "C:\\SYSTEME", "ENTER", {}, {}, "REPARIER"},
 };
 
+// The rescue floppy write-protected: the diskette screen as it waits, then Space tests again.
+// QEMU only: DOSBox has no write-protected diskette.
+inline void ProtectedRescueIn(sim::Pc& pc) {
+    PutRescueIn(pc);
+    std::string error;
+    pc.ApplySetting("diskette", "write-protected", error);
+}
+
+inline const Scenario kRepairQemuOnlyScenarios[] = {
+    {"RepairWriteProtected", "prepared-c", ProtectedRescueIn, "A:\\", "", {}, {}, "REPARIER"},
+    {"RepairWriteProtectedSpace", "prepared-c", ProtectedRescueIn, "A:\\", "SPACE", {}, {}, "REPARIER"},
+};
+
 }  // namespace dosbox_test

@@ -21,5 +21,7 @@ TEST_P(QemuRepairConformance, QemuAgreesWithTheSimulatedPc) {
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, QemuRepairConformance, testing::ValuesIn(kRepairScenarios),
                          ScenarioName);
+INSTANTIATE_TEST_SUITE_P(QemuOnly, QemuRepairConformance, testing::ValuesIn(kRepairQemuOnlyScenarios),
+                         ScenarioName);
 
 }  // namespace
