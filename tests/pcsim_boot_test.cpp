@@ -68,22 +68,24 @@ TEST_F(CompleteDosBoot, KeysRunningOutEndWithStatus3) {
 }
 
 // The rescue floppy in A: (bootable with the MS-DOS of C:) starts from its own start files;
-// its repair program is not built yet, so the boot notes it and comes up.
+// their last line runs its repair program in A:\SYSTEME.
 TEST(Boot, RescueFloppyInAStartsItsOwnAutoexec) {
     sim::Pc pc;
     ASSERT_TRUE(sim::MakeProfile("complete-dos", pc));
     pc.PutDisketteIn("RESCUE");
-    const pcsim::ProgramRunner none = [](sim::Pc&, const std::string&, const std::string& path,
-                                         const std::string&, const std::string&,
-                                         pcsim::KeyScript&) {
-        ADD_FAILURE() << path << " runs";
+    std::string ran;
+    const pcsim::ProgramRunner runner = [&](sim::Pc&, const std::string& cwd, const std::string& path,
+                                            const std::string&, const std::string&,
+                                            pcsim::KeyScript&) {
+        ran += path + " in " + cwd + ";";
         return pcsim::ProgramRun{};
     };
-    const pcsim::BootReport report = pcsim::BootPc(pc, {}, none);
+    const pcsim::BootReport report = pcsim::BootPc(pc, {}, runner);
     EXPECT_EQ(report.kind, pcsim::BootReport::Kind::Up);
+    EXPECT_EQ(ran, "A:\\SYSTEME\\REPARIER.EXE in A:\\SYSTEME;");
     EXPECT_EQ(report.events, (std::vector<std::string>{
                                  "boot 1: MS-DOS 6.22 from A:",
-                                 "note: not simulated: A:\\SYSTEME\\REPARIER.EXE",
+                                 "run A:\\SYSTEME\\REPARIER.EXE: exit 0",
                                  "up: MS-DOS 6.22",
                              }));
 }

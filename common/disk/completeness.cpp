@@ -9,14 +9,6 @@ namespace {
 
 using SlotName = TextView Slot::*;
 
-bool SlotFilePresent(Machine& pc, TextView file, bool optional) {
-    if (Exists(pc, file)) return true;
-    if (!optional) return false;
-    Text marker;
-    ReserveMarkerOf(file, marker);
-    return Exists(pc, marker);
-}
-
 // skipSlots: bit n set leaves slot n+1 out of the count.
 uint8_t CountMissing(Machine& pc, TextView bootFile, const Slot* slots, uint8_t slotCount,
                      SlotName name, uint8_t skipSlots = 0) {
@@ -33,6 +25,14 @@ uint8_t CountMissing(Machine& pc, TextView bootFile, const Slot* slots, uint8_t 
 constexpr uint8_t kSkipWin95KeptFiles = 0b0011100;
 
 }  // namespace
+
+bool SlotFilePresent(Machine& pc, TextView file, bool optional) {
+    if (Exists(pc, file)) return true;
+    if (!optional) return false;
+    Text marker;
+    ReserveMarkerOf(file, marker);
+    return Exists(pc, marker);
+}
 
 void ReserveMarkerOf(TextView file, Text& out) {
     out.Assign(file);

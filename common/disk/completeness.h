@@ -13,6 +13,8 @@ namespace zw {
 
 // The reserve marker of a slot file: the same name with "R" appended.
 void ReserveMarkerOf(TextView file, Text& out);
+// A slot's file under one of its names, or for an optional slot its reserve marker.
+bool SlotFilePresent(Machine& pc, TextView file, bool optional);
 
 // 0..8: BOOT-DOS.─── and the seven parking names of the MS-DOS set.
 uint8_t CountParkedDosSet(Machine& pc);

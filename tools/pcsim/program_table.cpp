@@ -2,6 +2,7 @@
 #include "tools/pcsim/program_table.h"
 
 #include "installer/einbauen.h"
+#include "repair/reparier.h"
 #include "switcher/zweiwelt.h"
 
 namespace pcsim {
@@ -12,7 +13,7 @@ const Program kPrograms[] = {
     {"ANLAUFEN", nullptr},
     {"ERSTLAUF", nullptr},
     {"EINBAUEN", &zw::RunEinbauen},
-    {"REPARIER", nullptr},
+    {"REPARIER", &zw::RunReparier},
 };
 
 std::string UpperAscii(std::string_view s) {

@@ -1,0 +1,222 @@
+// The status screen and its keys. Each row's value is the last of its texts that applies, so
+// a later finding stands over an earlier one.
+#include "repair/status_screen.h"
+
+#include "common/disk/catalogue.h"
+#include "common/disk/completeness.h"
+#include "common/disk/file_ops.h"
+#include "common/disk/system_recognition.h"
+#include "common/screen/frames.h"
+#include "common/screen/help_viewer.h"
+#include "common/screen/title_and_message_window.h"
+#include "common/screen/write_at.h"
+#include "repair/command_page.h"
+#include "repair/directory_recognition.h"
+#include "repair/pre_test.h"
+#include "repair/renew_all_data.h"
+#include "repair/repair_titles.h"
+#include "repair/status_frame.h"
+#include "repair/saved_data.h"
+#include "repair/uninstall_all.h"
+
+namespace zw {
+
+namespace {
+
+constexpr uint8_t kWhite = 15, kYellow = 14, kLightCyan = 11;
+constexpr uint8_t kValueColumn = 44;
+constexpr uint8_t kHelpLineStatus = 19;
+constexpr uint8_t kKeyLowerL = 108;
+
+struct Value {
+    uint8_t colour;
+    TextView text;
+};
+
+void WriteValue(Console& con, uint8_t row, const Value& value) {
+    WriteAt(con, kValueColumn, row, value.colour, value.text);
+}
+
+// "Es fehlen <n><tail>" in yellow.
+void WriteMissing(Console& con, uint8_t row, uint8_t missing, TextView tail) {
+    Text line;
+    line.Assign("Es fehlen "_t);
+    line.AppendDecimal(missing);
+    line.AppendTruncating(tail);
+    WriteValue(con, row, {kYellow, line});
+}
+
+void WriteSystemRow(Repair& r) {
+    r.systemCode = RecogniseSystem(r.pc, r.preTestSector, kRepairSystemTexts, r.systemText,
+                                   r.dosVersion);
+    if (r.systemCode != kSystemWindows95 && r.systemCode != kSystemMsDos) {
+        WriteValue(r.con, 10, {kYellow, "FEHLER, keine Bootsektorerkennung"_t});
+        return;
+    }
+    Text line;
+    line.Assign(r.systemText);
+    line.AppendTruncating(" Ver "_t);
+    line.AppendTruncating(r.dosVersion);
+    line.AppendTruncating("   Nr "_t);
+    line.AppendDecimal(r.systemCode);
+    line.AppendTruncating("  OK."_t);
+    WriteAt(r.con, 43, 10, kWhite, line);
+}
+
+struct Levels {
+    bool has001, has002, has003;
+};
+
+void WriteBootFilesRow(Repair& r, const Levels& levels, uint8_t dosMissing, uint8_t w95Missing) {
+    const bool dos = SavedDataExists(r, "BOOT-DOS.───"_t);
+    const bool w95 = SavedDataExists(r, "BOOT-W95.───"_t);
+    r.dosSavesComplete = dos && dosMissing == 0 ? 1 : 0;
+    r.backupState = r.dosSavesComplete ? kBackupsDos : kBackupsNone;
+    if (w95 && w95Missing == 0) r.backupState = r.dosSavesComplete ? kBackupsBoth : kBackupsWin95;
+
+    Value value{kYellow, "DIE BOOTDATEIEN NICHT GEFUNDEN ?"_t};
+    if (!dos) value = {kYellow, "BOOT-DOS.───            fehlt ??"_t};
+    if (dos && w95) value = {kWhite, "BOOT-DOS.─── u. BOOT-W95.─── OK."_t};
+    // NOTKENN.003 stands over NOTKENN.002 for the level.
+    const bool level2 = levels.has002 && !levels.has003;
+    if (dos && !w95 && level2) value = {kWhite, "BOOT-DOS.───                 OK."_t};
+    if (dos && !w95 && levels.has003) value = {kYellow, "BOOT-W95.───            fehlt ??"_t};
+    if (!dos && !w95 && levels.has003) value = {kYellow, "BOOT-DOS und BOOT-W95  fehlen ??"_t};
+    WriteValue(r.con, 11, value);
+}
+
+void WriteBackupRows(Repair& r, const Levels& levels, uint8_t dosMissing, uint8_t w95Missing) {
+    Console& con = r.con;
+    if (dosMissing == 0)
+        WriteValue(con, 12, {kWhite, "Alle Sicherungsdateien OK.       "_t});
+    else
+        WriteMissing(con, 12, dosMissing, " Sicherungsdateien ??"_t);
+
+    if (w95Missing == 0)
+        WriteValue(con, 13, {kWhite, "Alle Sicherungsdateien OK.       "_t});
+    else if (levels.has003)
+        WriteMissing(con, 13, w95Missing, " Sicherungsdateien ??"_t);
+    else if (levels.has002)
+        WriteValue(con, 13, {kYellow, "Werden später gesichert, OK.     "_t});
+    else
+        WriteValue(con, 13, {kYellow, "Kenndatei NOTKENN.xxx gelöscht ? "_t});
+
+    // Windows 95's copies of the MS-DOS start and system files in C:\; under MS-DOS the three
+    // system files are live under their own names and count as there.
+    uint8_t present = 0;
+    if (r.systemCode == kSystemWindows95) {
+        present = CountWin95DosFilesPresent(r.pc);
+    } else if (r.systemCode == kSystemMsDos) {
+        present = static_cast<uint8_t>(3 + Exists(r.pc, kConfigDos) + Exists(r.pc, kAutoexecDos));
+    } else {
+        return;
+    }
+    if (present < 5 && levels.has003)
+        WriteMissing(con, 12, static_cast<uint8_t>(5 - present), " Sicherungsdateien.?  "_t);
+}
+
+void WriteDirectoryRow(Repair& r) {
+    r.dirState = RecogniseRepairDirectories(r.pc);
+    const bool prepared = r.dirState >= kRepairDirsPreparedC;
+    WriteValue(r.con, 14, {prepared ? kWhite : kYellow, RepairDirStateText(r.dirState)});
+    // Nothing prepared: nothing to renew.
+    if (!prepared) r.backupState = kBackupsNone;
+}
+
+void WriteActivationRow(Repair& r, const Levels& levels) {
+    const bool installed = r.dirState == kRepairDirsInstalledC || r.dirState == kRepairDirsInstalledD;
+    const bool prepared = r.dirState == kRepairDirsPreparedC || r.dirState == kRepairDirsPreparedD;
+    Value value{kYellow, "Kenndatei NOTKENN.xxx gelöscht ? "_t};
+    if (levels.has001) value = {kYellow, "Installation unvollständig. ?    "_t};
+    if (levels.has002 && installed) {
+        value = r.systemCode == kSystemWindows95
+                    ? Value{kWhite, "In Windows95 kein Fehler gefunden"_t}
+                    : Value{kYellow, "Win-95 OK, ZWEIWELT noch starten."_t};
+    }
+    if (levels.has002 && prepared) value = {kYellow, "Nun noch Windows-95 installieren."_t};
+    if (levels.has003 && installed) value = {kWhite, "Win-95 OK, ZWEIWELT ist aktiv... "_t};
+    WriteValue(r.con, 15, value);
+}
+
+// A single-line box on blue on rows top to top + 2, its text at column x1 + 1.
+void DrawKeyBox(Console& con, uint8_t x1, uint8_t x2, uint8_t top, uint8_t colour, TextView text) {
+    con.SetTextColor(15);
+    DrawFrame(con, x1, top, x2, static_cast<uint8_t>(top + 2), 1);
+    con.SetBackground(1);
+    WriteAt(con, static_cast<uint8_t>(x1 + 1), static_cast<uint8_t>(top + 1), colour, text);
+}
+
+void DrawKeyBoxes(Repair& r) {
+    Console& con = r.con;
+    DrawKeyBox(con, 3, 19, 22, kYellow,
+               r.dataDrive == 'A' ? " ESC = Zur DOS "_t : " ESC = Abbruch "_t);
+    DrawKeyBox(con, 61, 77, 22, kLightCyan, "  F1 = Hilfe."_t);
+    DrawKeyBox(con, 3, 38, 19, kWhite, " F5 = Alle Zweiweltdaten erneuern"_t);
+    DrawKeyBox(con, 40, 77, 19, kWhite, " F6 = Alles komplett deinstallieren"_t);
+    con.GotoXY(1, 25);
+}
+
+// Before the help text: the areas beside the help key's box on row 24 blanked.
+void BlankBesideHelp(Console& con) {
+    constexpr TextView kBlanks = "                   "_t;
+    con.SetBackground(1);
+    WriteAt(con, 2, 24, kYellow, kBlanks);
+    WriteAt(con, 60, 24, kYellow, kBlanks);
+}
+
+// The key of the status screen that acts; every other code, the 0 before an extended key's
+// scan code too, is passed over without drawing the screen again.
+uint8_t ReadStatusKey(Console& con) {
+    for (;;) {
+        const uint8_t key = con.ReadKey();
+        switch (key) {
+            case kKeyEsc: case kKeyF1: case kKeyF5: case kKeyF6: case kKeyLowerL: return key;
+            default: break;
+        }
+    }
+}
+
+}  // namespace
+
+void DrawStatusScreen(Repair& r) {
+    Console& con = r.con;
+    DrawStatusFrame(con, "   DER BESTAND DER GESICHERTEN SYSTEMDATEIEN IM VERZEICHNIS ???          "_t, 64,
+                    r.reportDirectory);
+
+    WriteSystemRow(r);
+    const Levels levels{SavedDataExists(r, "NOTKENN.001"_t), SavedDataExists(r, "NOTKENN.002"_t),
+                        SavedDataExists(r, "NOTKENN.003"_t)};
+    const uint8_t dosMissing = CountMissingSaves(r, kSystemMsDos);
+    const uint8_t w95Missing = CountMissingSaves(r, kSystemWindows95);
+    WriteBootFilesRow(r, levels, dosMissing, w95Missing);
+    WriteBackupRows(r, levels, dosMissing, w95Missing);
+    WriteDirectoryRow(r);
+    WriteActivationRow(r, levels);
+    DrawKeyBoxes(r);
+}
+
+void RunStatusScreen(Repair& r) {
+    for (;;) {
+        DrawStatusScreen(r);
+        switch (ReadStatusKey(r.con)) {
+            case kKeyEsc:
+                if (r.dataDrive == 'A') ShowCommandPage(r);
+                ShowPreTest(r, kPreTestOnLeaving);
+                EndRepair(r);
+            case kKeyF1:
+                BlankBesideHelp(r.con);
+                ShowHelpText(r.pc, r.con, kHelpLineStatus);
+                break;
+            case kKeyF5:
+                RenewAllData(r);
+                break;
+            case kKeyF6:
+                UninstallAll(r);
+                break;
+            default:  // l, which Alt+F5 gives as its scan code too
+                EndRepair(r);
+        }
+    }
+}
+
+}  // namespace zw
