@@ -1,6 +1,7 @@
 // Names of the five programs and their entries.
 #include "tools/pcsim/program_table.h"
 
+#include "floppy/erstlauf.h"
 #include "switcher/zweiwelt.h"
 
 namespace pcsim {
@@ -9,7 +10,7 @@ namespace {
 const Program kPrograms[] = {
     {"ZWEIWELT", &zw::RunZweiwelt},
     {"ANLAUFEN", nullptr},
-    {"ERSTLAUF", nullptr},
+    {"ERSTLAUF", &zw::RunErstlauf},
     {"EINBAUEN", nullptr},
     {"REPARIER", nullptr},
 };
