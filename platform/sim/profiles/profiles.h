@@ -9,7 +9,7 @@
 
 namespace sim {
 
-// plain, prepared-c, prepared-d, complete-dos, complete-w95, floppy-made-large. Returns false
+// plain, staged, prepared-c, prepared-d, complete-dos, complete-w95, floppy-made-large. Returns false
 // for an unknown name.
 bool MakeProfile(std::string_view name, Pc& pc);
 std::vector<std::string_view> ProfileNames();
