@@ -21,6 +21,8 @@ struct BootOptions {
     std::string dumpPath;
     Engine engine = Engine::Sim;
     BootRequest request;
+    // DISK-OUT and DISK-IN:NAME, placed after that many codes of the whole key script.
+    std::deque<sim::DisketteSwap> swaps;
 };
 
 bool ParseBoot(const Args& args, std::string_view synopsis, BootOptions& options) {
@@ -41,8 +43,11 @@ bool ParseBoot(const Args& args, std::string_view synopsis, BootOptions& options
         const std::string& value = args[++i];
         if (arg == "--keys") {
             std::vector<uint8_t> codes;
-            if (!sim::ParseKeys(value, codes)) return fail("unknown key name in \"" + value + "\"");
+            std::vector<sim::DisketteSwap> swaps;
+            if (!sim::ParseKeys(value, codes, &swaps))
+                return fail("unknown key name in \"" + value + "\"");
             options.request.keys.assign(codes.begin(), codes.end());
+            options.swaps.assign(swaps.begin(), swaps.end());
         } else if (arg == "--dump") {
             options.dumpPath = value;
         } else if (arg == "--boots") {
@@ -67,16 +72,23 @@ bool ParseBoot(const Args& args, std::string_view synopsis, BootOptions& options
     return true;
 }
 
+// keysBefore: the codes of the script used before this run; the swaps due by then or within
+// the run's keys go to it, those it reached leave the queue.
 ProgramRun OnSimulator(sim::Pc& pc, const std::string& cwd, const std::string& program,
-                       const std::string& tail, std::deque<uint8_t>& keys,
-                       const LiveConsole* live) {
+                       const std::string& tail, std::deque<uint8_t>& keys, size_t keysBefore,
+                       std::deque<sim::DisketteSwap>& swaps, const LiveConsole* live) {
     sim::RunOptions options;
     options.cwd = cwd;
     options.tail = tail;
     options.keys.assign(keys.begin(), keys.end());
+    for (sim::DisketteSwap swap : swaps) {
+        swap.afterKeys = swap.afterKeys > keysBefore ? swap.afterKeys - keysBefore : 0;
+        options.swaps.push_back(swap);
+    }
     if (live) live->attach(pc);
     const sim::Outcome outcome = sim::RunProgram(pc, FindProgram(program)->entry, options);
     if (live) live->detach(pc);
+    swaps.erase(swaps.begin(), swaps.begin() + static_cast<long>(swaps.size() - pc.DisketteSwapsLeft()));
     keys.erase(keys.begin(), keys.begin() + static_cast<long>(keys.size() - pc.KeysLeft()));
     ProgramRun run;
     run.screen = pc.Screen();
@@ -146,11 +158,16 @@ int BootFolder(const Args& args, std::string_view synopsis, const LiveConsole* l
     if (!pc) return kBadArguments;
 
     const Engine engine = options.engine;
+    if (engine != Engine::Sim && !options.swaps.empty())
+        return BadArguments("diskette swaps in a boot run on the simulator only");
+    const size_t scriptKeys = options.request.keys.size();
     const ProgramRunner runner = [&](sim::Pc& machine, const std::string& cwd, const std::string&,
                                      const std::string& program, const std::string& tail,
                                      std::deque<uint8_t>& keys) {
-        return engine == Engine::Sim ? OnSimulator(machine, cwd, program, tail, keys, live)
-                                     : OnMachine(machine, cwd, program, tail, keys, engine);
+        return engine == Engine::Sim
+                   ? OnSimulator(machine, cwd, program, tail, keys, scriptKeys - keys.size(),
+                                 options.swaps, live)
+                   : OnMachine(machine, cwd, program, tail, keys, engine);
     };
     const BootReport report = BootPc(*pc, options.request, runner);
     if (live && live->finish) live->finish();
