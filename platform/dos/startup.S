@@ -83,16 +83,7 @@ _start:
         .globl  zw_terminate
 zw_terminate:
         calll   zw_record_stack_use
-        pushw   %ds
-        lds     %cs:old_int23, %dx
-        mov     $0x2523, %ax
-        int     $0x21
-        popw    %ds
-        pushw   %ds
-        lds     saved_int24, %dx
-        mov     $0x2524, %ax
-        int     $0x21
-        popw    %ds
+        calll   zw_hand_back_vectors
         movzwl  %sp, %esp
         movb    4(%esp), %al
         mov     $0x4c, %ah
