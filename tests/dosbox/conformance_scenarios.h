@@ -236,6 +236,14 @@ inline const Scenario kScenarios[] = {
     {.name = "FirstRunRequest", .profile = "staged", .cwd = "C:\\SYSTEME", .command = "ERSTLAUF D D"},
     {.name = "FirstRunAbortWithoutDiskette", .profile = "staged", .cwd = "C:\\SYSTEME",
      .keys = "ENTER ESC SPACE ESC END", .command = "ERSTLAUF D D"},
+    // The whole run with a new diskette, SYS through the engines' stand-in command
+    // interpreter, up to the final screen's request to take the floppy out.
+    {.name = "FirstRunMakesTheFloppy", .profile = "staged",
+     .prepare = [](sim::Pc& pc) { pc.PutDisketteIn("EMPTY"); }, .cwd = "C:\\SYSTEME",
+     .keys = "ENTER ENTER",
+     .dosbox = {Compare::All, "same screen, outcome, names and bytes; no attributes: DOSBox "
+                              "ignores 4301h, so loaders and markers read as plain files", false},
+     .command = "ERSTLAUF D D"},
 };
 
 inline void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }

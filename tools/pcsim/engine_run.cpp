@@ -2,6 +2,8 @@
 #include "tools/pcsim/engine_run.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #ifndef ZW_DOS_DIR
 #error "ZW_DOS_DIR (the build's folder of DOS programs and helpers) must be defined"
@@ -38,6 +40,25 @@ std::string MissingHelper(const std::vector<const char*>& names) {
         if (!fs::exists(helpers / helper))
             return std::string(helper) + " is not built (looked in " + helpers.string() + ")";
     return "";
+}
+
+namespace {
+constexpr const char* kCommandInterpreter = "C:\\DOS\\COMMAND.COM";
+}  // namespace
+
+CommandInterpreterStandIn::CommandInterpreterStandIn(sim::Pc& pc) : pc_(pc) {
+    std::ifstream in(DosProgramFolder() / "ZWSYS.EXE", std::ios::binary);
+    const std::optional<uint8_t> attributes = pc.HostAttributes(kCommandInterpreter);
+    if (!in || !attributes) return;
+    bytes_ = pc.HostReadFile(kCommandInterpreter);
+    attributes_ = *attributes;
+    pc.HostWriteFile(kCommandInterpreter,
+                     std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+                     attributes_);
+}
+
+CommandInterpreterStandIn::~CommandInterpreterStandIn() {
+    if (bytes_) pc_.HostWriteFile(kCommandInterpreter, *bytes_, attributes_);
 }
 
 }  // namespace pcsim

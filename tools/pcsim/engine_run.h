@@ -73,4 +73,20 @@ std::filesystem::path DosProgramFolder();
 // A missing helper as the message of a failed run; "" when all are there.
 std::string MissingHelper(const std::vector<const char*>& names);
 
+// For one engine run, C:\DOS\COMMAND.COM is our stand-in ZWSYS.EXE, whose "/C SYS C: A:"
+// transfers the system as the simulated PC's command interpreter does; the PC's own file
+// (the profiles' is synthetic, nothing an engine could run) is back once the object goes.
+class CommandInterpreterStandIn {
+public:
+    explicit CommandInterpreterStandIn(sim::Pc& pc);
+    ~CommandInterpreterStandIn();
+    CommandInterpreterStandIn(const CommandInterpreterStandIn&) = delete;
+    CommandInterpreterStandIn& operator=(const CommandInterpreterStandIn&) = delete;
+
+private:
+    sim::Pc& pc_;
+    std::optional<std::string> bytes_;
+    uint8_t attributes_ = 0;
+};
+
 }  // namespace pcsim

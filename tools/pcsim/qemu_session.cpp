@@ -412,6 +412,7 @@ EngineResult Run::Go() {
 }  // namespace
 
 EngineResult RunInQemu(sim::Pc& pc, const EngineJob& job) {
+    const CommandInterpreterStandIn standIn(pc);
     Run run(pc, job);
     return run.Go();
 }
