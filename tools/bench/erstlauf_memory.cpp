@@ -2,7 +2,8 @@
 // and SYS. The real program's footprint comes from its link (PSP, code and the data block
 // the startup keeps with int 21h/4Ah) against the 32 KB goal; on the simulated PC the child
 // asks MS-DOS for the largest free block while SYS runs, which shows that no copy buffer or
-// other block of ERSTLAUF's is held across the call.
+// other block of ERSTLAUF's is held across the call; on FreeDOS in QEMU the stand-in command
+// interpreter ZWSYS.EXE asks the same and leaves the answer for the engine.
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "platform/sim/profiles/profiles.h"
 #include "platform/sim/run.h"
 #include "tools/mzwrap/mz_image.h"
+#include "tools/pcsim/qemu_session.h"
 
 namespace {
 
@@ -66,10 +68,30 @@ void PrintSimulatedFreeForChild() {
                 largest, largest * 16u, out.kind == sim::Outcome::Kind::Restarted ? "in the restart" : "otherwise");
 }
 
+void PrintQemuFreeForChild() {
+    sim::Pc pc;
+    sim::MakeProfile("staged", pc);
+    pc.PutDisketteIn("EMPTY");
+    pcsim::EngineJob job;
+    job.program = pcsim::DosProgramFolder() / "ERSTLAUF.EXE";
+    job.tail = " D D";
+    job.cwd = "C:\\SYSTEME";
+    sim::ParseKeys("ENTER ENTER", job.keys);  // up to the final screen's floppy box
+    const pcsim::EngineResult result = pcsim::qemu::RunInQemu(pc, job);
+    if (!result.childFreeParagraphs) {
+        std::printf("QEMU: no record from the command interpreter (%s)\n", result.message.c_str());
+        return;
+    }
+    const unsigned paragraphs = *result.childFreeParagraphs;
+    std::printf("FreeDOS in QEMU: largest free block for the child during SYS %u paragraphs = %u bytes\n",
+                paragraphs, paragraphs * 16u);
+}
+
 }  // namespace
 
 int main() {
     const bool built = PrintFootprint();
     PrintSimulatedFreeForChild();
+    if (built) PrintQemuFreeForChild();
     return built ? 0 : 1;
 }

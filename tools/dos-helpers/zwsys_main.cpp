@@ -2,7 +2,9 @@
 // program runs that calls "/C SYS C: A:": it transfers the system files of the source
 // drive's root the way the simulated PC's command interpreter does (IO.SYS, MSDOS.SYS,
 // DBLSPACE.BIN where there is one, COMMAND.COM; the loaders hidden, system and read-only).
-// Any other line ends at once with status 0; a failed transfer with status 1.
+// Any other line ends at once with status 0; a failed transfer with status 1. At its start
+// it leaves 'M', 'F' and the largest free memory block in paragraphs at 0040:00F8 (the
+// inter-application area, behind the stack record) for the memory benchmark.
 #include "common/disk/block_copy.h"
 #include "platform/dos/dos_machine.h"
 #include "platform/dos/startup.h"
@@ -55,7 +57,16 @@ void Path(char out[16], char drive, const char* rest) {
     out[i] = 0;
 }
 
+void RecordFreeMemory(Machine& pc) {
+    uint16_t largest = 0;
+    if (pc.AllocateMemory(0xFFFF, largest).ok()) return;  // cannot be: 1 MB is never free
+    const uint8_t record[4] = {'M', 'F', static_cast<uint8_t>(largest),
+                               static_cast<uint8_t>(largest >> 8)};
+    pc.WriteFar(0x40, 0xF8, record, sizeof record);
+}
+
 void RunStandIn(Machine& pc) {
+    RecordFreeMemory(pc);
     char tail[128], words[4][4] = {};
     const uint8_t count = Words(tail, pc.GetCommandTail(tail), words);
     if (count != 4 || !Is(words[0], "/C") || !Is(words[1], "SYS")) EndProgram(pc, 0);

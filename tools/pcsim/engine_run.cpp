@@ -29,6 +29,11 @@ std::optional<StackReport> StackReportIn(std::string_view area) {
     return StackReport{word(2), word(4)};
 }
 
+std::optional<uint16_t> ChildFreeParagraphsIn(std::string_view area) {
+    if (area.size() < 12 || area[8] != 'M' || area[9] != 'F') return std::nullopt;
+    return static_cast<uint16_t>(static_cast<uint8_t>(area[10]) | static_cast<uint8_t>(area[11]) << 8);
+}
+
 fs::path DosProgramFolder() {
     const char* dir = std::getenv("PCSIM_DOS_DIR");
     return dir && *dir ? fs::path(dir) : fs::path(ZW_DOS_DIR);

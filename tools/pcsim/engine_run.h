@@ -49,6 +49,8 @@ struct EngineResult {
     std::string message;
     std::vector<std::string> warnings;  // settings the engine cannot imitate
     std::optional<StackReport> stack;   // when the program left one
+    // The largest free block (paragraphs) ZWSYS.EXE found when the program called it.
+    std::optional<uint16_t> childFreeParagraphs;
 };
 
 // The 4000 screen bytes an engine took (character, attribute) as cells: character | attribute << 8.
@@ -57,6 +59,8 @@ std::array<uint16_t, 80 * 25> ScreenCells(const std::string& bytes);
 // Reads the stack report from the 16 bytes of the intra-application area; nullopt without
 // the signature.
 std::optional<StackReport> StackReportIn(std::string_view area);
+// ZWSYS.EXE's record of free memory behind it ('M', 'F', paragraphs at byte 8).
+std::optional<uint16_t> ChildFreeParagraphsIn(std::string_view area);
 
 // A private folder for one run, removed afterwards (kept when PCSIM_KEEP_STAGING is set, to
 // look at what the engine saw).
