@@ -145,34 +145,40 @@ TEST(Erstlauf, UnderMsDos7OnlyTheAbortIsLeft) {
 // The copy counter: all eleven copies, eight with three tools missing (the run still
 // finishes), and fewer, which ends with 0 before any marker.
 TEST(Erstlauf, CounterDecidesBetweenRestartAndExit0) {
+    const char* const targets[] = {
+        "A:\\COUNTRY.SYS", "A:\\KEYB.COM", "A:\\KEYBOARD.SYS", "A:\\SYS.COM", "A:\\UNDELETE.EXE",
+        "A:\\SYSTEME\\REPARIER.EXE", "A:\\SYSTEME\\RATGEBER.TXT", "A:\\RATGEBER.TXT",
+        "A:\\SYSTEME\\ZWEIWELT.DAT", "A:\\ORIGINAL\\CONFIG.SYS", "A:\\ORIGINAL\\AUTOEXEC.BAT"};
     struct Case {
         const char* what;
         std::vector<const char*> missing;
-        bool restarts;
-        const char* lastNumber;  // the last copy line's number, counter + 1 before that copy
+        unsigned copies;
     };
     const Case cases[] = {
-        {"all eleven", {}, true, "Nr. 11 = C:\\AUTOEXEC.ZWO"},
-        {"eight", {"C:\\DOS\\UNDELETE.EXE", "C:\\DOS\\SYS.COM", "C:\\DOS\\KEYB.COM"}, true,
-         "Nr. 8 = C:\\AUTOEXEC.ZWO"},
+        {"all eleven", {}, 11},
+        {"eight", {"C:\\DOS\\UNDELETE.EXE", "C:\\DOS\\SYS.COM", "C:\\DOS\\KEYB.COM"}, 8},
         {"seven", {"C:\\DOS\\UNDELETE.EXE", "C:\\DOS\\SYS.COM", "C:\\DOS\\KEYB.COM",
-                   "C:\\SYSTEME\\ZWEIWELT.DAT"}, false, "Nr. 7 = C:\\AUTOEXEC.ZWO"},
+                   "C:\\SYSTEME\\ZWEIWELT.DAT"}, 7},
     };
     for (const Case& c : cases) {
         sim::Pc pc = Staged();
         for (const char* path : c.missing) pc.HostRemove(path);
         pc.PutDisketteIn("EMPTY");
-        const sim::Outcome out = RunErstlauf(pc, c.restarts ? "ENTER DISK-OUT ENTER" : "ENTER");
-        EXPECT_EQ(out.kind, c.restarts ? Kind::Restarted : Kind::Exited) << c.what;
-        if (!c.restarts) {
+        const bool restarts = c.copies >= 8;
+        // A finished run asks for the floppy out; the one that ends at once leaves it in.
+        const sim::Outcome out = RunErstlauf(pc, restarts ? "ENTER DISK-OUT ENTER" : "ENTER");
+        EXPECT_EQ(out.kind, restarts ? Kind::Restarted : Kind::Exited) << c.what;
+        if (!restarts) {
             EXPECT_EQ(out.status, 0) << c.what;
-            EXPECT_TRUE(probe::StartsWith(pc, 24, 11, c.lastNumber)) << c.what;
+            EXPECT_TRUE(probe::StartsWith(pc, 24, 11, "Nr. 7 = C:\\AUTOEXEC.ZWO")) << c.what;
+        } else {
+            pc.PutDisketteIn(pc.ShelfNames().front());
         }
-        EXPECT_EQ(pc.HostAttributes("C:\\SYSTEME\\NOTKENN.DAT").has_value(), c.restarts) << c.what;
-        EXPECT_EQ(pc.HostAttributes("A:\\SYSTEME\\NOTKENN.001").has_value() ||
-                      pc.HostAttributes("C:\\SYSTEME\\NOTKENN.001").has_value(),
-                  c.restarts)
-            << c.what;
+        unsigned copies = 0;
+        for (const char* target : targets) copies += pc.HostAttributes(target).has_value();
+        EXPECT_EQ(copies, c.copies) << c.what;
+        EXPECT_EQ(pc.HostAttributes("C:\\SYSTEME\\NOTKENN.DAT").has_value(), restarts) << c.what;
+        EXPECT_EQ(pc.HostAttributes("A:\\SYSTEME\\NOTKENN.001").has_value(), restarts) << c.what;
     }
 }
 

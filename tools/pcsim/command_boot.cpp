@@ -72,8 +72,20 @@ bool ParseBoot(const Args& args, std::string_view synopsis, BootOptions& options
     return true;
 }
 
-// keysBefore: the codes of the script used before this run; the swaps due by then or within
-// the run's keys go to it, those it reached leave the queue.
+// The swaps still queued, placed in the keys of a run that starts after keysBefore codes of
+// the script (a swap due by then comes first).
+std::vector<sim::DisketteSwap> SwapsOfRun(const std::deque<sim::DisketteSwap>& swaps,
+                                          size_t keysBefore) {
+    std::vector<sim::DisketteSwap> ofRun;
+    for (sim::DisketteSwap swap : swaps) {
+        swap.afterKeys = swap.afterKeys > keysBefore ? swap.afterKeys - keysBefore : 0;
+        ofRun.push_back(swap);
+    }
+    return ofRun;
+}
+
+// keysBefore: the codes of the script used before this run; the swaps it reached leave the
+// queue.
 ProgramRun OnSimulator(sim::Pc& pc, const std::string& cwd, const std::string& program,
                        const std::string& tail, std::deque<uint8_t>& keys, size_t keysBefore,
                        std::deque<sim::DisketteSwap>& swaps, const LiveConsole* live) {
@@ -81,10 +93,7 @@ ProgramRun OnSimulator(sim::Pc& pc, const std::string& cwd, const std::string& p
     options.cwd = cwd;
     options.tail = tail;
     options.keys.assign(keys.begin(), keys.end());
-    for (sim::DisketteSwap swap : swaps) {
-        swap.afterKeys = swap.afterKeys > keysBefore ? swap.afterKeys - keysBefore : 0;
-        options.swaps.push_back(swap);
-    }
+    options.swaps = SwapsOfRun(swaps, keysBefore);
     if (live) live->attach(pc);
     const sim::Outcome outcome = sim::RunProgram(pc, FindProgram(program)->entry, options);
     if (live) live->detach(pc);
@@ -106,13 +115,17 @@ ProgramRun OnSimulator(sim::Pc& pc, const std::string& cwd, const std::string& p
     return run;
 }
 
+// QEMU takes the swaps as the simulator does; a swap counts as done once the run has read
+// the keys before it.
 ProgramRun OnMachine(sim::Pc& pc, const std::string& cwd, const std::string& program,
-                     const std::string& tail, std::deque<uint8_t>& keys, Engine engine) {
+                     const std::string& tail, std::deque<uint8_t>& keys, size_t keysBefore,
+                     std::deque<sim::DisketteSwap>& swaps, Engine engine) {
     EngineJob job;
     job.program = DosProgramFolder() / (program + ".EXE");
     job.tail = tail;
     job.cwd = cwd;
     job.keys.assign(keys.begin(), keys.end());
+    job.swaps = SwapsOfRun(swaps, keysBefore);
     ProgramRun run;
     if (!std::filesystem::exists(job.program)) {
         run.kind = ProgramRun::Kind::Failed;
@@ -123,7 +136,9 @@ ProgramRun OnMachine(sim::Pc& pc, const std::string& cwd, const std::string& pro
     const EngineResult result =
         engine == Engine::Dosbox ? dosbox::RunInDosbox(pc, job) : qemu::RunInQemu(pc, job);
     for (const std::string& warning : result.warnings) Warn(warning);
-    keys.erase(keys.begin(), keys.begin() + static_cast<long>(keys.size() - result.keysLeft));
+    const size_t taken = keys.size() - result.keysLeft;
+    keys.erase(keys.begin(), keys.begin() + static_cast<long>(taken));
+    while (!swaps.empty() && swaps.front().afterKeys <= keysBefore + taken) swaps.pop_front();
     if (result.screen) run.screen = ScreenCells(*result.screen);
     run.status = result.status;
     run.message = result.message;
@@ -158,8 +173,8 @@ int BootFolder(const Args& args, std::string_view synopsis, const LiveConsole* l
     if (!pc) return kBadArguments;
 
     const Engine engine = options.engine;
-    if (engine != Engine::Sim && !options.swaps.empty())
-        return BadArguments("diskette swaps in a boot run on the simulator only");
+    if (engine == Engine::Dosbox && !options.swaps.empty())
+        return BadArguments("DOSBox changes no diskettes during a run: no DISK-OUT or DISK-IN");
     const size_t scriptKeys = options.request.keys.size();
     const ProgramRunner runner = [&](sim::Pc& machine, const std::string& cwd, const std::string&,
                                      const std::string& program, const std::string& tail,
@@ -167,7 +182,8 @@ int BootFolder(const Args& args, std::string_view synopsis, const LiveConsole* l
         return engine == Engine::Sim
                    ? OnSimulator(machine, cwd, program, tail, keys, scriptKeys - keys.size(),
                                  options.swaps, live)
-                   : OnMachine(machine, cwd, program, tail, keys, engine);
+                   : OnMachine(machine, cwd, program, tail, keys, scriptKeys - keys.size(),
+                               options.swaps, engine);
     };
     const BootReport report = BootPc(*pc, options.request, runner);
     if (live && live->finish) live->finish();

@@ -51,7 +51,9 @@ namespace {
 constexpr const char* kCommandInterpreter = "C:\\DOS\\COMMAND.COM";
 }  // namespace
 
-CommandInterpreterStandIn::CommandInterpreterStandIn(sim::Pc& pc) : pc_(pc) {
+CommandInterpreterStandIn::CommandInterpreterStandIn(sim::Pc& pc, const EngineJob& job)
+    : pc_(pc) {
+    if (job.program.filename() != "ERSTLAUF.EXE") return;
     std::ifstream in(DosProgramFolder() / "ZWSYS.EXE", std::ios::binary);
     const std::optional<uint8_t> attributes = pc.HostAttributes(kCommandInterpreter);
     if (!in || !attributes) return;

@@ -77,12 +77,15 @@ std::filesystem::path DosProgramFolder();
 // A missing helper as the message of a failed run; "" when all are there.
 std::string MissingHelper(const std::vector<const char*>& names);
 
-// For one engine run, C:\DOS\COMMAND.COM is our stand-in ZWSYS.EXE, whose "/C SYS C: A:"
-// transfers the system as the simulated PC's command interpreter does; the PC's own file
-// (the profiles' is synthetic, nothing an engine could run) is back once the object goes.
+// For one engine run of the rescue floppy builder, the one program that calls the command
+// interpreter, C:\DOS\COMMAND.COM is our stand-in ZWSYS.EXE, whose "/C SYS C: A:" transfers
+// the system as the simulated PC's command interpreter does; the PC's own file (the
+// profiles' is synthetic, nothing an engine could run) is back once the object goes. Any
+// other program sees the PC's file as it is (the tree copy copies it, the drive overview
+// counts its size).
 class CommandInterpreterStandIn {
 public:
-    explicit CommandInterpreterStandIn(sim::Pc& pc);
+    CommandInterpreterStandIn(sim::Pc& pc, const EngineJob& job);
     ~CommandInterpreterStandIn();
     CommandInterpreterStandIn(const CommandInterpreterStandIn&) = delete;
     CommandInterpreterStandIn& operator=(const CommandInterpreterStandIn&) = delete;

@@ -417,7 +417,7 @@ EngineResult Run::Go() {
 }  // namespace
 
 EngineResult RunInQemu(sim::Pc& pc, const EngineJob& job) {
-    const CommandInterpreterStandIn standIn(pc);
+    const CommandInterpreterStandIn standIn(pc, job);
     Run run(pc, job);
     return run.Go();
 }
