@@ -82,7 +82,7 @@ TEST_P(DosExecutableTest, KeepsBssAndStackInsideItsMemoryBlock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, DosExecutableTest,
-                         testing::Values("ZWEIWELT.EXE", "EINBAUEN.EXE", "RESTART.EXE"),
+                         testing::Values("ZWEIWELT.EXE", "ERSTLAUF.EXE", "EINBAUEN.EXE", "RESTART.EXE"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              return name.substr(0, name.find('.'));

@@ -32,6 +32,10 @@ void DrawTestScreen(Console& con, const FloppyTestLook& look) {
     OpenNoticeBox(con);
     WriteAt(con, 3, 2, 14 + kBlink, " DISKETTE WIRD GETESTET, BITTE WARTEN !!"_t);
     SetFullScreenWindow(con);
+    if (look.escLabel) {
+        DrawKeyLabel(con, *look.escLabel);
+        return;
+    }
     con.SetTextColor(kLabelCyan.lines);
     DrawFrame(con, 5, 17, 21, 19, kLabelCyan.box);
     con.SetBackground(kLabelCyan.box);

@@ -6,6 +6,7 @@
 
 #include "common/disk/rescue_floppy_check.h"
 #include "common/screen/console.h"
+#include "common/screen/key_labels.h"
 #include "platform/machine.h"
 
 namespace zw {
@@ -15,6 +16,8 @@ namespace zw {
 struct FloppyTestLook {
     void (*drawFrame)(Console& con);
     bool firstRunSpelling;
+    // The ESC label in the key band; without one, the small box above it.
+    const KeyLabel* escLabel = nullptr;
 };
 
 void DrawInstallerFloppyFrame(Console& con);

@@ -78,7 +78,9 @@ DosResult DosMachine::Execute(const char* program, const char* tail) {
     const uint16_t ds = DataSegment();
     const ExecParameters block{0,  Offset(commandTail), ds, Offset(kBlankFcb), ds,
                                Offset(kBlankFcb), ds};
+    zw_hand_back_vectors();
     const uint32_t raw = zw_exec(program, &block);
+    zw_take_vectors();
     const DosResult started = ToResult((raw & 0x10000) != 0, static_cast<uint16_t>(raw));
     if (!started.ok()) return started;
     IntRegs r = WithAx(0x4D00);

@@ -83,6 +83,18 @@ _start:
         .globl  zw_terminate
 zw_terminate:
         calll   zw_record_stack_use
+        calll   zw_hand_back_vectors
+        movzwl  %sp, %esp
+        movb    4(%esp), %al
+        mov     $0x4c, %ah
+        int     $0x21
+
+# void zw_hand_back_vectors(), zw_take_vectors(): around an EXEC the child gets the int 23h
+# and 24h the program found at its start (MS-DOS copies them into the child's PSP), so
+# COMMAND.COM and SYS meet Ctrl-C and "Abort, Retry, Fail?" as they expect; afterwards the
+# program's own handlers are in place again.
+        .globl  zw_hand_back_vectors
+zw_hand_back_vectors:
         pushw   %ds
         lds     %cs:old_int23, %dx
         mov     $0x2523, %ax
@@ -93,10 +105,21 @@ zw_terminate:
         mov     $0x2524, %ax
         int     $0x21
         popw    %ds
-        movzwl  %sp, %esp
-        movb    4(%esp), %al
-        mov     $0x4c, %ah
+        retl
+
+        .globl  zw_take_vectors
+zw_take_vectors:
+        pushw   %ds
+        pushw   %cs
+        popw    %ds
+        mov     $break_handler, %dx
+        mov     $0x2523, %ax
         int     $0x21
+        mov     $critical_error_handler, %dx
+        mov     $0x2524, %ax
+        int     $0x21
+        popw    %ds
+        retl
 
 # void zw_record_stack_use(): 'Z', 'S', deepest use, stack size at 0040:00F0. The fill is
 # searched from the stack's bottom up; a deepest word that happens to equal the fill is

@@ -15,6 +15,10 @@ void zw_dos_main();
 // int 21h/4Ch.
 [[noreturn]] void zw_terminate(uint8_t status);
 
+// The int 23h and 24h handlers found at the start put back for a child, and ours taken again.
+void zw_hand_back_vectors();
+void zw_take_vectors();
+
 // int 21h/4B00h with the stack saved around it; AX in the low word, carry in bit 16.
 uint32_t zw_exec(const char* program, const void* parameterBlock);
 

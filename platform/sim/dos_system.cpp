@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/sim/command_interpreter.h"
 #include "platform/sim/sim_state.h"
 
 namespace sim {
@@ -40,15 +41,21 @@ uint16_t Pc::GetVersion() {
 void Pc::SetExecuteHook(ExecuteHook hook) { state_->executeHook = std::move(hook); }
 
 DosResult Pc::Execute(const char* program, const char* tail) {
-    return state_->CallAt(Service::Execute, program, kErrFileNotFound, [&](Place& place) {
-        if (!place.existing || place.existing->IsDirectory())
-            return DosResult::Failure(kErrFileNotFound);
-        std::string path = std::string(1, place.drive->letter) + ":";
-        for (const auto& name : place.path.directories) path += "\\" + name;
-        path += "\\" + place.name;
-        if (state_->executeHook) return state_->executeHook(*this, path, tail);
-        return DosResult::Success(0);
-    });
+    std::string path;
+    const DosResult found =
+        state_->CallAt(Service::Execute, program, kErrFileNotFound, [&](Place& place) {
+            if (!place.existing || place.existing->IsDirectory())
+                return DosResult::Failure(kErrFileNotFound);
+            path = std::string(1, place.drive->letter) + ":";
+            for (const auto& name : place.path.directories) path += "\\" + name;
+            path += "\\" + place.name;
+            return DosResult::Success(0);
+        });
+    if (!found.ok()) return found;
+    // The child runs once the call has found it, so its own MS-DOS calls count as calls.
+    if (state_->executeHook) return state_->executeHook(*this, path, tail);
+    if (path.ends_with("\\COMMAND.COM")) return RunCommandInterpreter(*this, tail);
+    return DosResult::Success(0);
 }
 
 bool Pc::GetCtrlBreak() {

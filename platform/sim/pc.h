@@ -155,8 +155,9 @@ public:
 
     // --- programs started by Execute ----------------------------------------------------------
     // Called for a program that exists on the PC, with its full DOS path ("C:\\DOS\\SYS.COM")
-    // and the tail; what it returns is what Execute returns. Without a hook such a program
-    // ends at once with exit status 0.
+    // and the tail; what it returns is what Execute returns. Without a hook a COMMAND.COM
+    // runs as the simulated command interpreter (command_interpreter.h: "/C SYS C: A:"), any
+    // other program ends at once with exit status 0.
     using ExecuteHook =
         std::function<zw::DosResult(Pc& pc, std::string_view program, std::string_view tail)>;
     void SetExecuteHook(ExecuteHook hook);

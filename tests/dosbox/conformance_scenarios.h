@@ -228,6 +228,24 @@ inline const Scenario kScenarios[] = {
     {.name = "HandModeHelp", .profile = "complete-w95", .command = "ZWEIWELT"},
     {.name = "HandModeHelpFromWin95Directory", .profile = "complete-w95", .cwd = "C:\\WIN-95",
      .command = "ZWEIWELT"},
+    // The rescue floppy builder on the staged PC, up to where it would call SYS: the start
+    // guards with ESC (status 101), the floppy request, and with no diskette the test's box,
+    // the abort confirmation, Space back to the test and END (status 106).
+    {.name = "FirstRunOneParameter", .profile = "staged", .cwd = "C:\\SYSTEME", .keys = "ESC",
+     .command = "ERSTLAUF D"},
+    {.name = "FirstRunStartDirectory", .profile = "staged", .keys = "ESC",
+     .command = "ERSTLAUF D D"},
+    {.name = "FirstRunRequest", .profile = "staged", .cwd = "C:\\SYSTEME", .command = "ERSTLAUF D D"},
+    {.name = "FirstRunAbortWithoutDiskette", .profile = "staged", .cwd = "C:\\SYSTEME",
+     .keys = "ENTER ESC SPACE ESC END", .command = "ERSTLAUF D D"},
+    // The whole run with a new diskette, SYS through the engines' stand-in command
+    // interpreter, up to the final screen's request to take the floppy out.
+    {.name = "FirstRunMakesTheFloppy", .profile = "staged",
+     .prepare = [](sim::Pc& pc) { pc.PutDisketteIn("EMPTY"); }, .cwd = "C:\\SYSTEME",
+     .keys = "ENTER ENTER",
+     .dosbox = {Compare::All, "same screen, outcome, names and bytes; no attributes: DOSBox "
+                              "ignores 4301h, so loaders and markers read as plain files", false},
+     .command = "ERSTLAUF D D"},
 };
 
 inline void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }

@@ -1,5 +1,8 @@
-// pcsim boot with each program run on FreeDOS in QEMU: the switch there and back, and
-// the whole completion after Windows 95's set-up, into C: and into D:.
+// pcsim boot with each program run on FreeDOS in QEMU: the switch there and back, the whole
+// completion after Windows 95's set-up into C: and into D:, and the rescue floppy made from
+// INSTALL.BAT.
+#include <map>
+
 #include "tests/boot_round_trip.h"
 #include "tests/completion_lifecycle.h"
 
@@ -12,4 +15,50 @@ TEST(QemuBoot, CompletesAfterSetupOnC) {
 TEST(QemuBoot, CompletesAfterSetupOnD) {
     lifecycle::CompleteAfterSetup(ZW_PCSIM, "qemu",
                                   {"prepared-d", "--no-dblspace --no-drvspace", {"06", "07"}});
+}
+
+namespace {
+
+// Every file of a PC folder by its path in the folder, with its bytes (the lock left out).
+std::map<std::string, std::string> FolderFiles(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().filename() == "pc.lock") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[std::filesystem::relative(entry.path(), folder).string()] =
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return files;
+}
+
+}  // namespace
+
+// INSTALL.BAT typed on the staged PC: ERSTLAUF runs on FreeDOS (SYS through the stand-in
+// command interpreter), the diskette goes in and out by the key script, the restart boots the
+// substitute start files. The PC folder ends byte for byte as on the simulated PC.
+TEST(QemuBoot, InstallBatMakesTheRescueFloppyAsOnTheSimulatedPc) {
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() /
+                                          ("qemu_install." + std::to_string(::getpid()));
+    std::filesystem::remove_all(scratch);
+    std::filesystem::create_directories(scratch);
+    std::map<std::string, std::string> folders[2];
+    const char* engines[] = {"sim", "qemu"};
+    for (int i = 0; i < 2; ++i) {
+        const std::string pc = (scratch / engines[i]).string();
+        ASSERT_EQ(boot_test::RunPcsim(ZW_PCSIM, "new " + pc + " --profile staged", scratch).status, 0);
+        const boot_test::Boot boot = boot_test::RunPcsim(
+            ZW_PCSIM,
+            "boot " + pc + " --engine " + engines[i] +
+                " --boots 2 --keys 'DISK-IN:EMPTY ENTER DISK-OUT ENTER' --type 'CD \\SYSTEME' --type INSTALL",
+            scratch);
+        EXPECT_EQ(boot.status, 0) << boot.out;
+        EXPECT_NE(boot.out.find("run C:\\SYSTEME\\ERSTLAUF.EXE D D: restart\nboot 2: MS-DOS 6.22 from C:\n"),
+                  std::string::npos)
+            << boot.out;
+        folders[i] = FolderFiles(pc);
+    }
+    EXPECT_EQ(folders[0].size(), folders[1].size());
+    for (const auto& [path, bytes] : folders[0])
+        EXPECT_TRUE(folders[1].count(path) && folders[1].at(path) == bytes) << path;
+    std::filesystem::remove_all(scratch);
 }

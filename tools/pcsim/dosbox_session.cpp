@@ -88,6 +88,7 @@ Result RunInDosbox(sim::Pc& pc, const Job& job) {
     if (!result.message.empty()) return result;
     const fs::path helpers = DosProgramFolder();
     NoteSettingsDosboxCannotShow(pc.settings(), result.warnings);
+    const CommandInterpreterStandIn standIn(pc, job);
 
     RunFolder run("zwdosbox");
     const fs::path& root = run.path();

@@ -2,6 +2,8 @@
 #include "tools/pcsim/engine_run.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #ifndef ZW_DOS_DIR
 #error "ZW_DOS_DIR (the build's folder of DOS programs and helpers) must be defined"
@@ -27,6 +29,11 @@ std::optional<StackReport> StackReportIn(std::string_view area) {
     return StackReport{word(2), word(4)};
 }
 
+std::optional<uint16_t> ChildFreeParagraphsIn(std::string_view area) {
+    if (area.size() < 12 || area[8] != 'M' || area[9] != 'F') return std::nullopt;
+    return static_cast<uint16_t>(static_cast<uint8_t>(area[10]) | static_cast<uint8_t>(area[11]) << 8);
+}
+
 fs::path DosProgramFolder() {
     const char* dir = std::getenv("PCSIM_DOS_DIR");
     return dir && *dir ? fs::path(dir) : fs::path(ZW_DOS_DIR);
@@ -38,6 +45,27 @@ std::string MissingHelper(const std::vector<const char*>& names) {
         if (!fs::exists(helpers / helper))
             return std::string(helper) + " is not built (looked in " + helpers.string() + ")";
     return "";
+}
+
+namespace {
+constexpr const char* kCommandInterpreter = "C:\\DOS\\COMMAND.COM";
+}  // namespace
+
+CommandInterpreterStandIn::CommandInterpreterStandIn(sim::Pc& pc, const EngineJob& job)
+    : pc_(pc) {
+    if (job.program.filename() != "ERSTLAUF.EXE") return;
+    std::ifstream in(DosProgramFolder() / "ZWSYS.EXE", std::ios::binary);
+    const std::optional<uint8_t> attributes = pc.HostAttributes(kCommandInterpreter);
+    if (!in || !attributes) return;
+    bytes_ = pc.HostReadFile(kCommandInterpreter);
+    attributes_ = *attributes;
+    pc.HostWriteFile(kCommandInterpreter,
+                     std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+                     attributes_);
+}
+
+CommandInterpreterStandIn::~CommandInterpreterStandIn() {
+    if (bytes_) pc_.HostWriteFile(kCommandInterpreter, *bytes_, attributes_);
 }
 
 }  // namespace pcsim

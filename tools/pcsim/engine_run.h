@@ -50,6 +50,8 @@ struct EngineResult {
     std::string message;
     std::vector<std::string> warnings;  // settings the engine cannot imitate
     std::optional<StackReport> stack;   // when the program left one
+    // The largest free block (paragraphs) ZWSYS.EXE found when the program called it.
+    std::optional<uint16_t> childFreeParagraphs;
 };
 
 // The 4000 screen bytes an engine took (character, attribute) as cells: character | attribute << 8.
@@ -58,6 +60,8 @@ std::array<uint16_t, 80 * 25> ScreenCells(const std::string& bytes);
 // Reads the stack report from the 16 bytes of the intra-application area; nullopt without
 // the signature.
 std::optional<StackReport> StackReportIn(std::string_view area);
+// ZWSYS.EXE's record of free memory behind it ('M', 'F', paragraphs at byte 8).
+std::optional<uint16_t> ChildFreeParagraphsIn(std::string_view area);
 
 // A private folder for one run, removed afterwards (kept when PCSIM_KEEP_STAGING is set, to
 // look at what the engine saw).
@@ -73,5 +77,24 @@ std::filesystem::path DosProgramFolder();
 
 // A missing helper as the message of a failed run; "" when all are there.
 std::string MissingHelper(const std::vector<const char*>& names);
+
+// For one engine run of the rescue floppy builder, the one program that calls the command
+// interpreter, C:\DOS\COMMAND.COM is our stand-in ZWSYS.EXE, whose "/C SYS C: A:" transfers
+// the system as the simulated PC's command interpreter does; the PC's own file (the
+// profiles' is synthetic, nothing an engine could run) is back once the object goes. Any
+// other program sees the PC's file as it is (the tree copy copies it, the drive overview
+// counts its size).
+class CommandInterpreterStandIn {
+public:
+    CommandInterpreterStandIn(sim::Pc& pc, const EngineJob& job);
+    ~CommandInterpreterStandIn();
+    CommandInterpreterStandIn(const CommandInterpreterStandIn&) = delete;
+    CommandInterpreterStandIn& operator=(const CommandInterpreterStandIn&) = delete;
+
+private:
+    sim::Pc& pc_;
+    std::optional<std::string> bytes_;
+    uint8_t attributes_ = 0;
+};
 
 }  // namespace pcsim

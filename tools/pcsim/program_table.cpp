@@ -1,6 +1,7 @@
 // Names of the five programs and their entries.
 #include "tools/pcsim/program_table.h"
 
+#include "floppy/erstlauf.h"
 #include "installer/einbauen.h"
 #include "repair/reparier.h"
 #include "switcher/zweiwelt.h"
@@ -11,7 +12,7 @@ namespace {
 const Program kPrograms[] = {
     {"ZWEIWELT", &zw::RunZweiwelt},
     {"ANLAUFEN", nullptr},
-    {"ERSTLAUF", nullptr},
+    {"ERSTLAUF", &zw::RunErstlauf},
     {"EINBAUEN", &zw::RunEinbauen},
     {"REPARIER", &zw::RunReparier},
 };

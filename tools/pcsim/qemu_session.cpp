@@ -255,8 +255,10 @@ void Run::TakeFromPause(QemuMachine& qemu, EngineResult::Kind kind, std::string 
     result_.kind = kind;
     result_.message = std::move(message);
     result_.screen = qemu.Memory(kScreen, kScreenBytes, Path("screen.bin"));
-    if (const auto area = qemu.Memory(kApplicationArea, 16, Path("area.bin")))
+    if (const auto area = qemu.Memory(kApplicationArea, 16, Path("area.bin"))) {
         result_.stack = StackReportIn(*area);
+        result_.childFreeParagraphs = ChildFreeParagraphsIn(*area);
+    }
     const auto bios = qemu.Memory(kBiosArea, 36, Path("bios.bin"));
     result_.keysLeft = job_.keys.size() - keyCodesSent_ + (bios ? KeyCodesInBuffer(*bios) : 0);
     qemu.Quit();
@@ -343,8 +345,11 @@ void Run::ReadRunnerFiles(const Mtools& mtools) {
     }
     const std::string bios = dosbox::ReadIfThere(out / "BIOS.BIN").value_or("");
     result_.keysLeft = job_.keys.size() - keyCodesSent_ + KeyCodesInBuffer(bios);
-    if (bios.size() == kBiosAreaBytes)
-        result_.stack = StackReportIn(std::string_view(bios).substr(kApplicationArea - kBiosArea));
+    if (bios.size() == kBiosAreaBytes) {
+        const std::string_view area = std::string_view(bios).substr(kApplicationArea - kBiosArea);
+        result_.stack = StackReportIn(area);
+        result_.childFreeParagraphs = ChildFreeParagraphsIn(area);
+    }
 }
 
 void Run::TakeBack(const Mtools& mtools) {
@@ -414,6 +419,7 @@ EngineResult Run::Go() {
 }  // namespace
 
 EngineResult RunInQemu(sim::Pc& pc, const EngineJob& job) {
+    const CommandInterpreterStandIn standIn(pc, job);
     Run run(pc, job);
     return run.Go();
 }

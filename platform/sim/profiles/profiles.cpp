@@ -10,6 +10,7 @@
 #include "platform/sim/profiles/profile_files.h"
 #include "platform/sim/profiles/profiles.h"
 #include "platform/sim/profiles/rescue_floppy.h"
+#include "platform/sim/profiles/staged.h"
 #include "platform/sim/sim_state.h"
 
 namespace sim {
@@ -249,7 +250,7 @@ bool MakeLarge(std::string_view base, Pc& pc) {
 }  // namespace
 
 std::vector<std::string_view> ProfileNames() {
-    return {"plain", "floppy-made", "prepared-c", "prepared-d", "complete-dos", "complete-w95", kLargeName};
+    return {"plain", "staged", "floppy-made", "prepared-c", "prepared-d", "complete-dos", "complete-w95", kLargeName};
 }
 
 bool MakeProfile(std::string_view name, Pc& pc) {
@@ -258,6 +259,9 @@ bool MakeProfile(std::string_view name, Pc& pc) {
     } else if (name == "floppy-made") {
         MakePlain(pc);
         MakeFloppyMade(pc);
+    } else if (name == "staged") {
+        MakePlain(pc);
+        StageInstallation(pc);
     } else if (name == "prepared-c" || name == "prepared-d") {
         MakePlain(pc);
         Prepare(pc, name == "prepared-d" ? 'D' : 'C');

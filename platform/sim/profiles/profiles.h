@@ -9,8 +9,8 @@
 
 namespace sim {
 
-// plain, floppy-made, prepared-c, prepared-d, complete-dos, complete-w95, floppy-made-large.
-// Returns false for an unknown name.
+// plain, staged, floppy-made, prepared-c, prepared-d, complete-dos, complete-w95,
+// floppy-made-large. Returns false for an unknown name.
 bool MakeProfile(std::string_view name, Pc& pc);
 std::vector<std::string_view> ProfileNames();
 

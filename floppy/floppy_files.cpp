@@ -1,0 +1,123 @@
+// The file list in its order, each copy shown with its number and a bar of its blocks.
+#include "floppy/floppy_files.h"
+
+#include "common/disk/block_copy.h"
+#include "common/disk/dos_path.h"
+#include "common/disk/file_ops.h"
+#include "common/disk/rescue_floppy_check.h"
+#include "common/screen/write_at.h"
+#include "floppy/start_file_texts.h"
+
+namespace zw {
+
+namespace {
+
+struct ListCopy {
+    TextView source, target;
+};
+
+constexpr ListCopy kToolCopies[] = {
+    {"C:\\DOS\\COUNTRY.SYS"_t, "A:\\COUNTRY.SYS"_t},
+    {"C:\\DOS\\KEYB.COM"_t, "A:\\KEYB.COM"_t},
+    {"C:\\DOS\\KEYBOARD.SYS"_t, "A:\\KEYBOARD.SYS"_t},
+    {"C:\\DOS\\SYS.COM"_t, "A:\\SYS.COM"_t},
+    {"C:\\DOS\\UNDELETE.EXE"_t, "A:\\UNDELETE.EXE"_t},
+};
+
+constexpr ListCopy kSystemCopies[] = {
+    {"C:\\SYSTEME\\REPARIER.DAT"_t, "A:\\SYSTEME\\REPARIER.EXE"_t},
+    {"C:\\SYSTEME\\RATGEBER.TXT"_t, "A:\\SYSTEME\\RATGEBER.TXT"_t},
+    {"C:\\SYSTEME\\RATGEBER.TXT"_t, "A:\\RATGEBER.TXT"_t},
+    {"C:\\SYSTEME\\ZWEIWELT.DAT"_t, "A:\\SYSTEME\\ZWEIWELT.DAT"_t},
+    {"C:\\CONFIG.ZWO"_t, "A:\\ORIGINAL\\CONFIG.SYS"_t},
+    {"C:\\AUTOEXEC.ZWO"_t, "A:\\ORIGINAL\\AUTOEXEC.BAT"_t},
+};
+
+// The user's pair set aside, then the substitutes renamed into their place.
+constexpr ListCopy kSubstituteRenames[] = {
+    {"C:\\CONFIG.SYS"_t, "C:\\CONFIG.ZWO"_t},
+    {"C:\\AUTOEXEC.BAT"_t, "C:\\AUTOEXEC.ZWO"_t},
+    {"C:\\C#"_t, "C:\\CONFIG.SYS"_t},
+    {"C:\\A#"_t, "C:\\AUTOEXEC.BAT"_t},
+};
+
+constexpr uint8_t kBarRow = 13, kBarColumn = 6, kBlocksPerBar = 69;
+
+// One block, one bar character; a full bar starts again in the next colour.
+class BlockBar final : public CopyProgress {
+public:
+    explicit BlockBar(Console& con) : con_(con) {}
+    void BlockDone() override {
+        if (blocks_ > 0 && blocks_ % kBlocksPerBar == 0) {
+            colour_ = colour_ == 14 ? 8 : static_cast<uint8_t>(colour_ + 1);
+            con_.GotoXY(kBarColumn, kBarRow);
+        }
+        ++blocks_;
+        con_.SetTextColor(colour_);
+        con_.Write(static_cast<char>(219));
+    }
+
+private:
+    Console& con_;
+    uint16_t blocks_ = 0;
+    uint8_t colour_ = 10;
+};
+
+void ShowCopyLine(FirstRun& f, TextView source) {
+    Console& con = f.con;
+    con.SetBackground(4);
+    WriteAt(con, 5, 11, 11, " Kopiere die Datei                                                      "_t);
+    Text number;
+    number.Assign("Nr. "_t);
+    number.AppendDecimal(f.copies + 1);
+    number.AppendTruncating(" = "_t);
+    WriteAt(con, 24, 11, 10, number);
+    con.SetTextColor(14);
+    con.Write(source);
+    WriteAt(con, 5, kBarRow, 10, "                                                                       "_t);
+    con.GotoXY(kBarColumn, kBarRow);
+}
+
+// A missing source is passed over without a word; only the counter shows it.
+void CopyCounted(FirstRun& f, const ListCopy& copy) {
+    ShowCopyLine(f, copy.source);
+    uint8_t attributes = 0;
+    if (QueryAttributes(f.pc, copy.source, attributes)) {
+        BlockBar bar(f.con);
+        // The source keeps its attributes whatever ends the copy: a power cut never takes
+        // them from a user's file.
+        if (BlockCopy(f.pc, copy.source, copy.target, &bar, SourceAttributes::kLeave))
+            SetAttributesQuietly(f.pc, copy.target, attributes);
+    }
+    if (Exists(f.pc, copy.target)) ++f.copies;
+}
+
+void PutSubstitutesInPlace(FirstRun& f) {
+    WriteStartFile(f.pc, "C:\\C#"_t, kSubstituteConfigSys);
+    WriteStartFile(f.pc, "C:\\A#"_t, kSubstituteAutoexecBat);
+    for (const ListCopy& rename : kSubstituteRenames) {
+        if (f.pc.RenameFile(Asciiz(rename.source), Asciiz(rename.target)).ok()) continue;
+        f.con.SetTextColor(12);
+        f.con.Write("[F]"_t);
+    }
+}
+
+}  // namespace
+
+void WriteFloppyFiles(FirstRun& f) {
+    WriteStartFile(f.pc, "A:\\CONFIG.SYS"_t, kFloppyConfigSys);
+    WriteStartFile(f.pc, "A:\\AUTOEXEC.BAT"_t, kFloppyAutoexecBat);
+    f.copies = 0;
+    if (EnterDirectory(f.pc, "A:\\"_t).ok()) {
+        (void)f.pc.MakeDirectory("A:\\SYSTEME");
+        (void)f.pc.MakeDirectory("A:\\ORIGINAL");
+    }
+    if (f.versionCode == kVersionCodeMsDos) {
+        for (const ListCopy& copy : kToolCopies) CopyCounted(f, copy);
+        PutSubstitutesInPlace(f);
+        for (const ListCopy& copy : kSystemCopies) CopyCounted(f, copy);
+    }
+    (void)EnterDirectory(f.pc, f.startDirectory);
+}
+
+}  // namespace zw
