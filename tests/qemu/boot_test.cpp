@@ -35,7 +35,8 @@ std::map<std::string, std::string> FolderFiles(const std::filesystem::path& fold
 
 // INSTALL.BAT typed on the staged PC: ERSTLAUF runs on FreeDOS (SYS through the stand-in
 // command interpreter), the diskette goes in and out by the key script, the restart boots the
-// substitute start files. The PC folder ends byte for byte as on the simulated PC.
+// substitute start files, which start the main installer. The PC folder ends byte for byte as
+// on the simulated PC.
 TEST(QemuBoot, InstallBatMakesTheRescueFloppyAsOnTheSimulatedPc) {
     const std::filesystem::path scratch = std::filesystem::temp_directory_path() /
                                           ("qemu_install." + std::to_string(::getpid()));
@@ -51,8 +52,10 @@ TEST(QemuBoot, InstallBatMakesTheRescueFloppyAsOnTheSimulatedPc) {
             "boot " + pc + " --engine " + engines[i] +
                 " --boots 2 --keys 'DISK-IN:EMPTY ENTER DISK-OUT ENTER' --type 'CD \\SYSTEME' --type INSTALL",
             scratch);
-        EXPECT_EQ(boot.status, 0) << boot.out;
-        EXPECT_NE(boot.out.find("run C:\\SYSTEME\\ERSTLAUF.EXE D D: restart\nboot 2: MS-DOS 6.22 from C:\n"),
+        // The substitute AUTOEXEC.BAT starts the main installer, which waits at its first screen.
+        EXPECT_EQ(boot.status, 3) << boot.out;
+        EXPECT_NE(boot.out.find("run C:\\SYSTEME\\ERSTLAUF.EXE D D: restart\nboot 2: MS-DOS 6.22 from C:\n"
+                                "run C:\\SYSTEME\\EINBAUEN.EXE D D: the keys ran out\n"),
                   std::string::npos)
             << boot.out;
         folders[i] = FolderFiles(pc);
