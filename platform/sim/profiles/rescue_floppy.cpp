@@ -62,6 +62,8 @@ void ShelveRescueFloppy(Pc& pc) {
     for (const char* marker : {"NOTKENN.DAT", "NOTKENN.CCC", "NOTKENN.DDD", "NOTKENN.002"})
         CopyIfThere(pc, systeme + "\\" + marker, Str(kDirSystemeA) + "\\" + marker);
     CopySet(pc, kDosSet, kDosSlotCount);
+    for (const char* start : {"DOS-01-A", "DOS-02-A", "DOS-01-W", "DOS-02-W"})
+        CopyIfThere(pc, systeme + "\\" + start, Str(kDirSystemeA) + "\\" + start);
     CopyIfThere(pc, Str(kBootDosC), Str(kBootDosA));
     pc.state().SortDirectories();
     pc.TakeDisketteOut(kRescueName);

@@ -1,0 +1,52 @@
+// The F5 screen and its action.
+#include "repair/renew_all_data.h"
+
+#include "common/disk/system_recognition.h"
+#include "repair/action_screen.h"
+#include "repair/counted_files.h"
+#include "repair/pending_from_status.h"
+#include "repair/restore_lists.h"
+#include "repair/systeme_renewal.h"
+
+namespace zw {
+
+namespace {
+
+void Renew(Repair& r) {
+    ShowActionStarted(r.con, "      Bitte die Datenreparatur abwarten und keine Taste drücken.      "_t);
+    int16_t count = 0;
+    if (r.dataDrive == 'A') RenewSystemeFromFloppy(r, count);
+    const SystemCode system =
+        RecogniseSystem(r.pc, r.actionSector, kRepairSystemTexts, r.systemText, r.dosVersion);
+    if (system == kSystemMsDos) RestoreFiles(r, kRenewDosList, count);
+    if (system == kSystemWindows95) RestoreFiles(r, kRenewW95List, count);
+    // A sector of no system of ours has no file of its own to be written from.
+    if (system != kSystemMsDos && system != kSystemWindows95) return;
+
+    // Written after the copies: when it fails, the copies stay done and the line says so.
+    r.bootSectorResult = WriteOwnBootSector(r, system);
+    ShowBootSectorOutcome(r.con, r.bootSectorResult, system);
+    BlankRow15(r.con);
+    if (r.bootSectorResult != kOwnBootSectorWritten && r.dataDrive != 'A')
+        WriteOnGrey(r.con, 7, 15, 14,
+                    " DIE DATENPEPARATUR WEGEN FEHLER MIT DER NOTSTARTDISKETTE WIEDERHOLEN."_t);
+}
+
+}  // namespace
+
+void RenewAllData(Repair& r) {
+    DrawActionFrame(r.con, "   >>>  ALLE ZIELDATEN DURCH VORHANDENE GESICHERTE DATEN ERSETZEN  <<<   "_t);
+    WriteOnGrey(r.con, 4, 10, 0, "  Sie möchten aus Sicherheitsgründen alle vorhandenen Datensicherungen   "_t);
+    WriteOnGrey(r.con, 4, 11, 0, "           benutzen, um eventuell zerstörte Daten zu ersetzen.           "_t);
+    WriteOnGrey(r.con, 4, 12, 8, "        Die Datenreparatur bitte nur nach Fehlermeldungen starten.       "_t);
+    WriteOnGrey(r.con, 7, 14, 0, "      Alle Systemdaten reparieren oder ersetzen ( J / N )  ?          "_t);
+    r.con.GotoXY(66, 14);
+    CursorOn(r.con);
+    const bool allowed = RenewAllowed(r);
+    if (!allowed)
+        ShowLock(r, "    DATENREPARATUR WEGEN FEHLENDER DATENSICHERHEIT GESPERRT !     "_t,
+                 " Starten Sie die Datenreparatur von der ZWEIWELT-NOTSTARTDISKETTE "_t);
+    ReadActionKeys(r, allowed, [&] { Renew(r); });
+}
+
+}  // namespace zw
