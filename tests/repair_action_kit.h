@@ -40,7 +40,10 @@ inline zw::SystemCode SectorSystem(const sim::Pc& pc) {
 inline void Report(const sim::Pc& pc, zw::Repair& r) {
     const auto has = [&](const std::string& path) { return pc.HostAttributes(path).has_value(); };
     const bool old = has("C:\\DOS") && has("C:\\WINDOWS") && pc.HostList("C:\\WINDOWS\\COMMAND").empty();
-    const auto installed = [&](char d) { return !pc.HostList(std::string(1, d) + ":\\WIN-95\\COMMAND").empty(); };
+    // C:\WIN-95\COMMAND needs two entries to count as set up, D:\WIN-95\COMMAND one.
+    const auto installed = [&](char d) {
+        return pc.HostList(std::string(1, d) + ":\\WIN-95\\COMMAND").size() >= (d == 'C' ? 2u : 1u);
+    };
     const auto prepared = [&](char d) {
         return has(std::string(1, d) + ":\\DOS-7") && has(std::string(1, d) + ":\\WIN-95");
     };

@@ -223,4 +223,31 @@ TEST(RepairActions, TheInstalledRepairProgramIsReplacedOnlyByANewOne) {
     }
 }
 
+// What the uninstall meets besides the installation's own files: recycle bins, hidden and
+// system, are emptied and removed on every drive; a directory the trees' passes do not name
+// keeps its files, and with it the WIN-95 directory stays; a file the COMMAND pass deletes
+// goes from COMMAND only.
+TEST(RepairActions, UninstallEmptiesRecycleBinsAndLeavesWhatNoPassNames) {
+    sim::Pc pc = Profile("prepared-c", false);
+    for (const char* bin : {"C:\\RECYCLED", "D:\\RECYCLED"}) {
+        pc.HostMkdir(bin);
+        pc.HostWriteFile(std::string(bin) + "\\DC1.TXT", "weg\r\n", zw::kAttrReadOnly | zw::kAttrArchive);
+        pc.HostWriteFile(std::string(bin) + "\\DESKTOP.INI", "[.ShellClassInfo]\r\n", zw::kAttrHidden | zw::kAttrSystem);
+        pc.HostSetAttributes(bin, zw::kAttrDirectory | zw::kAttrHidden | zw::kAttrSystem);
+    }
+    pc.HostWriteFile("C:\\WIN-95\\SPIELE\\SOL.SAV", "mein Spielstand\r\n");
+    pc.HostWriteFile("C:\\WIN-95\\COMMAND\\EDIT.COM", "edit\r\n");
+    pc.HostWriteFile("C:\\WIN-95\\FONTS\\EDIT.COM", "schrift\r\n");
+    ASSERT_EQ(RunAction(pc, Action::kUninstall, kFromC).kind, sim::Outcome::Kind::Exited);
+    EXPECT_FALSE(pc.HostAttributes("C:\\RECYCLED"));
+    EXPECT_FALSE(pc.HostAttributes("D:\\RECYCLED"));
+    EXPECT_FALSE(pc.HostAttributes("C:\\DOS-7"));
+    EXPECT_FALSE(pc.HostAttributes("C:\\WIN-95\\COMMAND"));
+    EXPECT_FALSE(pc.HostAttributes("C:\\WIN-95\\FONTS"));
+    EXPECT_EQ(pc.HostReadFile("C:\\WIN-95\\SPIELE\\SOL.SAV"), "mein Spielstand\r\n");
+    std::vector<std::string> left;
+    for (const sim::Entry& entry : pc.HostList("C:\\WIN-95")) left.push_back(entry.name);
+    EXPECT_EQ(left, std::vector<std::string>{"SPIELE"});
+}
+
 }  // namespace
