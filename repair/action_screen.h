@@ -45,7 +45,6 @@ template <typename Action>
 void ReadActionKeys(Repair& r, bool allowed, Action action) {
     for (;;) {
         const uint8_t key = r.con.ReadKey();
-        r.con.lastKey = key;
         if (key == 'N' || key == 'n' || key == kKeyEsc) break;
         if ((key == 'J' || key == 'j') && allowed) {
             action();
