@@ -19,15 +19,6 @@ void Blank(Console& con, uint8_t column, uint8_t row, uint8_t width, uint8_t bac
     WriteAt(con, column, row, 15, blanks);
 }
 
-constexpr TextView kWritten = "     UND DER BOOTSEKTOR DER FESTPLATTE WURDE AUCH NEU GESCHRIEBEN.!    "_t;
-constexpr TextView kDosMissing = " DER BOOTSEKTOR WURDE NICHT ERNEUERT, DIE DATEI BOOT-DOS.─── FEHLT ??? "_t;
-constexpr TextView kW95Missing = " DER BOOTSEKTOR WURDE NICHT ERNEUERT, DIE DATEI BOOT-W95.─── FEHLT ??? "_t;
-constexpr TextView kWriteFailed = " DER BOOTSEKTOR WURDE NICHT ERNEUERT, SCHREIBFEHLER DER FESTPLATTE ??? "_t;
-constexpr TextView kDosWrong = " DER BOOTSEKTOR WURDE NICHT ERNEUERT, DIE DATEI BOOT-DOS.─── IST FALSCH"_t;
-constexpr TextView kW95Wrong = " DER BOOTSEKTOR WURDE NICHT ERNEUERT, DIE DATEI BOOT-W95.─── IST FALSCH"_t;
-static_assert(kWritten.size() == 71 && kDosMissing.size() == 71 && kWriteFailed.size() == 71 &&
-              kDosWrong.size() == 71 && kW95Wrong.size() == 71 && kW95Missing.size() == 71);
-
 }  // namespace
 
 void WriteOn(Console& con, uint8_t background, uint8_t column, uint8_t row, uint8_t colour,
@@ -51,11 +42,10 @@ void DrawActionFrame(Console& con, TextView heading) {
     DrawKeyLabel(con, kLabelEscCancel);
 }
 
-void ShowLock(Repair& r, TextView lockLine, TextView hintFromC) {
-    WriteOn(r.con, kRed, 7, 14, 14, lockLine);
-    WriteOn(r.con, kCyan, 7, 15, 0,
-            r.dataDrive == 'A' ? " Starten Sie die NOTSTART.EXE zur Probe im Verzeichnis C:\\SYSTEME "_t
-                               : hintFromC);
+void ShowLock(Repair& r, LockedAction action) {
+    const LockLines lines = LockLinesOf(r, action);
+    WriteOn(r.con, kRed, 7, 14, 14, lines.lock);
+    WriteOn(r.con, kCyan, 7, 15, 0, lines.hint);
     CursorOff(r.con);
 }
 
@@ -70,16 +60,5 @@ void ShowActionStarted(Console& con, TextView waitLine) {
     WriteOnGrey(con, 7, 15, 8 + 16, waitLine);
     ShowProgressLineStart(con);
 }
-
-void ShowBootSectorOutcome(Console& con, OwnBootSectorResult result, SystemCode system) {
-    const bool dos = system == kSystemMsDos;
-    TextView line = kWritten;
-    if (result == kOwnBootSectorFileMissing) line = dos ? kDosMissing : kW95Missing;
-    if (result == kOwnBootSectorWriteFailed) line = kWriteFailed;
-    if (result == kOwnBootSectorFileWrong) line = dos ? kDosWrong : kW95Wrong;
-    WriteOn(con, kCyan, 5, 13, result == kOwnBootSectorWritten ? 15 : 14, line);
-}
-
-void BlankRow15(Console& con) { Blank(con, 7, 15, 70, kGrey); }
 
 }  // namespace zw

@@ -9,6 +9,7 @@
 #include "common/screen/key_labels.h"
 #include "common/text.h"
 #include "common/types.h"
+#include "repair/locks.h"
 #include "repair/repair.h"
 
 namespace zw {
@@ -26,18 +27,11 @@ inline void WriteOnGrey(Console& con, uint8_t column, uint8_t row, uint8_t colou
 
 // The lock line on row 14 and the hint on row 15 that sends the user to the other copy of
 // the program; the cursor is hidden.
-void ShowLock(Repair& r, TextView lockLine, TextView hintFromC);
+void ShowLock(Repair& r, LockedAction action);
 
 // Rows 19 to 24 cleared of the key boxes, row 14 blanked, the blinking wait line on row 15
 // and the start of the progress line on row 13.
 void ShowActionStarted(Console& con, TextView waitLine);
-
-// Row 13: the boot sector was written, or the reason it was not (the file of system missing
-// or wrong, or the write failed).
-void ShowBootSectorOutcome(Console& con, OwnBootSectorResult result, SystemCode system);
-
-// Row 15 blanked on grey.
-void BlankRow15(Console& con);
 
 // Reads keys until N, n or ESC; J or j runs the action when allowed, and the ESC key box
 // is drawn again after it.

@@ -4,7 +4,8 @@
 #include "common/disk/system_recognition.h"
 #include "repair/action_screen.h"
 #include "repair/counted_files.h"
-#include "repair/pending_from_status.h"
+#include "repair/locks.h"
+#include "repair/own_boot_sector.h"
 #include "repair/restore_lists.h"
 #include "repair/systeme_renewal.h"
 
@@ -24,12 +25,7 @@ void Renew(Repair& r) {
     if (system != kSystemMsDos && system != kSystemWindows95) return;
 
     // Written after the copies: when it fails, the copies stay done and the line says so.
-    r.bootSectorResult = WriteOwnBootSector(r, system);
-    ShowBootSectorOutcome(r.con, r.bootSectorResult, system);
-    BlankRow15(r.con);
-    if (r.bootSectorResult != kOwnBootSectorWritten && r.dataDrive != 'A')
-        WriteOnGrey(r.con, 7, 15, 14,
-                    " DIE DATENPEPARATUR WEGEN FEHLER MIT DER NOTSTARTDISKETTE WIEDERHOLEN."_t);
+    RenewBootSectorStep(r, system);
 }
 
 }  // namespace
@@ -43,9 +39,7 @@ void RenewAllData(Repair& r) {
     r.con.GotoXY(66, 14);
     CursorOn(r.con);
     const bool allowed = RenewAllowed(r);
-    if (!allowed)
-        ShowLock(r, "    DATENREPARATUR WEGEN FEHLENDER DATENSICHERHEIT GESPERRT !     "_t,
-                 " Starten Sie die Datenreparatur von der ZWEIWELT-NOTSTARTDISKETTE "_t);
+    if (!allowed) ShowLock(r, LockedAction::kRenew);
     ReadActionKeys(r, allowed, [&] { Renew(r); });
 }
 

@@ -1,11 +1,11 @@
 // The F6 screen, its refusals and the uninstall in its order.
 #include "repair/uninstall_all.h"
 
-#include "common/screen/key_wait.h"
 #include "repair/action_screen.h"
 #include "repair/counted_files.h"
 #include "repair/deletion_stage.h"
-#include "repair/pending_from_status.h"
+#include "repair/locks.h"
+#include "repair/own_boot_sector.h"
 #include "repair/restore_lists.h"
 #include "repair/systeme_renewal.h"
 
@@ -52,16 +52,8 @@ void Uninstall(Repair& r) {
     int16_t count = 0;
     if (r.dataDrive == 'A') RenewSystemeFromFloppy(r, count);
 
-    r.bootSectorResult = WriteOwnBootSector(r, kSystemMsDos);
-    ShowBootSectorOutcome(r.con, r.bootSectorResult, kSystemMsDos);
-    if (r.bootSectorResult != kOwnBootSectorWritten) {
-        WriteOnGrey(r.con, 7, 15, 14,
-                    r.dataDrive == 'A'
-                        ? "         DEINSTALLATION ZU RISKANT, BITTE LEERTASTE DRÜCKEN.           "_t
-                        : " LEERTASTE DRÜCKEN UND DEINSTALLATION MIT NOTSTARTDISKETTE WIEDERHOLEN."_t);
-        WaitForKey(r.con, kKeySpace);
-        return;
-    }
+    // The sector first: a file that cannot be used stops the uninstall before anything else.
+    if (!UninstallBootSectorStep(r)) return;
     ShowProgressLineStart(r.con);
     RestoreFiles(r, kUninstallList, count);
     RunDeletionStage(r, count);
@@ -84,9 +76,7 @@ void UninstallAll(Repair& r) {
     WriteOnGrey(r.con, 4, 12, 0, "      Startzustand, vor der Zweiweltinstallation wieder herstellen.      "_t);
     const bool refused = ShowQuestionOrRefusal(r);
     const bool locked = !UninstallAllowed(r);
-    if (locked)
-        ShowLock(r, "    DEINSTALLATION WEGEN FEHLENDER DATENSICHERHEIT GESPERRT !     "_t,
-                 " Starten Sie die Deinstallation von der ZWEIWELT-NOTSTARTDISKETTE "_t);
+    if (locked) ShowLock(r, LockedAction::kUninstall);
     ReadActionKeys(r, !locked && !refused, [&] { Uninstall(r); });
 }
 

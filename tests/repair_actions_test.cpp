@@ -141,7 +141,7 @@ TEST(RepairActions, BootSectorThatCannotBeWritten) {
         Action action;
         Fault fault;
         const char* row13;  // from column 5
-        const char* row15;  // from column 7
+        const char* row15;  // from column 5
     };
     const Case cases[] = {
         {Action::kUninstall, kFileMissing,
@@ -181,7 +181,7 @@ TEST(RepairActions, BootSectorThatCannotBeWritten) {
         ASSERT_EQ(RunAction(pc, c.action, kFromC, c.action == Action::kRenew ? "J N" : "J SPACE N", complete).kind,
                   sim::Outcome::Kind::Exited) << what;
         EXPECT_TRUE(probe::StartsWith(pc, 5, 13, c.row13)) << what << "\n" << probe::Row(pc, 13);
-        EXPECT_TRUE(probe::StartsWith(pc, 7, 15, c.row15)) << what << "\n" << probe::Row(pc, 15);
+        EXPECT_TRUE(probe::StartsWith(pc, 5, 15, c.row15)) << what << "\n" << probe::Row(pc, 15);
         std::vector<kit::DiskChange> expected;
         if (c.fault != kFileMissing) expected.push_back({Kind::Attributes, kBootDos, 34});
         if (c.action == Action::kUninstall)

@@ -1,0 +1,104 @@
+// Writing a system's own saved boot sector. The file is read as the switch reads it, and the
+// sector must be recognised as that system's before it goes on the disk: zeros, text or the
+// other system's sector would leave a PC that cannot start.
+#include "repair/own_boot_sector.h"
+
+#include "common/disk/boot_sector_files.h"
+#include "common/disk/dos_path.h"
+#include "common/disk/file_ops.h"
+#include "common/disk/system_recognition.h"
+#include "common/screen/frames.h"
+#include "common/screen/key_wait.h"
+#include "common/screen/write_at.h"
+
+namespace zw {
+
+namespace {
+
+constexpr uint8_t kAttrBootFileUsed = 34;  // hidden, archive
+constexpr uint8_t kWhite = 15, kYellow = 14;
+constexpr uint8_t kCyan = 3, kLightGrey = 7;
+
+constexpr TextView kWritten =
+    "     UND DER BOOTSEKTOR DER FESTPLATTE WURDE AUCH NEU GESCHRIEBEN.!    "_t;
+constexpr TextView kClearedRow =
+    "                                                                      "_t;
+
+void WriteRow13(Console& con, OwnBootSectorResult result, SystemCode system) {
+    SetFullScreenWindow(con);
+    con.SetBackground(kCyan);
+    WriteAt(con, 5, 13, result == kOwnBootSectorWritten ? kWhite : kYellow,
+            OwnBootSectorLine(result, system));
+}
+
+void WriteRow15(Console& con, uint8_t colour, TextView text) {
+    con.SetBackground(kLightGrey);
+    WriteAt(con, 5, 15, colour, kClearedRow);
+    WriteAt(con, 5, 15, colour, text);
+}
+
+}  // namespace
+
+TextView OwnBootSectorLine(OwnBootSectorResult result, SystemCode system) {
+    const bool w95 = system == kSystemWindows95;
+    switch (result) {
+        case kOwnBootSectorWritten:
+            return kWritten;
+        case kOwnBootSectorFileMissing:
+            return w95 ? " DER BOOTSEKTOR WURDE NICHT ERNEUERT, DIE DATEI BOOT-W95.─── FEHLT ??? "_t
+                       : " DER BOOTSEKTOR WURDE NICHT ERNEUERT, DIE DATEI BOOT-DOS.─── FEHLT ??? "_t;
+        case kOwnBootSectorWriteFailed:
+            return " DER BOOTSEKTOR WURDE NICHT ERNEUERT, SCHREIBFEHLER DER FESTPLATTE ??? "_t;
+        default:
+            return w95 ? " DER BOOTSEKTOR WURDE NICHT ERNEUERT, DIE DATEI BOOT-W95.─── IST FALSCH"_t
+                       : " DER BOOTSEKTOR WURDE NICHT ERNEUERT, DIE DATEI BOOT-DOS.─── IST FALSCH"_t;
+    }
+}
+
+OwnBootSectorResult WriteOwnBootSector(Repair& r, SystemCode system) {
+    const TextView file = BootSectorFileOf(system);
+    OwnBootSectorResult result = kOwnBootSectorWritten;
+    SetAttributesQuietly(r.pc, file, kAttrArchive);
+    const DosResult opened = r.pc.OpenFile(Asciiz(file), kOpenRead);
+    if (!opened.ok()) {
+        result = kOwnBootSectorFileMissing;
+    } else {
+        ReadExactlyOrEnd(r.pc, opened.ax, r.actionSector.bytes, kSectorSize);
+        CloseOrEnd(r.pc, opened.ax);
+        SetAttributesQuietly(r.pc, file, kAttrBootFileUsed);
+        if (RecogniseSectorText(r.actionSector) != system) {
+            result = kOwnBootSectorFileWrong;
+        } else {
+            SectorBuffer original;
+            ReadBootSector(r.pc, original);
+            if (!WriteBootSectorOrRestore(r.pc, r.actionSector, original))
+                result = kOwnBootSectorWriteFailed;
+        }
+    }
+    r.bootSectorResult = result;
+    return result;
+}
+
+void RenewBootSectorStep(Repair& r, SystemCode system) {
+    const OwnBootSectorResult result = WriteOwnBootSector(r, system);
+    WriteRow13(r.con, result, system);
+    const bool repeatFromFloppy = result != kOwnBootSectorWritten && r.dataDrive != 'A';
+    WriteRow15(r.con, kYellow,
+               repeatFromFloppy
+                   ? " DIE DATENPEPARATUR WEGEN FEHLER MIT DER NOTSTARTDISKETTE WIEDERHOLEN."_t
+                   : TextView());
+}
+
+bool UninstallBootSectorStep(Repair& r) {
+    const OwnBootSectorResult result = WriteOwnBootSector(r, kSystemMsDos);
+    WriteRow13(r.con, result, kSystemMsDos);
+    if (result == kOwnBootSectorWritten) return true;
+    WriteRow15(r.con, kYellow,
+               r.dataDrive == 'A'
+                   ? "         DEINSTALLATION ZU RISKANT, BITTE LEERTASTE DRÜCKEN.           "_t
+                   : " LEERTASTE DRÜCKEN UND DEINSTALLATION MIT NOTSTARTDISKETTE WIEDERHOLEN."_t);
+    WaitForKey(r.con, kKeySpace);
+    return false;
+}
+
+}  // namespace zw
