@@ -1,6 +1,5 @@
 // What the screens of the renewal (F5) and the uninstall (F6) share: the grey window with its
-// heading, the lock lines, the rows cleared when an action starts, and the lines that tell
-// how the boot-sector write went.
+// heading, the lock lines, the rows cleared when an action starts, and the key loop.
 #pragma once
 
 #include <stdint.h>

@@ -19,11 +19,12 @@ void Renew(Repair& r) {
     if (r.dataDrive == 'A') RenewSystemeFromFloppy(r, count);
     const SystemCode system =
         RecogniseSystem(r.pc, r.actionSector, kRepairSystemTexts, r.systemText, r.dosVersion);
-    if (system == kSystemMsDos) RestoreFiles(r, kRenewDosList, count);
-    if (system == kSystemWindows95) RestoreFiles(r, kRenewW95List, count);
-    // A sector of no system of ours has no file of its own to be written from.
-    if (system != kSystemMsDos && system != kSystemWindows95) return;
-
+    if (system == kSystemMsDos)
+        RestoreFiles(r, kRenewDosList, count);
+    else if (system == kSystemWindows95)
+        RestoreFiles(r, kRenewW95List, count);
+    else
+        return;  // a sector of no system of ours has no saved file to be written from
     // Written after the copies: when it fails, the copies stay done and the line says so.
     RenewBootSectorStep(r, system);
 }
