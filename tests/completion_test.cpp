@@ -256,6 +256,8 @@ TEST(CompletionActions, FloppySave) {
     sim::Pc pc = ProfileWithout("complete-dos", {"C:\\SYSTEME\\NOTKENN.003"});
     pc.HostWriteFile("C:\\SYSTEME\\WECHSLE", "x\r\n", 0x20);
     pc.PutDisketteIn("RESCUE");
+    // The floppy as it was before its first save of the complete data.
+    for (const char* marker : {"A:\\SYSTEME\\W4", "A:\\SYSTEME\\TEST-DOS.DOS"}) pc.HostRemove(marker);
     const kit::DiskSnapshot before = kit::TakeSnapshot(pc);
     const sim::Outcome out = Start(pc, "ENTER");
     EXPECT_EQ(out.status, 0);

@@ -65,6 +65,8 @@ void ShelveRescueFloppy(Pc& pc) {
     for (const char* marker : {"NOTKENN.DAT", "NOTKENN.CCC", "NOTKENN.DDD", "NOTKENN.002"})
         CopyIfThere(pc, systeme + "\\" + marker, Str(kDirSystemeA) + "\\" + marker);
     CopySet(pc, kDosSet, kDosSlotCount);
+    for (const char* start : {"DOS-01-A", "DOS-02-A", "DOS-01-W", "DOS-02-W"})
+        CopyIfThere(pc, systeme + "\\" + start, Str(kDirSystemeA) + "\\" + start);
     CopyIfThere(pc, Str(kBootDosC), Str(kBootDosA));
     pc.state().SortDirectories();
     pc.TakeDisketteOut(kRescueName);
@@ -76,6 +78,8 @@ void CompleteRescueFloppy(Pc& pc) {
     CopyIfThere(pc, Str(kBootW95C), Str(kBootW95A));
     // Level 003 joins 002 there: only C:\SYSTEME loses its predecessor.
     CopyIfThere(pc, Str(kMarkerFloppyComplete), Str(kDirSystemeA) + "\\NOTKENN.003");
+    for (TextView marker : {kMarkerBoot4, kMarkerTestDos})
+        CopyIfThere(pc, Str(marker), Str(kDirSystemeA) + Str(marker).substr(10));
     pc.state().SortDirectories();
     pc.TakeDisketteOut(kRescueName);
 }

@@ -1,0 +1,70 @@
+// Counted copy, counted delete and the rename that ignores its error.
+#include "repair/counted_files.h"
+
+#include "common/disk/block_copy.h"
+#include "common/disk/dos_path.h"
+#include "common/disk/file_ops.h"
+#include "common/screen/write_at.h"
+
+namespace zw {
+
+namespace {
+
+constexpr uint8_t kRow = 13;
+constexpr uint8_t kColourLine = 1;  // blue on the cyan of the line
+constexpr uint8_t kColourName = 14;
+
+// The count from column (26 for a copy, 27 for a delete, whose column 26 stays blank), the
+// path from column 31 over 45 blanked places.
+void ShowProgress(Console& con, int16_t count, uint8_t countColumn, TextView path) {
+    con.SetBackground(3);
+    Text number;
+    if (countColumn > 26) number.AppendTruncating(' ');
+    number.AppendDecimal(static_cast<uint16_t>(count), 3);
+    WriteAt(con, 26, kRow, kColourLine, number);
+    Text blank;
+    for (uint8_t i = 0; i < 45; ++i) blank.AppendTruncating(' ');
+    WriteAt(con, 31, kRow, kColourName, blank);
+    WriteAt(con, 31, kRow, kColourName, path);
+}
+
+}  // namespace
+
+void ShowProgressLineStart(Console& con) {
+    Text line;
+    line.Assign(" Bearbeite die Datei "_t);
+    while (line.size() < 71) line.AppendTruncating(' ');  // columns 5 to 75
+    con.SetBackground(3);
+    WriteAt(con, 5, kRow, kColourLine, line);
+}
+
+void CountedCopy(Repair& r, TextView source, TextView target, int16_t& count) {
+    uint8_t attributes = 0;
+    if (!Exists(r.pc, source) || !QueryAttributes(r.pc, source, attributes)) return;
+    ++count;
+    ShowProgress(r.con, count, 26, target);
+    // The source is read as it stands, so a cut inside the copy never leaves a backup with
+    // its read-only, hidden and system bits taken away.
+    BlockCopy(r.pc, source, target, nullptr, SourceAttributes::kLeave);
+    SetAttributesQuietly(r.pc, source, attributes);
+    SetAttributesQuietly(r.pc, target, attributes);
+}
+
+void CountedDelete(Repair& r, TextView path, int16_t& count) {
+    if (!Exists(r.pc, path)) return;
+    ++count;
+    ShowProgress(r.con, count, 27, path);
+    (void)Delete(r.pc, path);
+}
+
+void RenameIgnoringErrors(Machine& pc, TextView from, TextView to) {
+    (void)pc.RenameFile(Asciiz(from), Asciiz(to));
+}
+
+void JoinPath(TextView directory, const char* name, Text& out) {
+    out.Assign(directory);
+    out.AppendTruncating('\\');
+    out.AppendTruncating(name);
+}
+
+}  // namespace zw
