@@ -6,9 +6,9 @@
 
 #include <iostream>
 
+#include "tests/kit/boot_at_once.h"
 #include "tests/kit/power_cut_sweep.h"
 #include "tests/tree_copy_check.h"
-#include "tools/pcsim/system_boot.h"
 
 namespace {
 
@@ -30,10 +30,7 @@ TEST(BuildTreesPowerCut, TheUsersFilesStayAndAnotherRunCompletesTheTrees) {
                     finding.found += "changed: " + kit::Describe(change) + "; ";
                 }
             // The programs of the start files end at once; what counts is that MS-DOS comes up.
-            const pcsim::ProgramRunner exitAtOnce = [](sim::Pc&, const std::string&, const std::string&,
-                                                       const std::string&, const std::string&,
-                                                       pcsim::KeyScript&) { return pcsim::ProgramRun{}; };
-            const pcsim::BootReport boot = pcsim::BootPc(pc, {}, exitAtOnce);
+            const pcsim::BootReport boot = kit::BootWithProgramsEndingAtOnce(pc);
             if (boot.kind != pcsim::BootReport::Kind::Up) {
                 finding.ok = false;
                 finding.found += "the PC does not start: " + (boot.events.empty() ? "" : boot.events.back()) + "; ";

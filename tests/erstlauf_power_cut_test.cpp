@@ -8,8 +8,8 @@
 
 #include "floppy/erstlauf.h"
 #include "platform/sim/profiles/profiles.h"
+#include "tests/kit/boot_at_once.h"
 #include "tests/kit/power_cut_sweep.h"
-#include "tools/pcsim/system_boot.h"
 
 namespace {
 
@@ -29,10 +29,7 @@ std::string WhereKept(sim::Pc& pc, const std::string& bytes, std::initializer_li
 }
 
 std::string BootOutcome(sim::Pc& pc) {
-    const pcsim::ProgramRunner exitAtOnce = [](sim::Pc&, const std::string&, const std::string&,
-                                               const std::string&, const std::string&,
-                                               pcsim::KeyScript&) { return pcsim::ProgramRun{}; };
-    const pcsim::BootReport boot = pcsim::BootPc(pc, {}, exitAtOnce);
+    const pcsim::BootReport boot = kit::BootWithProgramsEndingAtOnce(pc);
     if (boot.kind == pcsim::BootReport::Kind::Up) return "starts";
     return "does not start (" + (boot.events.empty() ? std::string() : boot.events.back()) + ")";
 }

@@ -15,7 +15,7 @@
 #include "repair/renew_all_data.h"
 #include "repair/repair.h"
 #include "repair/uninstall_all.h"
-#include "tools/pcsim/system_boot.h"
+#include "tests/kit/boot_at_once.h"
 
 namespace repair_kit {
 
@@ -100,11 +100,8 @@ inline sim::Outcome RunAction(sim::Pc& pc, Action action, const std::string& sta
 
 // Switched on with no diskette in A:; the programs of its start files end at once.
 inline pcsim::BootReport Boot(sim::Pc& pc) {
-    const pcsim::ProgramRunner exitAtOnce = [](sim::Pc&, const std::string&, const std::string&,
-                                               const std::string&, const std::string&,
-                                               pcsim::KeyScript&) { return pcsim::ProgramRun{}; };
     if (pc.settings().diskette != sim::Diskette::None) pc.TakeDisketteOut();
-    return pcsim::BootPc(pc, {}, exitAtOnce);
+    return kit::BootWithProgramsEndingAtOnce(pc);
 }
 
 }  // namespace repair_kit
