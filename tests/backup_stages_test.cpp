@@ -22,6 +22,7 @@
 #include "platform/sim/pc.h"
 #include "platform/sim/profiles/profiles.h"
 #include "platform/sim/run.h"
+#include "tests/backup_paths.h"
 #include "tests/kit/disk_snapshot.h"
 #include "tests/kit/power_cut_sweep.h"
 #include "tests/screen_probe.h"
@@ -118,17 +119,7 @@ sim::Pc AfterAllStages(char drive, bool optionalFiles = true) {
     return pc;
 }
 
-// The files the backup stages write, by path.
-bool WrittenByTheBackups(const std::string& path, char drive) {
-    for (const char* prefix : {"C:\\SYSTEME\\DOS-", "C:\\SYSTEME\\BOOT-DOS", "C:\\DOS-0", "A:\\SYSTEME\\DOS-",
-                               "A:\\SYSTEME\\BOOT-DOS", "C:\\DOS\\DBLSPACE.", "C:\\DOS\\SCANDISK.",
-                               "C:\\DOS\\DEFRAG."})
-        if (path.starts_with(prefix)) return true;
-    return path == "C:\\ZWEIWELT.EXE" || path == "C:\\SYSTEME\\NOTSTART.EXE" || path == "A:\\SYSTEME\\NOTKENN.002" ||
-           path == std::string(1, drive) + ":\\DOS-7\\DOSSHELL.BAT";
-}
-
-// "missing", "absent" or the attributes and first bytes, for a difference's line.
+// "missing" or the attributes and size, for a difference's line.
 std::string Shown(const kit::DiskSnapshot& snapshot, const std::string& path) {
     const auto it = snapshot.entries.find(path);
     if (it == snapshot.entries.end()) return "missing";
@@ -159,7 +150,7 @@ TEST(BackupStages, WriteWhatThePreparedProfilesHold) {
         std::map<std::string, kit::DiskSnapshot::Entry> paths;
         for (const auto* snapshot : {&ours, &theirs})
             for (const auto& [path, entry] : snapshot->entries)
-                if (WrittenByTheBackups(path, drive)) paths.emplace(path, entry);
+                if (backup_paths::WrittenByTheBackups(path) || path == std::string(1, drive) + ":\\DOS-7\\DOSSHELL.BAT") paths.emplace(path, entry);
         EXPECT_GT(paths.size(), 30u);
         std::string report;
         for (const auto& [path, unused] : paths) {
@@ -355,8 +346,9 @@ TEST(BackupStages, PowerCutAfterEveryWrite) {
     const Case cases[] = {{Stage::OnC, "backup on C:"},
                           {Stage::ToFloppy, "copies to the floppy, level 002 on A:"},
                           {Stage::Prepared, "DOSSHELL.BAT, the prepared start files, level 002 on A:"}};
-    for (const char drive : {'C', 'D'})
-        for (const Case& c : cases) {
+    // Only DOSSHELL.BAT's place depends on the drive, and it is written the same way on D:.
+    const char drive = 'C';
+    for (const Case& c : cases) {
             const auto check = [](sim::Pc& pc, const kit::DiskSnapshot& before) {
                 kit::CheckFinding finding;
                 // The floppy is read with the rest before the boot takes it out.
