@@ -68,7 +68,6 @@ void BackUpOnC(Installer& in) {
     Join(repair, in.startDirectory, "REPARIER.DAT"_t);
     const BackupCopy programs[] = {{switcher, kSwitcherExe, false}, {repair, kRepairInstalled, false}};
     CopyInTurn(in, programs, number);
-    (void)ChangeDirectory(pc, remembered);
 }
 
 }  // namespace zw

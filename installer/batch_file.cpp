@@ -5,7 +5,7 @@
 
 namespace zw {
 
-bool WriteBatchFile(Machine& pc, TextView path, const TextView* lines, uint8_t count) {
+void WriteBatchFile(Machine& pc, TextView path, const TextView* lines, uint8_t count) {
     SetAttributesQuietly(pc, path, kAttrArchive);
     const DosResult created = pc.CreateFile(Asciiz(path), 0);
     if (created.ok()) {
@@ -18,7 +18,6 @@ bool WriteBatchFile(Machine& pc, TextView path, const TextView* lines, uint8_t c
         (void)pc.CloseFile(created.ax);
     }
     SetAttributesQuietly(pc, path, kAttrArchive);
-    return created.ok();
 }
 
 }  // namespace zw

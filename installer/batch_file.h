@@ -11,7 +11,7 @@ namespace zw {
 
 // Attributes 32 (an error ignored), the file created anew; only if that worked its lines are
 // written and it is closed (a close error ignored); attributes 32 again. A failing write ends
-// the program with the MS-DOS error number. False when the file could not be created.
-bool WriteBatchFile(Machine& pc, TextView path, const TextView* lines, uint8_t count);
+// the program with the MS-DOS error number.
+void WriteBatchFile(Machine& pc, TextView path, const TextView* lines, uint8_t count);
 
 }  // namespace zw

@@ -25,7 +25,7 @@ void WriteDosshellBat(Installer& in) {
         ":END"_t,
         "@BREAK=ON"_t,
     };
-    (void)WriteBatchFile(in.pc, path, lines, sizeof lines / sizeof lines[0]);
+    WriteBatchFile(in.pc, path, lines, sizeof lines / sizeof lines[0]);
 }
 
 }  // namespace zw

@@ -7,7 +7,7 @@ namespace zw {
 namespace {
 
 // The rules of "─" stand under the sentence of the line above them.
-const TextView kDblspaceLines[] = {
+constexpr TextView kDblspaceLines[] = {
     "ECHO OFF"_t,
     "CLS"_t,
     "ECHO."_t,
@@ -24,7 +24,7 @@ const TextView kDblspaceLines[] = {
     "ECHO              LESEN UND TASTEN DIE TASTE  STRG + UNTBR  DRÜCKEN."_t,
     "PAUSE >NUL"_t,
 };
-const TextView kScandiskLines[] = {
+constexpr TextView kScandiskLines[] = {
     "ECHO OFF"_t,
     "CLS"_t,
     "ECHO."_t,
@@ -38,7 +38,7 @@ const TextView kScandiskLines[] = {
     "ECHO              LESEN UND TASTEN DIE TASTE  STRG + UNTBR  DRÜCKEN."_t,
     "PAUSE >NUL"_t,
 };
-const TextView kDefragLines[] = {
+constexpr TextView kDefragLines[] = {
     "ECHO OFF"_t,
     "CLS"_t,
     "ECHO."_t,
@@ -55,7 +55,7 @@ const TextView kDefragLines[] = {
 
 template <uint8_t N>
 void Write(Machine& pc, TextView path, const TextView (&lines)[N]) {
-    (void)WriteBatchFile(pc, path, lines, N);
+    WriteBatchFile(pc, path, lines, N);
 }
 
 }  // namespace
