@@ -199,6 +199,17 @@ TEST(BackupStages, ReserveMarkersForMissingOptionalFiles) {
         }
 }
 
+// A second backup on C: over the first replaces its read-only, hidden and system backups and
+// the read-only boot-sector file, and the tools already renamed stay renamed.
+TEST(BackupStages, ASecondBackupOverwritesTheFirst) {
+    sim::Pc pc = AtStage(Stage::ToFloppy, 'C');
+    const kit::DiskSnapshot first = kit::TakeSnapshot(pc);
+    const sim::Outcome out = sim::RunProgram(pc, StageProgram(Stage::OnC, 'C'), InSysteme());
+    EXPECT_EQ(out.kind, Kind::Exited);
+    EXPECT_TRUE(kit::ChangedExactly(first, kit::TakeSnapshot(pc)));
+    EXPECT_EQ(pc.HostAttributes("C:\\SYSTEME\\DOS-05"), 0x27);
+}
+
 // Each guard's rule of "─" stands under the words it marks in the line above, and every line
 // ends with CR LF; an earlier run's read-only guard and .EX- name do not stop a second one.
 TEST(BackupStages, GuardBatchFiles) {
