@@ -5,6 +5,8 @@
 #include "common/disk/catalogue.h"
 #include "common/disk/marker_files.h"
 #include "common/screen/rescue_floppy_test.h"
+#include "installer/backup_on_c.h"
+#include "installer/backup_to_floppy.h"
 #include "installer/build_trees.h"
 #include "installer/drive_choice.h"
 #include "installer/final_screen.h"
@@ -50,17 +52,19 @@ void PutStartFilesBack(Installer&) {}
 void CopyTreesStage(Installer& in) { BuildTrees(in.pc, in.con, in.state, in.drive.view()); }
 
 // The MS-DOS boot files and boot sector backed up on C:, the guard batch files, ZWEIWELT
-// and NOTSTART installed: to be filled with the backup stage.
+// and NOTSTART installed.
 void BackUpOnDriveC(Installer& in) {
     DrawProgressFrame(in.con);
     ShowExplanation(in.con, kBackupOnDriveC);
+    BackUpOnC(in);
 }
 
-// The backups copied to A:\SYSTEME, then level 002 written there: to be filled with the
-// backup stage.
+// The backups copied to A:\SYSTEME, then level 002 written there.
 void BackUpToFloppy(Installer& in) {
     DrawProgressFrame(in.con);
     ShowExplanation(in.con, kFloppyCopies);
+    CopyBackupsToFloppy(in);
+    WriteMarkerFile(in.pc, kDirSystemeA, "002"_t);
 }
 
 // DOSSHELL.BAT, the call line and the paths of the start and INI files pointed at the new
@@ -71,11 +75,12 @@ void PatchPaths(Installer& in) {
     ShowExplanation(in.con, kPathSearch);
 }
 
-// The patched start files saved on C: and on A:, then level 002 on the floppy again: to be
-// filled with the backup stage.
+// The patched start files saved on C: and on A:, then level 002 on the floppy again.
 void SavePreparedStartFiles(Installer& in) {
     DrawProgressFrame(in.con);
     ShowExplanation(in.con, kFloppyCopies);
+    CopyPreparedStartFiles(in);
+    WriteMarkerFile(in.pc, kDirSystemeA, "002"_t);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/sim/pc.h"
 #include "platform/sim/profiles/profiles.h"
 #include "platform/sim/run.h"
+#include "tests/backup_paths.h"
 #include "tests/kit/disk_snapshot.h"
 #include "tests/kit/power_cut_sweep.h"
 #include "tests/screen_probe.h"
@@ -90,8 +91,8 @@ TEST(InstallerFlow, StartGuards) {
     }
 }
 
-// The whole sequence for C: and for D:: the drive marker on the floppy and on C: and the tree
-// copy are all it writes so far, and it ends at the final screen; the restart waits for an empty drive A:.
+// The whole sequence for C: and for D:: the drive marker on the floppy and on C:, the tree
+// copy and the backups are all it writes so far, and it ends at the final screen; the restart waits for an empty drive A:.
 TEST(InstallerFlow, RunsToTheFinalScreenForEitherDrive) {
     for (const char drive : {'C', 'D'}) {
         SCOPED_TRACE(std::string(1, drive));
@@ -106,7 +107,10 @@ TEST(InstallerFlow, RunsToTheFinalScreenForEitherDrive) {
         std::vector<Change> changes = tree_copy::TreeCopyChanges(before, drive);
         changes.push_back({Change::Kind::Added, "A:\\SYSTEME\\NOTKENN." + suffix, 0x21});
         changes.push_back({Change::Kind::Added, "C:\\SYSTEME\\NOTKENN." + suffix, 0x21});
+        // The backup stages' files, compared one by one in their own test.
         const kit::DiskSnapshot after = kit::TakeSnapshot(pc);
+        for (const Change& change : kit::ChangesBetween(before, after))
+            if (backup_paths::WrittenByTheBackups(change.path)) changes.push_back(change);
         EXPECT_TRUE(kit::ChangedExactly(before, after, changes));
         for (const tree_copy::Pair& pair : tree_copy::kPairs)
             for (const auto& [path, entry] : before.entries)

@@ -57,6 +57,8 @@ void Pc::FailCall(Service service, unsigned nth, uint16_t error, bool sticky) {
     state_->faults[service].push_back({nth, error, sticky});
 }
 
+void Pc::GarbleWrite(unsigned nth) { state_->garbledWrite = nth; }
+
 void Pc::CutPowerAfterWrites(unsigned n) {
     state_->powerCutAfter = n == 0 ? 0 : static_cast<unsigned>(state_->writes.size()) + n;
     state_->powerOff = false;

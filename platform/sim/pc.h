@@ -177,6 +177,9 @@ public:
     // --- faults and counts ------------------------------------------------------------------
     // The nth call (1-based) of service fails with error; from then on too if sticky.
     void FailCall(Service service, unsigned nth, uint16_t error, bool sticky = false);
+    // The nth WriteFile call (1-based) reports every byte written but stores each one
+    // inverted, as a failing disk can: only reading the data back shows it.
+    void GarbleWrite(unsigned nth);
     // After the nth write-class call (create, write, close, rename, delete, set attributes,
     // make/remove directory, BIOS write) the power goes: the run stops, the disk keeps what was
     // written until then. As on MS-DOS, a file's size reaches its directory entry at create

@@ -139,6 +139,7 @@ struct Pc::State {
     std::array<unsigned, static_cast<size_t>(Service::Count_)> calls{};
     std::map<Service, std::vector<Fault>> faults;
     unsigned powerCutAfter = 0;  // 0 = never
+    unsigned garbledWrite = 0;   // the WriteFile call stored inverted; 0 = none
     std::vector<Service> writes;  // every write-class call so far, in order
     uint64_t totalCalls = 0;
     bool powerOff = false;
