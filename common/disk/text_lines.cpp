@@ -40,4 +40,18 @@ bool TextLineReader::ReadLine(Text& line) {
     return true;
 }
 
+bool TextLineReader::ReadLinePart(Text& part, bool& more) {
+    part.Clear();
+    int c = Peek();
+    if (c < 0 && !inLine_) return false;
+    for (; c >= 0 && c != '\r' && c != '\n' && part.size() < 255; c = Peek()) part.AppendTruncating(static_cast<char>(Next()));
+    more = c >= 0 && c != '\r' && c != '\n';
+    if (!more && c >= 0) {
+        (void)Next();
+        if (c == '\r' && Peek() == '\n') (void)Next();
+    }
+    inLine_ = more;
+    return true;
+}
+
 }  // namespace zw
