@@ -26,9 +26,11 @@ SweepResult SweepPowerCuts(const std::function<sim::Pc()>& makePc,
     SweepResult result;
     std::vector<sim::Service> calls;
     {
+        // Only the program's own calls: makePc may have run earlier stages on the PC.
         sim::Pc pc = makePc();
+        const size_t earlier = pc.WriteCalls().size();
         sim::RunProgram(pc, program, options);
-        calls = pc.WriteCalls();
+        calls.assign(pc.WriteCalls().begin() + static_cast<std::ptrdiff_t>(earlier), pc.WriteCalls().end());
     }
     result.writeCalls = static_cast<unsigned>(calls.size());
     for (unsigned cut = 1; cut <= calls.size(); ++cut) {
