@@ -43,6 +43,13 @@ void WriteLabel(Console& con, uint8_t row, TextView label) {
     WriteAt(con, 2, row, kLightCyan, padded);
 }
 
+// Rows 7 to 9: what became of the file.
+void WriteResultLabels(Console& con, TextView row7, TextView row8, TextView row9) {
+    WriteLabel(con, 7, row7);
+    WriteLabel(con, 8, row8);
+    WriteLabel(con, 9, row9);
+}
+
 void ShowSearching(Console& con, TextView path, const Search& search) {
     con.SetBackground(4);
     WriteLabel(con, 4, " Durchsuche die Datei :"_t);
@@ -57,23 +64,17 @@ void ShowSearching(Console& con, TextView path, const Search& search) {
 void ShowResult(Machine& pc, Console& con, uint8_t& errors, uint8_t result, TextView path,
                 TextView scratch, const Search& search) {
     if (result == kNoChange) {
-        WriteLabel(con, 7, " Diese Datei geprüft. :"_t);
-        WriteLabel(con, 8, " Pfadfehler gesucht.. :"_t);
-        WriteLabel(con, 9, ""_t);
+        WriteResultLabels(con, " Diese Datei geprüft. :"_t, " Pfadfehler gesucht.. :"_t, ""_t);
         WriteAt(con, 26, 7, kYellow, path);
         WriteAt(con, 26, 8, kWhite, " OK !  Keine Pfadfehler gefunden."_t);
     } else if (result == kFileMissing) {
-        WriteLabel(con, 7, " Datei nicht gefunden :"_t);
-        WriteLabel(con, 8, ""_t);
-        WriteLabel(con, 9, ""_t);
+        WriteResultLabels(con, " Datei nicht gefunden :"_t, ""_t, ""_t);
         WriteAt(con, 26, 7, kYellow, path);
         con.SetTextColor(kWhite);
         con.Write(" Datei oder Verzeichnisfehler.?"_t);
         WriteAt(con, 26, 9, kWhite, search.changedTo);
     } else {
-        WriteLabel(con, 7, " Diese Datei geändert :"_t);
-        WriteLabel(con, 8, " Diese Pfade gefunden :"_t);
-        WriteLabel(con, 9, " Pfade geändert in... :"_t);
+        WriteResultLabels(con, " Diese Datei geändert :"_t, " Diese Pfade gefunden :"_t, " Pfade geändert in... :"_t);
         WriteAt(con, 26, 7, kYellow, path);
         WriteAt(con, 26, 8, kWhite, search.searched);
         WriteAt(con, 26, 9, kWhite, search.changedTo);

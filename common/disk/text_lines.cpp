@@ -44,8 +44,9 @@ bool TextLineReader::ReadLinePart(Text& part, bool& more) {
     part.Clear();
     int c = Peek();
     if (c < 0 && !inLine_) return false;
-    for (; c >= 0 && c != '\r' && c != '\n' && part.size() < 255; c = Peek()) part.AppendTruncating(static_cast<char>(Next()));
-    more = c >= 0 && c != '\r' && c != '\n';
+    const auto inLine = [](int k) { return k >= 0 && k != '\r' && k != '\n'; };
+    for (; inLine(c) && part.size() < 255; c = Peek()) part.AppendTruncating(static_cast<char>(Next()));
+    more = inLine(c);
     if (!more && c >= 0) {
         (void)Next();
         if (c == '\r' && Peek() == '\n') (void)Next();
