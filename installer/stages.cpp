@@ -8,9 +8,12 @@
 #include "installer/backup_on_c.h"
 #include "installer/backup_to_floppy.h"
 #include "installer/build_trees.h"
+#include "installer/dosshell_bat.h"
 #include "installer/drive_choice.h"
 #include "installer/final_screen.h"
+#include "installer/patch_paths.h"
 #include "installer/progress_frame.h"
+#include "installer/start_files.h"
 
 namespace zw {
 
@@ -45,8 +48,8 @@ const Explanation kPathSearch = {11, 3, {
 TextView DriveMarkerSuffix(const Installer& in) { return in.drive[0] == 'D' ? "DDD"_t : "CCC"_t; }
 
 // The user's CONFIG.SYS and AUTOEXEC.BAT back from their parking names, the substitutes
-// erased: filled with the start-file set.
-void PutStartFilesBack(Installer&) {}
+// erased.
+void PutStartFilesBack(Installer& in) { RestoreStartFiles(in.pc, in.con); }
 
 // The copies of C:\DOS, C:\WINDOWS and C:\WINDOWS\SYSTEM that Windows 95 will upgrade.
 void CopyTreesStage(Installer& in) { BuildTrees(in.pc, in.con, in.state, in.drive.view()); }
@@ -68,11 +71,14 @@ void BackUpToFloppy(Installer& in) {
 }
 
 // DOSSHELL.BAT, the call line and the paths of the start and INI files pointed at the new
-// trees, then level 002 on C:: to be filled with the path patcher.
+// trees, then level 002 on C:.
 void PatchPaths(Installer& in) {
     DrawProgressFrame(in.con, "       >> ALLE NEUEN SYSTEMDATEN WERDEN NACH PFADEN DURCHSUCHT. <<       "_t,
                       "          Bitte die Pfadsuche abwarten und keine Taste drücken.          "_t);
+    WriteDosshellBat(in);
     ShowExplanation(in.con, kPathSearch);
+    PatchStartAndIniFiles(in.pc, in.con, in.state, in.drive.view());
+    WriteMarkerFile(in.pc, kDirSystemeC, "002"_t);
 }
 
 // The patched start files saved on C: and on A:, then level 002 on the floppy again.

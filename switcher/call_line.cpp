@@ -2,9 +2,10 @@
 // that puts it back in front.
 #include "switcher/call_line.h"
 
-#include "common/disk/block_copy.h"
+#include "common/disk/call_line_file.h"
 #include "common/disk/dos_path.h"
 #include "common/disk/file_ops.h"
+#include "common/disk/replace_by_scratch.h"
 #include "common/disk/text_lines.h"
 #include "common/screen/key_labels.h"
 #include "common/screen/key_wait.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr TextView kAutoexec = "C:\\AUTOEXEC.BAT"_t;
 constexpr TextView kSystemDirectory = "C:\\SYSTEME"_t;
 constexpr TextView kScratch = "C:\\SYSTEME\\PFAD_DAT"_t;
-constexpr TextView kCallLine = "ZWEIWELT ZWEIWELT"_t;
 
 bool BeginsWithCallLine(TextView line) { return Find(line, kCallLine) == 0; }
 
@@ -46,44 +46,6 @@ bool FirstLineIsCallLine(Machine& pc) {
     bool first = false;
     ForEachLine(pc, [&](uint16_t, TextView line) { return first = BeginsWithCallLine(line), false; });
     return first;
-}
-
-// The scratch file: the call line, then AUTOEXEC.BAT's bytes as they are, so a line of any
-// length, a last line without CR LF and a closing Ctrl-Z all stay what they were.
-void WriteScratchFile(Machine& pc) {
-    if (!Exists(pc, kSystemDirectory)) (void)pc.MakeDirectory(Asciiz(kSystemDirectory));
-    SetAttributesQuietly(pc, kScratch, kAttrArchive);
-    const DosResult created = pc.CreateFile(Asciiz(kScratch), 0);
-    if (!created.ok()) EndWithIoError(pc, created.error());
-    WriteExactlyOrEnd(pc, created.ax, kCallLine.data(), kCallLine.size());
-    WriteExactlyOrEnd(pc, created.ax, "\r\n", 2);
-    const DosResult source = pc.OpenFile(Asciiz(kAutoexec), kOpenRead);
-    if (!source.ok()) EndWithIoError(pc, source.error());
-    uint8_t block[512];
-    for (;;) {
-        const DosResult read = pc.ReadFile(source.ax, block, sizeof block);
-        if (!read.ok()) EndWithIoError(pc, read.error());
-        if (read.ax == 0) break;
-        WriteExactlyOrEnd(pc, created.ax, block, read.ax);
-    }
-    CloseOrEnd(pc, source.ax);
-    CloseOrEnd(pc, created.ax);
-}
-
-// The rebuilt file takes the old one's place by two directory changes, never by writing the
-// live file over: a cut leaves either the old AUTOEXEC.BAT whole, or its bytes whole behind the
-// call line in the scratch file or in the new AUTOEXEC.BAT. Should the move be refused, the
-// scratch file is copied over instead.
-void ReplaceAutoexec(Machine& pc) {
-    pc.FlushBuffers();
-    pc.EnterUnbreakableSection();
-    (void)Delete(pc, kAutoexec);
-    if (!pc.RenameFile(Asciiz(kScratch), Asciiz(kAutoexec)).ok()) {
-        (void)BlockCopy(pc, kScratch, kAutoexec);
-        (void)Delete(pc, kScratch);
-    }
-    pc.FlushBuffers();
-    pc.LeaveUnbreakableSection();
 }
 
 void WriteWhite(Console& con, uint8_t row, TextView text) { WriteMessageLine(con, row, 15, text); }
@@ -117,8 +79,9 @@ void GuardCallLine(Switcher& s) {
     WriteMessageLine(con, 14, 16 + 12,
                      "                 Bitte warten und keine Taste drücken.                  "_t);
 
-    WriteScratchFile(pc);
-    ReplaceAutoexec(pc);
+    if (!Exists(pc, kSystemDirectory)) (void)pc.MakeDirectory(Asciiz(kSystemDirectory));
+    WriteBehindCallLine(pc, kAutoexec, kScratch);
+    ReplaceByScratch(pc, kScratch, kAutoexec);
 
     OpenMessageWindow(con, 16);
     con.SetTextColor(14);

@@ -19,6 +19,7 @@
 #include "tests/kit/disk_snapshot.h"
 #include "tests/kit/power_cut_sweep.h"
 #include "tests/screen_probe.h"
+#include "tests/start_file_check.h"
 #include "tests/tree_copy_check.h"
 #include "tools/pcsim/program_table.h"
 #include "tools/pcsim/system_boot.h"
@@ -105,8 +106,18 @@ TEST(InstallerFlow, RunsToTheFinalScreenForEitherDrive) {
         const std::string suffix = drive == 'C' ? "CCC" : "DDD";
         using Change = kit::DiskChange;
         std::vector<Change> changes = tree_copy::TreeCopyChanges(before, drive);
+        // The patcher reads every INI file of the WIN-95 tree as archive.
+        for (Change& change : changes)
+            if (change.path.starts_with(std::string(1, drive) + ":\\WIN-95\\") && change.path.ends_with(".INI") &&
+                change.path.find('\\', 10) == std::string::npos)
+                change.attributes = 0x20;
         changes.push_back({Change::Kind::Added, "A:\\SYSTEME\\NOTKENN." + suffix, 0x21});
         changes.push_back({Change::Kind::Added, "C:\\SYSTEME\\NOTKENN." + suffix, 0x21});
+        // The user's start files back and patched, level 002 on C:.
+        for (const char* path : {"C:\\AUTOEXEC.BAT", "C:\\CONFIG.SYS"}) changes.push_back({Change::Kind::Contents, path});
+        for (const char* path : {"C:\\AUTOEXEC.ZWO", "C:\\CONFIG.ZWO", "C:\\SYSTEME\\NOTKENN.001"})
+            changes.push_back({Change::Kind::Removed, path});
+        changes.push_back({Change::Kind::Added, "C:\\SYSTEME\\NOTKENN.002", 0x21});
         // The backup stages' files, compared one by one in their own test.
         const kit::DiskSnapshot after = kit::TakeSnapshot(pc);
         for (const Change& change : kit::ChangesBetween(before, after))
@@ -115,7 +126,9 @@ TEST(InstallerFlow, RunsToTheFinalScreenForEitherDrive) {
         for (const tree_copy::Pair& pair : tree_copy::kPairs)
             for (const auto& [path, entry] : before.entries)
                 if (tree_copy::FileIn(path, entry, pair.source)) {
+                    // The path patcher and DOSSHELL.BAT rewrite these copies on purpose.
                     const std::string copy = std::string(1, drive) + pair.target + path.substr(pair.source.size());
+                    if (copy.ends_with(".INI") || copy.ends_with("\\DOSSHELL.BAT")) continue;
                     EXPECT_EQ(after.entries.at(copy).bytes, entry.bytes) << copy;
                 }
         EXPECT_EQ(pc.HostReadFile("C:\\SYSTEME\\NOTKENN." + suffix), MarkerText(drive));
@@ -218,18 +231,28 @@ std::string BootAfterCut(sim::Pc& pc) {
     return events;
 }
 
-// Every write of the sequence so far (the floppy test's scratch directory, the drive markers
-// on A: and C:, the tree copy) cut in turn: nothing of the user's changes, and the PC starts the installer
-// again from its substitute start files, which goes on to its final screen.
+// Every write of the sequence cut in turn: C:\DOS and C:\WINDOWS never change, the user's
+// start files stay whole (as parked, back in place, with the call line, or patched), and the
+// next boot either starts the installer again from its substitute start files, which goes on
+// to its final screen, or, once the user's own start files are back, brings MS-DOS up.
 TEST(InstallerFlow, PowerCutsKeepTheUsersFilesAndTheNextStart) {
     const auto make = [] { return FloppyMadeSmallTrees(); };
-    const auto check = [](sim::Pc& pc, const kit::DiskSnapshot& before) {
+    std::vector<start_files::StartFile> startFiles;
+    {
+        sim::Pc pc = make();
+        for (const char* name : {"CONFIG", "AUTOEXEC"}) {
+            const std::string live = std::string("C:\\") + name + (name[0] == 'C' ? ".SYS" : ".BAT");
+            startFiles.push_back({live, *pc.HostReadFile(std::string("C:\\") + name + ".ZWO"), "",
+                                  *pc.HostReadFile(live)});
+        }
+        sim::RunProgram(pc, zw::RunEinbauen, Options("C J ENTER"));
+        for (start_files::StartFile& f : startFiles) f.after = *pc.HostReadFile(f.where);
+    }
+    const auto check = [&](sim::Pc& pc, const kit::DiskSnapshot& before) {
         kit::CheckFinding finding;
         const kit::DiskSnapshot after = kit::TakeSnapshot(pc);
         for (const auto& [path, entry] : before.entries) {
-            const bool users = path.starts_with("C:\\DOS\\") || path.starts_with("C:\\WINDOWS\\") ||
-                               path.ends_with(".ZWO") || path == "C:\\CONFIG.SYS" ||
-                               path == "C:\\AUTOEXEC.BAT";
+            const bool users = path.starts_with("C:\\DOS\\") || path.starts_with("C:\\WINDOWS\\");
             const auto now = after.entries.find(path);
             if (users && (now == after.entries.end() || now->second.bytes != entry.bytes ||
                           now->second.attributes != entry.attributes)) {
@@ -237,6 +260,11 @@ TEST(InstallerFlow, PowerCutsKeepTheUsersFilesAndTheNextStart) {
                 finding.found += "HARMED " + sim::Cp437ToUtf8(path) + "; ";
             }
         }
+        std::string displaced;
+        const std::string faults = start_files::Faults(after, startFiles, displaced);
+        if (!faults.empty()) finding = {false, finding.found + faults};
+        const bool substitute = after.entries.count("C:\\AUTOEXEC.BAT") &&
+                                after.entries.at("C:\\AUTOEXEC.BAT").bytes == startFiles[1].inPlace;
         const std::string boot = BootAfterCut(pc);
         finding.found += "user's files kept; next boot: " + boot;
         // Once \DOS-7 and \WIN-95 both stand, the system test takes them for an earlier
@@ -247,7 +275,8 @@ TEST(InstallerFlow, PowerCutsKeepTheUsersFilesAndTheNextStart) {
             boot.ends_with(run + "\"> ENDE DER ZWEIWELT-INSTALLATION UND WINDOWS-95-UPDATE-VORBEREITUNG <\"");
         const bool priorTrees = boot.ends_with(run + "\">> LESEN SIE DIE HILFEDATEI RATGEBER.TXT <<\"") &&
                                 pc.HostAttributes("C:\\DOS-7") && pc.HostAttributes("C:\\WIN-95");
-        if (!finished && !priorTrees) finding.ok = false;
+        const bool up = boot.find("up: MS-DOS") != std::string::npos;
+        if (substitute ? !finished && !priorTrees : !up) finding.ok = false;
         return finding;
     };
     const kit::SweepResult sweep =

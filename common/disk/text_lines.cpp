@@ -40,4 +40,19 @@ bool TextLineReader::ReadLine(Text& line) {
     return true;
 }
 
+bool TextLineReader::ReadLinePart(Text& part, bool& more) {
+    part.Clear();
+    int c = Peek();
+    if (c < 0 && !inLine_) return false;
+    const auto inLine = [](int k) { return k >= 0 && k != '\r' && k != '\n'; };
+    for (; inLine(c) && part.size() < 255; c = Peek()) part.AppendTruncating(static_cast<char>(Next()));
+    more = inLine(c);
+    if (!more && c >= 0) {
+        (void)Next();
+        if (c == '\r' && Peek() == '\n') (void)Next();
+    }
+    inLine_ = more;
+    return true;
+}
+
 }  // namespace zw

@@ -1,5 +1,6 @@
 // Reading a text file line by line: a line ends at CR LF, CR or LF, the file at its end or
-// at Ctrl-Z; a line is kept to 255 characters and the rest of it skipped.
+// at Ctrl-Z. A line is either kept to 255 characters, the rest of it skipped, or read whole
+// in parts of up to 255 characters.
 #pragma once
 
 #include <stdint.h>
@@ -16,6 +17,10 @@ public:
     // False at the end of the file (or at a read error, which ends the reading too).
     bool ReadLine(Text& line);
 
+    // The next part of a line; more tells whether the same line goes on in the next call.
+    // False at the end of the file, never while a line goes on.
+    bool ReadLinePart(Text& part, bool& more);
+
 private:
     // The next byte, or -1 at the end.
     int Next();
@@ -26,6 +31,7 @@ private:
     uint8_t buffer_[128];
     uint8_t filled_ = 0, at_ = 0;
     bool ended_ = false;
+    bool inLine_ = false;  // the last part read had more to come
 };
 
 }  // namespace zw

@@ -106,6 +106,7 @@ private:
     void TakeDisketteBack(const std::string& scratch);
     void ChangeDiskette(QemuMachine& qemu);
     bool DisketteChangeDue() const;
+    size_t KeysBufferedNow(QemuMachine& qemu);
     void ChangeDueDiskettes(QemuMachine& qemu);
     void Drive(QemuMachine& qemu, const std::vector<std::string>& keys);
     void TakeFromPause(QemuMachine& qemu, EngineResult::Kind kind, std::string message);
@@ -227,6 +228,11 @@ void Run::ChangeDiskette(QemuMachine& qemu) {
                  (readOnly ? "read-only" : "read-write"));
 }
 
+size_t Run::KeysBufferedNow(QemuMachine& qemu) {
+    const auto bios = qemu.Memory(kBiosArea, 36, Path("bios.bin"));
+    return bios ? KeyCodesInBuffer(*bios) : 1;  // unreadable: try again at the next poll
+}
+
 bool Run::DisketteChangeDue() const {
     return swapsDone_ < job_.swaps.size() && job_.swaps[swapsDone_].afterKeys <= keyCodesSent_;
 }
@@ -286,7 +292,9 @@ void Run::Drive(QemuMachine& qemu, const std::vector<std::string>& keys) {
                                  "QEMU still ran after " + std::to_string(job_.limit.count()) +
                                      " ms and was stopped");
         if (DisketteChangeDue()) {
-            if (now - stillSince >= kDisketteSettle) {
+            // Only once the program has read the keys before the change: a key sent while it
+            // was still busy waits in the buffer, and the change must not overtake it.
+            if (now - stillSince >= kDisketteSettle && KeysBufferedNow(qemu) == 0) {
                 ChangeDueDiskettes(qemu);
                 stillSince = Clock::now();
             }

@@ -1,0 +1,16 @@
+// A file rewritten through a scratch file without ever being cut.
+#pragma once
+
+#include "common/text.h"
+#include "platform/machine.h"
+
+namespace zw {
+
+// The finished scratch file takes the target's place by two directory changes, never by
+// writing the live file over: a cut leaves either the old target whole, or the new text whole
+// in the scratch file or in the target. Both must be on one drive; should the move be
+// refused, the scratch file is copied over instead. The target ends with the scratch file's
+// attributes.
+void ReplaceByScratch(Machine& pc, TextView scratch, TextView target);
+
+}  // namespace zw

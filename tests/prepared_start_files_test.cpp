@@ -1,0 +1,133 @@
+// EINBAUEN on floppy-made, for C: and for D:, against the hand-built prepared-c and
+// prepared-d in the files the start-file set and the path patcher write: the start files, the
+// INI files of the WIN-95 tree, and the call line where each file should carry it.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "installer/einbauen.h"
+#include "installer/patch_paths.h"
+#include "installer/start_files.h"
+#include "platform/sim/pc.h"
+#include "platform/sim/profiles/profiles.h"
+#include "platform/sim/run.h"
+
+namespace {
+
+using zw::operator""_t;
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// "file: ours | profile's" for every line that differs, and the attributes when they do.
+std::string Differences(const sim::Pc& ours, const sim::Pc& profile, const std::string& path) {
+    const auto a = ours.HostReadFile(path), b = profile.HostReadFile(path);
+    if (!a || !b) return a || b ? path + ": only in " + (a ? "ours" : "the profile") + "\n" : "";
+    std::string found;
+    const std::vector<std::string> x = SplitLines(*a), y = SplitLines(*b);
+    for (size_t i = 0; i < std::max(x.size(), y.size()); ++i) {
+        const std::string l = i < x.size() ? x[i] : "(none)", r = i < y.size() ? y[i] : "(none)";
+        if (l != r) found += path + ": " + l + " | " + r + "\n";
+    }
+    if (ours.HostAttributes(path) != profile.HostAttributes(path))
+        found += path + ": attributes " + std::to_string(*ours.HostAttributes(path)) + " | " +
+                 std::to_string(*profile.HostAttributes(path)) + "\n";
+    return found;
+}
+
+sim::Pc Profile(const char* name) {
+    sim::Pc pc;
+    sim::MakeProfile(name, pc);
+    return pc;
+}
+
+// The profiles replace every C:\DOS of a line; the patcher only the first that ends a name,
+// as it does for every path (the SHELL line's second C:\DOS\ and KEYB's KEYBOARD.SYS stay).
+// The profiles keep PROTOCOL.INI read-only, while every INI file read is made archive first,
+// whether a line changes or not. The copies of the backup stages are compared where that
+// stage has made them.
+std::string ProfileFaults(const sim::Pc& ours, char drive) {
+    const std::string d(1, drive);
+    std::string expected;
+    for (const char* file : {"C:\\CONFIG.SYS", "C:\\SYSTEME\\DOS-01-W"})
+        if (ours.HostAttributes(file))
+            expected += std::string(file) + ": SHELL=" + d + ":\\DOS-7\\COMMAND.COM C:\\DOS\\ /P\r | SHELL=" + d +
+                        ":\\DOS-7\\COMMAND.COM " + d + ":\\DOS-7\\ /P\r\n";
+    for (const char* file : {"C:\\AUTOEXEC.BAT", "C:\\SYSTEME\\DOS-02-W"})
+        if (ours.HostAttributes(file))
+            expected += std::string(file) + ": LH " + d + ":\\DOS-7\\KEYB GR,,C:\\DOS\\KEYBOARD.SYS\r | LH " + d +
+                        ":\\DOS-7\\KEYB GR,," + d + ":\\DOS-7\\KEYBOARD.SYS\r\n";
+    return expected + d + ":\\WIN-95\\PROTOCOL.INI: attributes 32 | 33\n";
+}
+
+TEST(PreparedStartFiles, AgainstTheHandBuiltProfiles) {
+    for (const char drive : {'C', 'D'}) {
+        SCOPED_TRACE(std::string(1, drive));
+        sim::Pc pc = Profile("floppy-made");
+        pc.PutDisketteIn("RESCUE");
+        sim::RunOptions options;
+        options.cwd = "C:\\SYSTEME";
+        options.tail = " D D";
+        ASSERT_TRUE(sim::ParseKeys((std::string(1, drive) + " J ENTER").c_str(), options.keys));
+        ASSERT_EQ(sim::RunProgram(pc, zw::RunEinbauen, options).kind, sim::Outcome::Kind::KeysRanOut);
+        const sim::Pc profile = Profile(drive == 'D' ? "prepared-d" : "prepared-c");
+
+        const std::string win95 = std::string(1, drive) + ":\\WIN-95";
+        std::vector<std::string> files = {"C:\\CONFIG.SYS", "C:\\AUTOEXEC.BAT"};
+        for (const char* copy : {"C:\\DOS-01", "C:\\DOS-02", "C:\\SYSTEME\\DOS-01-W", "C:\\SYSTEME\\DOS-02-W",
+                                 "C:\\SYSTEME\\DOS-01-A", "C:\\SYSTEME\\DOS-02-A"})
+            if (pc.HostAttributes(copy)) files.push_back(copy);
+        for (const sim::Entry& e : profile.HostList(win95))
+            if (e.name.ends_with(".INI")) files.push_back(win95 + "\\" + e.name);
+        std::string found;
+        for (const std::string& file : files) found += Differences(pc, profile, file);
+        // One line per difference; the order of the files does not matter.
+        const auto sorted = [](const std::string& lines) {
+            std::multiset<std::string> each;
+            std::istringstream in(lines);
+            for (std::string line; std::getline(in, line);) each.insert(line);
+            return each;
+        };
+        EXPECT_EQ(sorted(found), sorted(ProfileFaults(pc, drive)));
+
+        const std::string call = "ZWEIWELT ZWEIWELT\r\n";
+        EXPECT_TRUE(pc.HostReadFile("C:\\AUTOEXEC.BAT")->starts_with(call));
+        for (const char* copy : {"C:\\DOS-02", "C:\\SYSTEME\\DOS-02-W"})
+            if (pc.HostAttributes(copy)) {
+                EXPECT_TRUE(pc.HostReadFile(copy)->starts_with(call)) << copy;
+            }
+        if (pc.HostAttributes("C:\\SYSTEME\\DOS-02-A")) {
+            EXPECT_EQ(pc.HostReadFile("C:\\SYSTEME\\DOS-02-A")->find("ZWEIWELT"), std::string::npos);
+        }
+    }
+}
+
+// The step on the disk the backup stage leaves: C:\DOS-02 is a copy of the user's
+// AUTOEXEC.BAT and gets the call line only, its paths stay those of the MS-DOS side.
+TEST(PreparedStartFiles, ParkedAutoexecGetsTheCallLineOnly) {
+    for (const char drive : {'C', 'D'}) {
+        SCOPED_TRACE(std::string(1, drive));
+        sim::Pc pc = Profile("floppy-made");
+        pc.HostWriteFile("C:\\DOS-02", *pc.HostReadFile("C:\\AUTOEXEC.ZWO"));
+        uint8_t errors = 0;
+        sim::RunProgram(pc, [&](zw::Machine& m) {
+            zw::Console con(m);
+            zw::RestoreStartFiles(m, con);
+            zw::PatchStartAndIniFiles(m, con, errors, drive == 'D' ? "D:"_t : "C:"_t);
+        }, {});
+        EXPECT_EQ(errors, 0);
+        const sim::Pc profile = Profile(drive == 'D' ? "prepared-d" : "prepared-c");
+        EXPECT_EQ(pc.HostReadFile("C:\\DOS-02"), profile.HostReadFile("C:\\DOS-02"));
+        for (const char* scratch : {"C:\\SYSTEME\\PFAD_DAT", "C:\\SYSTEME\\PFAD_INI", "D:\\PFAD_INI"})
+            EXPECT_FALSE(pc.HostAttributes(scratch)) << scratch;
+    }
+}
+
+}  // namespace
