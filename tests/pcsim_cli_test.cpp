@@ -98,7 +98,6 @@ TEST_F(PcsimCli, ArgumentErrorsExitWith2) {
         {"new", Host("fresh"), "--profile", "no-such-profile"},
         {"run", pc},
         {"run", pc, "--", "NOSUCH"},
-        {"run", pc, "--", "ANLAUFEN.EXE"},  // known, not built yet: goes when it is built
         {"run", pc, "--keys", "ENTER BOGUS", "--", "ZWEIWELT"},
         {"run", pc, "--engine", "bochs", "--", "ZWEIWELT"},
         {"run", pc, "--cwd", "SYSTEME", "--", "ZWEIWELT"},

@@ -3,6 +3,7 @@
 
 #include "floppy/erstlauf.h"
 #include "installer/einbauen.h"
+#include "preinstall/anlaufen.h"
 #include "repair/reparier.h"
 #include "switcher/zweiwelt.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 const Program kPrograms[] = {
     {"ZWEIWELT", &zw::RunZweiwelt},
-    {"ANLAUFEN", nullptr},
+    {"ANLAUFEN", &zw::RunAnlaufen},
     {"ERSTLAUF", &zw::RunErstlauf},
     {"EINBAUEN", &zw::RunEinbauen},
     {"REPARIER", &zw::RunReparier},
