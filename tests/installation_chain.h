@@ -28,6 +28,15 @@ inline const std::string kInstallerKeys = "C J ENTER DISK-IN:DISK1 SPACE ENTER D
 // ZWEIWELT on the prepared PC: its note on the Windows 95 set-up, SPACE goes on with MS-DOS.
 inline const std::string kSwitcherKeys = "SPACE";
 
+// The prepared PC's boot, as pcsim boot prints it after "boot N: ": the switcher's note
+// ends with 100, and the user's start files, patched to \DOS-7, bring MS-DOS up.
+inline const std::string kPreparedBoot =
+    "MS-DOS 6.22 from C:\n"
+    "run C:\\ZWEIWELT.EXE ZWEIWELT: exit 100\n"
+    "note: not simulated: C:\\DOS-7\\KEYB.COM GR,,C:\\DOS\\KEYBOARD.SYS\n"
+    "note: SMARTDRV loaded: C:\\DOS-7\\SMARTDRV.EXE /X\n"
+    "up: MS-DOS 6.22";
+
 // What pcsim boot prints for the whole chain, up to the first screen.
 inline const std::string kEvents =
     "boot 1: MS-DOS 6.22 from C:\n"
@@ -39,11 +48,8 @@ inline const std::string kEvents =
     "run C:\\SYSTEME\\ERSTLAUF.EXE D D: restart\n"
     "boot 2: MS-DOS 6.22 from C:\n"
     "run C:\\SYSTEME\\EINBAUEN.EXE D D: restart\n"
-    "boot 3: MS-DOS 6.22 from C:\n"
-    "run C:\\ZWEIWELT.EXE ZWEIWELT: exit 100\n"
-    "note: not simulated: C:\\DOS-7\\KEYB.COM GR,,C:\\DOS\\KEYBOARD.SYS\n"
-    "note: SMARTDRV loaded: C:\\DOS-7\\SMARTDRV.EXE /X\n"
-    "up: MS-DOS 6.22";
+    "boot 3: " +
+    kPreparedBoot;
 
 // A scratch folder for PC folders, gone with the object.
 class Scratch {
