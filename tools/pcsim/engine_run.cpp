@@ -34,6 +34,12 @@ std::optional<uint16_t> ChildFreeParagraphsIn(std::string_view area) {
     return static_cast<uint16_t>(static_cast<uint8_t>(area[10]) | static_cast<uint8_t>(area[11]) << 8);
 }
 
+std::chrono::milliseconds RunLimit() {
+    const char* seconds = std::getenv("PCSIM_RUN_LIMIT");
+    const long value = seconds ? std::atol(seconds) : 0;
+    return value > 0 ? std::chrono::seconds(value) : std::chrono::seconds(60);
+}
+
 fs::path DosProgramFolder() {
     const char* dir = std::getenv("PCSIM_DOS_DIR");
     return dir && *dir ? fs::path(dir) : fs::path(ZW_DOS_DIR);

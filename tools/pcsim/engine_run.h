@@ -16,6 +16,10 @@
 
 namespace pcsim {
 
+// How long one program run may take on a machine engine before it counts as hung: 60 s, or
+// PCSIM_RUN_LIMIT seconds (the installer's full tree copy takes longer on FreeDOS under TCG).
+std::chrono::milliseconds RunLimit();
+
 struct EngineJob {
     std::filesystem::path program;     // the real-mode .EXE on the host
     std::filesystem::path hd0;         // the PC's first hard disk image on the host
@@ -23,7 +27,7 @@ struct EngineJob {
     std::string cwd = "C:\\";          // current drive and directory at start, CP437
     std::vector<uint8_t> keys;         // key codes, extended keys as 0 then the scan code
     std::vector<sim::DisketteSwap> swaps;  // diskettes in and out between the keys (QEMU only)
-    std::chrono::milliseconds limit{60'000};
+    std::chrono::milliseconds limit = RunLimit();
     // Every BIOS, multiplex and MS-DOS call of the program changes what it does not return,
     // as on a real PC with resident programs (ZWCLOBBR.COM; DOSBox only).
     bool clobberRegisters = false;
