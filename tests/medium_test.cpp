@@ -1,6 +1,7 @@
 // The installation medium as the build lays it out: the folder build/medium with the files
 // ANLAUFEN stages, each the build's own, and the 1.44 MB diskette image of them, listed with
-// mtools' mdir as a user would see it.
+// mtools' mdir as a user would see it; and the image shelved on a PC and used from A: at the
+// prompt, as a user starts the installation.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +11,8 @@
 #include <map>
 #include <sstream>
 #include <string>
+
+#include "tests/boot_round_trip.h"
 
 namespace {
 
@@ -73,6 +76,32 @@ TEST(InstallationMedium, TheImageListsThemOnA144MbDiskette) {
     ASSERT_EQ(listed.size(), kMediumFiles.size()) << listing;
     for (const auto& [name, source] : kMediumFiles) EXPECT_EQ(listed[name], fs::file_size(source)) << name;
     EXPECT_NE(listing.find("8 files"), std::string::npos) << listing;
+}
+
+// A PC is switched on with no diskette in A: (one there would be booted); the user puts the
+// medium in at the prompt, as the script's first change, before typing A:. The diskette out
+// after the reader's ESC happens at the next prompt.
+TEST(InstallationMedium, PutInAtThePromptAndUsedFromA) {
+    const fs::path scratch = fs::temp_directory_path() / ("medium_test." + std::to_string(::getpid()));
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    const std::string pc = (scratch / "pc").string();
+    ASSERT_EQ(boot_test::RunPcsim(PCSIM_PATH, "new " + pc, scratch).status, 0);
+    ASSERT_EQ(boot_test::RunPcsim(PCSIM_PATH, "shelve " + pc + " MEDIUM " + kImage.string(), scratch).status, 0);
+    const boot_test::Boot boot = boot_test::RunPcsim(
+        PCSIM_PATH, "boot " + pc + " --keys 'DISK-IN:MEDIUM ESC DISK-OUT' --type A: --type 'LESEN VORWORT.TXT' --type C:", scratch);
+    EXPECT_EQ(boot.status, 0) << boot.out;
+    EXPECT_NE(boot.out.find("up: MS-DOS 6.22\n"
+                            "diskette MEDIUM into A:\n"
+                            "C:\\>A:\n"
+                            "A:\\>LESEN VORWORT.TXT\n"
+                            "run A:\\LESEN.EXE VORWORT.TXT: exit 0\n"
+                            "diskette out of A: to the shelf as MEDIUM\n"
+                            "A:\\>C:\n"),
+              std::string::npos)
+        << boot.out;
+    EXPECT_TRUE(fs::exists(fs::path(pc) / "shelf" / "MEDIUM" / "VORWORT.TXT"));
+    fs::remove_all(scratch);
 }
 
 }  // namespace
