@@ -6,8 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <set>
+#include <sstream>
 
+#include "platform/sim/host_files.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/profiles/profiles.h"
 #include "tools/pcsim/commands.h"
@@ -168,6 +172,77 @@ TEST_F(DisketteImport, WhatItCannotTakeIsRefusedWithOneLine) {
         EXPECT_EQ(ReadFile(pcFolder_ / "pc.ini"), before) << c.what;
         EXPECT_FALSE(fs::exists(pcFolder_ / "shelf" / "X")) << c.what;
     }
+}
+
+// Every file of a drive or diskette with its bytes and attributes, one line each.
+std::string Tree(const sim::Pc& pc, const std::string& dir) {
+    std::string out;
+    for (const sim::Entry& e : pc.HostList(dir)) {
+        const std::string path = (dir.back() == '\\' ? dir : dir + "\\") + e.name;
+        out += path + " " + std::to_string(e.attributes) + "\n";
+        out += e.attributes & zw::kAttrDirectory ? Tree(pc, path) : pc.HostReadFile(path).value_or("?") + "\n";
+    }
+    return out;
+}
+
+// The save interrupted after each host write (as on a full disk): the PC folder still loads,
+// and the drives and the diskette in A: are as they were. The medium's files go to the shelf
+// before the settings file, so a cut can leave part of it there; removing shelf/MEDIUM and
+// shelving again then gives it whole.
+TEST_F(DisketteImport, AnInterruptedShelvingKeepsThePcAsItWas) {
+    {
+        sim::Pc pc = sim::Pc::LoadFolder(pcFolder_);
+        pc.PutDisketteIn("EMPTY");
+        pc.HostWriteFile("A:\\EIGENES.TXT", "meins");
+        pc.SaveFolder(pcFolder_);
+    }
+    const fs::path kept = work_.path() / "kept";
+    fs::copy(pcFolder_, kept, fs::copy_options::recursive);
+    const auto drives = [](const sim::Pc& pc) { return Tree(pc, "C:\\") + Tree(pc, "D:\\") + Tree(pc, "A:\\"); };
+    const std::string before = drives(sim::Pc::LoadFolder(pcFolder_));
+    std::string medium;
+    {
+        sim::Pc reference;
+        reference.PutDisketteIn("EMPTY");
+        std::set<fs::path> files;  // in name order, as a loaded folder lists them
+        for (const fs::directory_entry& entry : fs::directory_iterator(ZW_MEDIUM_DIR))
+            files.insert(entry.path());
+        for (const fs::path& file : files)
+            reference.HostWriteFile("A:\\" + file.filename().string(), ReadFile(file));
+        medium = Tree(reference, "A:\\");
+    }
+
+    std::ostringstream table;
+    for (unsigned cut = 1;; ++cut) {
+        fs::remove_all(pcFolder_);
+        fs::copy(kept, pcFolder_, fs::copy_options::recursive);
+        sim::FailHostWritesFrom(cut);
+        const int status = Shelve("MEDIUM", ZW_MEDIUM_IMAGE).status;
+        sim::FailHostWritesFrom(0);
+        sim::Pc pc = sim::Pc::LoadFolder(pcFolder_);
+        EXPECT_EQ(drives(pc), before) << "cut " << cut;
+        const std::vector<std::string> shelf = pc.ShelfNames();
+        std::string left = "not on the shelf";
+        if (!shelf.empty()) {
+            (void)pc.TakeDisketteOut();
+            pc.PutDisketteIn("MEDIUM");
+            left = Tree(pc, "A:\\") == medium ? "on the shelf, whole" : "on the shelf, PART";
+        }
+        table << "  cut after host write " << cut << ": status " << status << ", medium " << left << "\n";
+        if (status == 0) {
+            EXPECT_EQ(left, "on the shelf, whole");
+            break;
+        }
+        fs::remove_all(pcFolder_ / "shelf" / "MEDIUM");
+        ASSERT_EQ(Shelve("MEDIUM", ZW_MEDIUM_IMAGE).status, 0) << "cut " << cut;
+        sim::Pc again = sim::Pc::LoadFolder(pcFolder_);
+        EXPECT_EQ(drives(again), before) << "cut " << cut;
+        (void)again.TakeDisketteOut();
+        again.PutDisketteIn("MEDIUM");
+        EXPECT_EQ(Tree(again, "A:\\"), medium) << "cut " << cut;
+        ASSERT_LT(cut, 100u);
+    }
+    std::cout << table.str();
 }
 
 }  // namespace
