@@ -27,7 +27,19 @@ void WriteOnKeyLine(Console& con, uint8_t column, TextView text) {
     con.Write(text);
 }
 
-void DrawLayout(Console& con) {
+// The title stands centred on the box's top edge; of a name too long for it, the end shows.
+void WriteTitle(Console& con, TextView name) {
+    constexpr uint8_t kRoom = 76 - 19;
+    const uint8_t skip = name.size() > kRoom ? static_cast<uint8_t>(name.size() - kRoom) : 0;
+    Text title;
+    title.Assign(">Lesen der Datei: "_t);
+    for (uint8_t i = skip; i < name.size(); ++i) title.AppendTruncating(name[i]);
+    title.AppendTruncating('<');
+    con.GotoXY(static_cast<uint8_t>((82 - title.size()) / 2), 7);
+    con.Write(title);
+}
+
+void DrawLayout(Console& con, TextView name) {
     con.SetWindow(1, 6, 80, 23);
     con.SetBackground(1);
     con.ClearWindow();
@@ -38,8 +50,7 @@ void DrawLayout(Console& con) {
     con.SetTextColor(14);
     DrawFrame(con, 2, 7, 79, 21, 7);
     con.SetBackground(7);
-    con.GotoXY(25, 7);
-    con.Write(">Lesen der Datei: RATGEBER.TXT<"_t);
+    WriteTitle(con, name);
     con.SetWindow(3, 8, 78, 20);
     con.SetTextColor(0);
 }
@@ -122,16 +133,28 @@ private:
     uint8_t bottom_ = 0;
 };
 
-void ShowMissingFile(Console& con, TextView directory) {
+bool HasPath(TextView name) {
+    for (uint8_t i = 0; i < name.size(); ++i)
+        if (name[i] == '\\' || name[i] == ':') return true;
+    return false;
+}
+
+// A name with a path says where it was looked for itself; a bare name is named with the
+// current directory.
+void ShowMissingFile(Console& con, TextView name, TextView directory) {
     con.WriteLine(""_t);
     con.WriteLine("                            ACHTUNG FEHLER !"_t);
     con.WriteLine(""_t);
     con.WriteLine(""_t);
     Text message;
     message.Assign(" Die Datei "_t);
-    message.AppendTruncating(kHelpFile);
-    message.AppendTruncating(" wurde im Verzeichnis "_t);
-    message.AppendTruncating(directory);
+    message.AppendTruncating(name);
+    if (!HasPath(name)) {
+        message.AppendTruncating(" wurde im Verzeichnis "_t);
+        message.AppendTruncating(directory);
+    } else {
+        message.AppendTruncating(" wurde"_t);
+    }
     message.AppendTruncating(" nicht gefunden.."_t);
     con.WriteLine(message);
     WriteOnKeyLine(con, 2, " ESC = Abbruch.                                                    "_t);
@@ -142,15 +165,19 @@ void ShowMissingFile(Console& con, TextView directory) {
 }  // namespace
 
 void ShowHelpText(Machine& pc, Console& con, uint8_t firstLine) {
+    (void)ShowTextFile(pc, con, kHelpFile, firstLine);
+}
+
+bool ShowTextFile(Machine& pc, Console& con, TextView name, uint8_t firstLine) {
     CursorOff(con);
-    DrawLayout(con);
+    DrawLayout(con, name);
     Text directory;
     CurrentDirectory(pc, directory);
     HelpLines lines(pc);
     // A directory of that name is found by the search but cannot be opened: missing too.
-    if (!Exists(pc, kHelpFile) || !lines.Load(kHelpFile)) {
-        ShowMissingFile(con, directory);
-        return;
+    if (!Exists(pc, name) || !lines.Load(name)) {
+        ShowMissingFile(con, name, directory);
+        return false;
     }
     Viewer viewer(con, lines);
     viewer.Home();
@@ -158,7 +185,7 @@ void ShowHelpText(Machine& pc, Console& con, uint8_t firstLine) {
     viewer.ShowStatus();
     for (;;) {
         const uint8_t key = con.ReadKey();
-        if (key == kKeyEsc) return;  // the table goes with lines
+        if (key == kKeyEsc) return true;  // the table goes with lines
         if (key != 0) continue;
         switch (con.ReadKey()) {
         case kDown: viewer.Down(); break;

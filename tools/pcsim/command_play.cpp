@@ -1,14 +1,16 @@
 // pcsim play: a program on the simulated PC with the terminal as its screen and keyboard.
 // The screen is drawn again whenever the program asks for a key or waits, if it changed;
 // delays take real time. Ctrl-C or the end of the input stops the run as keys running out do.
-// Ctrl-E takes the diskette in A: out to the shelf; with A: empty it puts in the shelf's first
-// diskette by name, or a new empty one when the shelf has none.
+// Ctrl-E takes the diskette in A: out to the shelf; with A: empty it puts in the next one round
+// the shelf after the one taken out last, a new empty one after the last name
+// (diskette_cycle.h).
 #include <chrono>
 #include <deque>
 #include <thread>
 
 #include "tools/pcsim/ansi_screen.h"
 #include "tools/pcsim/commands.h"
+#include "tools/pcsim/diskette_cycle.h"
 #include "tools/pcsim/sim_engine.h"
 #include "tools/pcsim/terminal.h"
 #include "tools/pcsim/terminal_keys.h"
@@ -75,13 +77,14 @@ private:
         return code;
     }
 
-    static void SwapDiskette(sim::Pc& pc) {
-        if (pc.settings().diskette != sim::Diskette::None) {
-            pc.TakeDisketteOut();
+    void SwapDiskette(sim::Pc& pc) {
+        if (pc.settings().diskette == sim::Diskette::None) {
+            pc.PutDisketteIn(NextDisketteIn(pc.ShelfNames(), lastOut_));
             return;
         }
-        const std::vector<std::string> shelf = pc.ShelfNames();
-        pc.PutDisketteIn(shelf.empty() ? std::string("EMPTY") : shelf.front());
+        const bool cameInNew = pc.settings().disketteName.empty();
+        const std::string name = pc.TakeDisketteOut();
+        lastOut_ = cameInNew ? "EMPTY" : name;
     }
 
     Terminal terminal_;
@@ -90,6 +93,7 @@ private:
     bool drawn_ = false;
     bool stopped_ = false;  // Ctrl-C or the end of the input
     bool keep_ = false;
+    std::string lastOut_;  // the diskette Ctrl-E took out last, as NextDisketteIn takes it
 };
 
 }  // namespace

@@ -25,6 +25,7 @@ const Command kCommands[] = {
     {"mkdir", pcsim::kMkdirSynopsis, &pcsim::CommandMkdir},
     {"attrib", pcsim::kAttribSynopsis, &pcsim::CommandAttrib},
     {"bootsector", pcsim::kBootsectorSynopsis, &pcsim::CommandBootsector},
+    {"shelve", pcsim::kShelveSynopsis, &pcsim::CommandShelve},
     {"set", pcsim::kSetSynopsis, &pcsim::CommandSet},
     {"win95-setup", pcsim::kWin95SetupSynopsis, &pcsim::CommandWin95Setup},
 };

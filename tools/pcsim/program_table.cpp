@@ -1,9 +1,10 @@
-// Names of the five programs and their entries.
+// Names of the five programs and the reader, and their entries.
 #include "tools/pcsim/program_table.h"
 
 #include "floppy/erstlauf.h"
 #include "installer/einbauen.h"
 #include "preinstall/anlaufen.h"
+#include "reader/lesen.h"
 #include "repair/reparier.h"
 #include "switcher/zweiwelt.h"
 
@@ -16,6 +17,7 @@ const Program kPrograms[] = {
     {"ERSTLAUF", &zw::RunErstlauf},
     {"EINBAUEN", &zw::RunEinbauen},
     {"REPARIER", &zw::RunReparier},
+    {"LESEN", &zw::RunLesen},
 };
 
 std::string UpperAscii(std::string_view s) {

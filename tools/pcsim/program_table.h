@@ -1,4 +1,5 @@
-// The five programs pcsim can start, by name, and the entry of each one that is built.
+// The programs pcsim can start (the five and the reader LESEN), by name, and the entry of
+// each one that is built.
 #pragma once
 
 #include <string>

@@ -82,7 +82,7 @@ bool ParseRunRequest(const Args& args, std::string_view synopsis, RunRequest& re
 
     const Program* program = FindProgram(args[i]);
     if (!program)
-        return Fail(args[i] + " is none of ZWEIWELT ANLAUFEN ERSTLAUF EINBAUEN REPARIER", synopsis);
+        return Fail(args[i] + " is none of ZWEIWELT ANLAUFEN ERSTLAUF EINBAUEN REPARIER LESEN", synopsis);
     request.program = std::string(program->name);
 
     request.args.clear();

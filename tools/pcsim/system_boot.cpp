@@ -80,6 +80,22 @@ std::string EndText(const ProgramRun& run) {
     return "";
 }
 
+// The prompt looks at the keyboard as a program does: the diskette changes the script has due
+// by then happen before the next line is typed (a user puts the medium into A:, then types A:).
+void ChangeDueDiskettes(sim::Pc& pc, KeyScript& script, std::vector<std::string>& events) {
+    size_t done = 0;
+    for (; done < script.swaps.size() && script.swaps[done].afterKeys == 0; ++done) {
+        const sim::DisketteSwap& swap = script.swaps[done];
+        if (swap.in) {
+            pc.PutDisketteIn(swap.name);
+            events.push_back("diskette " + swap.name + " into A:");
+        } else {
+            events.push_back("diskette out of A: to the shelf as " + pc.TakeDisketteOut());
+        }
+    }
+    script.Take(0, done);
+}
+
 }  // namespace
 
 void KeyScript::Take(size_t keysRead, size_t swapsDone) {
@@ -172,6 +188,7 @@ BootReport BootPc(sim::Pc& pc, BootRequest request, const ProgramRunner& runner)
             while (!request.typed.empty() && end.kind == CommandEnd::Kind::Done) {
                 const std::string line = request.typed.front();
                 request.typed.pop_front();
+                ChangeDueDiskettes(pc, request.script, events);
                 events.push_back(shell.CurrentDirectory() + ">" + line);
                 end = shell.RunLine(line);
             }
