@@ -46,4 +46,19 @@ inline const Scenario kQuickTestScenarios[] = {
     {.name = "QuickTestEsc", .profile = "plain", .keys = "ESC", .command = "ANLAUFEN"},
 };
 
+// Started from a write-protected diskette in A:: the start-drive screen as it waits, and
+// Space testing again. QEMU only: DOSBox has no write-protected diskette.
+inline void ProtectedEmptyIn(sim::Pc& pc) {
+    pc.PutDisketteIn("EMPTY");
+    std::string error;
+    pc.ApplySetting("diskette", "write-protected", error);
+}
+
+inline const Scenario kQuickTestQemuOnlyScenarios[] = {
+    {.name = "QuickTestWriteProtectedStart", .profile = "plain", .prepare = ProtectedEmptyIn, .cwd = "A:\\",
+     .command = "ANLAUFEN"},
+    {.name = "QuickTestWriteProtectedSpace", .profile = "plain", .prepare = ProtectedEmptyIn, .cwd = "A:\\",
+     .keys = "SPACE", .command = "ANLAUFEN"},
+};
+
 }  // namespace dosbox_test

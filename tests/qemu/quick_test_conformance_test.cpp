@@ -21,5 +21,7 @@ TEST_P(QemuQuickTestConformance, QemuAgreesWithTheSimulatedPc) {
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, QemuQuickTestConformance, testing::ValuesIn(kQuickTestScenarios),
                          ScenarioName);
+INSTANTIATE_TEST_SUITE_P(QemuOnly, QemuQuickTestConformance,
+                         testing::ValuesIn(kQuickTestQemuOnlyScenarios), ScenarioName);
 
 }  // namespace
