@@ -183,6 +183,13 @@ TEST(QuickTest, StartDriveProbeLeavesNothing) {
     ASSERT_TRUE(pc.GetCurrentDirectory(1, directory).ok());
     EXPECT_STREQ(directory, "SETUP");
 
+    // A TX1 of the user's makes the probe fail, and stays: only a TX1 the probe made goes.
+    sim::Pc own = WithMedium(false);
+    own.HostMkdir("A:\\TX1");
+    EXPECT_EQ(Start(own, "", "A:\\").kind, Kind::KeysRanOut);
+    EXPECT_TRUE(probe::StartsWith(own, 4, 8, kStartDriveHeading));
+    EXPECT_TRUE(own.HostAttributes("A:\\TX1").has_value());
+
     sim::Pc refused = WithMedium(true);
     const sim::Outcome out = Start(refused, "ESC", "A:\\");
     EXPECT_EQ(out.kind, Kind::Exited);
@@ -283,6 +290,9 @@ TEST(QuickTest, ConfigSysWarnings) {
             EXPECT_EQ(out.kind, Kind::KeysRanOut);
             EXPECT_TRUE(OnMainScreen(pc));
             EXPECT_EQ(WarningBoxShown(pc), c.shows == Shows::MainWithWarning);
+            if (c.shows == Shows::MainWithWarning) {
+                EXPECT_EQ(probe::Attr(pc, 59, 19), 0x9C) << "the box blinks in light red";
+            }
             break;
         case Shows::Staging:
             EXPECT_TRUE(WentOnToStaging(out, pc));
