@@ -1,26 +1,22 @@
 // The DoubleSpace search through C:\CONFIG.SYS.
 #include "common/dblspace_line.h"
 
-#include "common/disk/catalogue.h"
-#include "common/disk/dos_path.h"
-#include "common/disk/file_ops.h"
-#include "common/disk/text_lines.h"
+#include "common/config_sys_line.h"
 
 namespace zw {
 
+namespace {
+
+bool NamesDblspace(TextView line) {
+    return Find(line, "DBLSPACE.SYS"_t) >= 0 || Find(line, "dblspace.sys"_t) >= 0;
+}
+
+}  // namespace
+
 bool FindDblspaceLine(Machine& pc, uint8_t& line) {
-    line = 0;
-    SetAttributesQuietly(pc, kConfigSys, kAttrArchive);
-    const DosResult opened = pc.OpenFile(Asciiz(kConfigSys), kOpenRead);
-    if (!opened.ok()) return false;
-    TextLineReader reader(pc, opened.ax);
-    Text text;
-    bool found = false;
-    while (!found && reader.ReadLine(text)) {
-        ++line;
-        found = Find(text, "DBLSPACE.SYS"_t) >= 0 || Find(text, "dblspace.sys"_t) >= 0;
-    }
-    (void)pc.CloseFile(opened.ax);
+    uint16_t counted = 0;
+    const bool found = FindConfigSysLine(pc, NamesDblspace, counted);
+    line = static_cast<uint8_t>(counted);  // the byte counter's wrap after line 255
     return found;
 }
 

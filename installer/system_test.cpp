@@ -4,9 +4,9 @@
 
 #include "common/dblspace_line.h"
 #include "common/disk/system_recognition.h"
+#include "common/free_space.h"
 #include "common/video_adapter.h"
 #include "installer/directory_recognition.h"
-#include "installer/free_space.h"
 #include "installer/system_test_screens.h"
 
 namespace zw {

@@ -2,6 +2,7 @@
 // heading at row 8, up to four lines from row 11 at column 6, the notice and three keys.
 #include "installer/system_test_screens.h"
 
+#include "common/screen/dblspace_warning.h"
 #include "common/screen/end_screen.h"
 #include "common/screen/help_viewer.h"
 #include "common/screen/key_labels.h"
@@ -260,20 +261,7 @@ void ShowSummaryScreen(Installer& in, const SystemTestSummary& summary) {
 void ShowDblspaceWarning(Installer& in, uint8_t line) {
     Console& con = in.con;
     for (;;) {
-        OpenMessageWindow(con, 16);
-        con.Write("        >> WARNUNG VOR DER FESTPLATTENKOMPRIMIERUNG DUBLESPACE <<        "_t);
-        WriteMessageLine(con, 9, kLightCyan, kDoubleRule);
-        Text found;
-        found.Assign("   Der Eintrag DBLSPACE wurde in der CONFIG.SYS in Zeile "_t);
-        found.AppendDecimal(line);
-        found.AppendTruncating(" gefunden."_t);
-        WriteMessageLine(con, 10, kYellow, found);
-        WriteMessageLine(con, 11, kWhite, "   Zweiwelt darf nicht mit Dblspace installiert und gestartet werden."_t);
-        WriteMessageLine(con, 12, kWhite, "       Deaktivieren Sie Dblspace und überprüfen Sie danach Ihre "_t);
-        WriteMessageLine(con, 13, kWhite, "  Konfigurationsdatei Config.sys, denn dieser Eintrag hält Zweiwelt an."_t);
-        WriteMessageLine(con, 14, kWhite, "     Aus Sicherheitsgründen wird auch ein vorgesetztes REM ignoriert!"_t);
-        con.SetBackground(kBlue);
-        WriteAt(con, 5, 15, kYellow, " Sie müssen leider hier abbrechen und den erkannten Fehler beseitigen.!"_t);
+        DrawDblspaceWarning(con, line, {kDblspaceNotInstalled, kDblspaceHoldsZweiwelt, kDblspaceMustStop});
         DrawKeyLabel(con, kLabelEscCancelCyan);
         DrawKeyLabel(con, kLabelF1InstallHelp);
         if (WaitForKey(con, kKeyF1, kKeyEsc) == kKeyEsc)

@@ -4,9 +4,9 @@
 
 #include <stdint.h>
 
+#include "common/free_space.h"
 #include "common/text.h"
 #include "installer/directory_recognition.h"
-#include "installer/free_space.h"
 #include "installer/installer.h"
 
 namespace zw {

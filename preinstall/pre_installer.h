@@ -24,6 +24,12 @@ struct PreInstaller {
     uint8_t windowsState = 0;     // 1 C:\WINDOWS, 2 C:\WINDOWS\COMMAND, 0 neither
     char earlierTarget = 0;       // 'C' or 'D' from NOTKENN.CCC/.DDD, else 0
     uint8_t loopState = 0;
+    // The main screen's tests, made afresh each time it is built.
+    bool dosPresent = false;      // C:\DOS
+    bool systemePresent = false;  // C:\SYSTEME
+    bool markerPresent = false;   // a level marker in C:\SYSTEME
+    uint8_t dosMajor = 0;
+    Text dosVersion;              // "6.22"
 };
 
 }  // namespace zw

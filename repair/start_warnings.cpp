@@ -3,11 +3,11 @@
 
 #include "common/dblspace_line.h"
 #include "common/disk_cache.h"
+#include "common/screen/dblspace_warning.h"
 #include "common/screen/frames.h"
 #include "common/screen/help_viewer.h"
 #include "common/screen/key_labels.h"
 #include "common/screen/key_wait.h"
-#include "common/screen/rule_line.h"
 #include "common/screen/title_and_message_window.h"
 #include "common/screen/write_at.h"
 #include "repair/repair_titles.h"
@@ -39,23 +39,11 @@ void DrawDiskCacheWarning(Console& con, DiskCacheResult cache) {
     DrawKeyLabel(con, 34, 77, kLabelRedWhite, " LEERTASTE = WEITER, ABER MIT RISIKO..? "_t);
 }
 
-void DrawDblspaceWarning(Console& con, uint8_t line) {
-    OpenMessageWindow(con, 16);
-    con.Write("        >> WARNUNG VOR DER FESTPLATTENKOMPRIMIERUNG DUBLESPACE <<        "_t);
-    WriteMessageLine(con, 9, 11, kDoubleRule);
-    Text found;
-    found.Assign("   Der Eintrag DBLSPACE wurde in der CONFIG.SYS in Zeile "_t);
-    found.AppendDecimal(line);
-    found.AppendTruncating(" gefunden."_t);
-    WriteMessageLine(con, 10, 14, found);
-    WriteMessageLine(con, 11, 15, "          Notstart darf nicht mit Dblspace gestartet werden."_t);
-    WriteMessageLine(con, 12, 15, "       Deaktivieren Sie Dblspace und überprüfen Sie danach Ihre "_t);
-    WriteMessageLine(con, 13, 15, "  Konfigurationsdatei Config.sys, denn dieser Eintrag hält Notstart an."_t);
-    WriteMessageLine(con, 14, 15, "     Aus Sicherheitsgründen wird auch ein vorgesetztes REM ignoriert!"_t);
-    con.SetBackground(1);
-    WriteAt(con, 5, 15, 14, " Sie müssen leider hier abbrechen und den erkannten Fehler beseitigen.!"_t);
-    DrawKeyLabel(con, kLabelEscCancel);
-}
+constexpr DblspaceWarningTexts kRepairDblspace = {
+    "          Notstart darf nicht mit Dblspace gestartet werden."_t,
+    "  Konfigurationsdatei Config.sys, denn dieser Eintrag hält Notstart an."_t,
+    kDblspaceMustStop,
+};
 
 }  // namespace
 
@@ -70,7 +58,8 @@ void CheckDblspaceAtStart(Repair& r) {
     uint8_t line = 0;
     if (!FindDblspaceLine(r.pc, line)) return;
     for (;;) {
-        DrawDblspaceWarning(r.con, line);
+        DrawDblspaceWarning(r.con, line, kRepairDblspace);
+        DrawKeyLabel(r.con, kLabelEscCancel);
         // F1 arrives as 0 and its scan code; the 0 matches nothing.
         if (WaitForKey(r.con, kKeyEsc, kKeyF1) == kKeyEsc) CancelRepair(r);
         ShowHelpText(r.pc, r.con, kHelpLineDblspace);

@@ -1,6 +1,7 @@
 // The drive overview: a red table over the menu's background, one row per drive.
 #include "switcher/drive_overview.h"
 
+#include "common/cdrom_drives.h"
 #include "common/screen/cursor.h"
 #include "common/screen/key_wait.h"
 #include "switcher/menu_background.h"
@@ -27,26 +28,6 @@ void AppendMegabytes(Text& row, uint32_t kilo) {
     row.AppendDecimal(kilo % 1000, 3);
 }
 
-struct CdRomDrives {
-    uint16_t count = 0;
-    char first = 0, last = 0;
-};
-
-CdRomDrives FindCdRomDrives(Machine& pc) {
-    const Regs out = pc.Multiplex({0x1500, 0, 0, 0});
-    CdRomDrives cd;
-    cd.count = out.bx;
-    if (cd.count != 0) {
-        cd.first = static_cast<char>('A' + out.cx);
-        cd.last = static_cast<char>('A' + out.cx + out.bx - 1);
-    }
-    return cd;
-}
-
-bool IsKeptCdRom(const CdRomDrives& cd, char letter) {
-    return cd.count != 0 && (letter == cd.first || letter == cd.last);
-}
-
 void WriteCdRomRow(Console& con, char letter) {
     Text row;
     row.Assign("║ CD - ROM    "_t);
@@ -66,7 +47,7 @@ void WriteDriveRows(Switcher& s, const CdRomDrives& cd) {
         const uint32_t cluster = static_cast<uint32_t>(free.ax) * free.cx;
         const uint32_t totalKilo = cluster * free.dx / 1000;
         const uint32_t freeKilo = cluster * free.bx / 1000;
-        if (free.ax < 2 || IsKeptCdRom(cd, letter)) continue;
+        if (free.ax < 2 || cd.Names(letter)) continue;
         if (free.ax == 2) WriteRow(s.con, kSeparator);
         Text row;
         row.Assign(free.ax == 2 ? "║ Ramdrive    "_t : "║ Festplatte  "_t);

@@ -2,9 +2,10 @@
 // screen (status 101); the unknown-error screen ends with status 0.
 #include "switcher/error_screens.h"
 
+#include "common/screen/cursor.h"
+#include "common/screen/dblspace_warning.h"
 #include "common/screen/key_labels.h"
 #include "common/screen/rule_line.h"
-#include "common/screen/cursor.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/title_and_message_window.h"
 #include "switcher/closing_screens.h"
@@ -103,25 +104,9 @@ void ShowStartDirectoryScreen(Switcher& s, TextView currentDirectory) {
 }
 
 void ShowDblspaceScreen(Switcher& s, uint8_t line) {
-    Console& con = s.con;
-    OpenErrorWindow(con, "        >> WARNUNG VOR DER FESTPLATTENKOMPRIMIERUNG DUBLESPACE <<        "_t);
-    WriteMessageLine(con, 9, 11, kDoubleRule);
-    Text found;
-    found.Assign("   Der Eintrag DBLSPACE wurde in der CONFIG.SYS in Zeile "_t);
-    found.AppendDecimal(line);
-    found.AppendTruncating(" gefunden."_t);
-    WriteMessageLine(con, 10, 14, found);
-    const TextView body[] = {
-        "          Zweiwelt darf nicht mit Dblspace gestartet werden."_t,
-        "       Deaktivieren Sie Dblspace und überprüfen Sie danach Ihre "_t,
-        "  Konfigurationsdatei Config.sys, denn dieser Eintrag hält Zweiwelt an."_t,
-        "     Aus Sicherheitsgründen wird auch ein vorgesetztes REM ignoriert!"_t,
-    };
-    WriteBody(con, body, 4);
-    con.SetBackground(1);
-    con.SetTextColor(14);
-    con.GotoXY(5, 15);
-    con.Write(" Sie müssen leider hier abbrechen und den erkannten Fehler beseitigen.!"_t);
+    DrawDblspaceWarning(s.con, line,
+                        {"          Zweiwelt darf nicht mit Dblspace gestartet werden."_t,
+                         kDblspaceHoldsZweiwelt, kDblspaceMustStop});
     WaitForEscAndEnd(s);
 }
 

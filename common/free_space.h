@@ -1,6 +1,6 @@
-// Free space on the hard disks in decimal megabytes (millions of bytes), the way the system
-// test counts it: CD-ROM drives and drives of two sectors per cluster or fewer (RAM drives)
-// do not count. Changes nothing.
+// Free space on the hard disks in decimal megabytes (millions of bytes), the way the
+// pre-installer and the main installer count it: CD-ROM drives and drives of two sectors per
+// cluster or fewer (RAM drives) do not count. Changes nothing.
 #pragma once
 
 #include <stdint.h>

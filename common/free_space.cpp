@@ -1,6 +1,8 @@
 // The drives are asked one after another with int 21h/36h; the CD-ROM extension names the
 // letters to leave out.
-#include "installer/free_space.h"
+#include "common/free_space.h"
+
+#include "common/cdrom_drives.h"
 
 namespace zw {
 
@@ -8,34 +10,18 @@ namespace {
 
 constexpr uint16_t kInvalidDrive = 0xFFFF;
 
-// With two or more CD-ROM drives only the first and the last letter are left out.
-struct CdRomLetters {
-    char first = 0, last = 0;
-    bool Excludes(char letter) const { return letter != 0 && (letter == first || letter == last); }
-};
-
-CdRomLetters AskCdRomExtension(Machine& pc) {
-    const Regs out = pc.Multiplex({0x1500, 0, 0, 0});
-    CdRomLetters cd;
-    if (out.bx != 0) {
-        cd.first = static_cast<char>('A' + out.cx);
-        cd.last = static_cast<char>('A' + out.cx + out.bx - 1);
-    }
-    return cd;
-}
-
 uint16_t Megabytes(uint32_t bytes) { return static_cast<uint16_t>(bytes / 1000 / 1000); }
 
 }  // namespace
 
 FreeSpace MeasureFreeSpace(Machine& pc) {
-    const CdRomLetters cd = AskCdRomExtension(pc);
+    const CdRomDrives cd = FindCdRomDrives(pc);
     FreeSpace space;
     for (uint8_t drive = 3; drive <= 26; ++drive) {
         const Regs data = pc.GetDiskFreeData(drive);
         if (data.ax == kInvalidDrive) break;
         const char letter = static_cast<char>('A' + drive - 1);
-        if (data.ax <= 2 || cd.Excludes(letter)) continue;
+        if (data.ax <= 2 || cd.Names(letter)) continue;
         const uint32_t cluster = uint32_t{data.ax} * data.cx;
         const uint16_t total = Megabytes(cluster * data.dx), free = Megabytes(cluster * data.bx);
         if (letter == 'C') space.mbFreeC = static_cast<int16_t>(free);

@@ -1,0 +1,27 @@
+// C:\CONFIG.SYS line by line; a failing close changes nothing of the finding.
+#include "common/config_sys_line.h"
+
+#include "common/disk/catalogue.h"
+#include "common/disk/dos_path.h"
+#include "common/disk/file_ops.h"
+#include "common/disk/text_lines.h"
+
+namespace zw {
+
+bool FindConfigSysLine(Machine& pc, bool (*matches)(TextView line), uint16_t& line) {
+    line = 0;
+    SetAttributesQuietly(pc, kConfigSys, kAttrArchive);
+    const DosResult opened = pc.OpenFile(Asciiz(kConfigSys), kOpenRead);
+    if (!opened.ok()) return false;
+    TextLineReader reader(pc, opened.ax);
+    Text text;
+    bool found = false;
+    while (!found && reader.ReadLine(text)) {
+        ++line;
+        found = matches(text);
+    }
+    (void)pc.CloseFile(opened.ax);
+    return found;
+}
+
+}  // namespace zw

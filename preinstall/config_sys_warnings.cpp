@@ -1,0 +1,88 @@
+// F1 on either warning opens the help where it speaks of the installation's conditions, and
+// shows the warning again afterwards.
+#include "preinstall/config_sys_warnings.h"
+
+#include "common/dblspace_line.h"
+#include "common/screen/dblspace_warning.h"
+#include "common/screen/help_viewer.h"
+#include "common/screen/key_labels.h"
+#include "common/screen/key_wait.h"
+#include "common/screen/rule_line.h"
+#include "common/screen/title_and_message_window.h"
+#include "common/screen/write_at.h"
+#include "preinstall/label_box.h"
+#include "preinstall/new_start_files.h"
+#include "preinstall/pre_installer_titles.h"
+#include "preinstall/smartdrv_line.h"
+
+namespace zw {
+
+namespace {
+
+constexpr uint8_t kWarningHelpLine = 24;
+
+constexpr DblspaceWarningTexts kPreInstallerDblspace = {
+    kDblspaceNotInstalled,
+    kDblspaceHoldsZweiwelt,
+    " Notieren Sie sich diese Meldung und drücken Sie danach die Esc-Taste. "_t,
+};
+
+void DrawSmartdrvWarning(Console& con, uint16_t line) {
+    ShowTitleBar(con, kPreInstallerTitle);
+    OpenMessageWindow(con, 17);
+    WriteMessageLine(con, 9, 11, kDoubleRule);
+    WriteMessageLine(con, 8, 14, "         >> WARNUNG VOR DEM SMARTDRV-AUFRUF IN DER CONFIG.SYS <<         "_t);
+    Text found;
+    found.Assign("   Der Eintrag SMARTDRV wurde in der CONFIG.SYS in Zeile "_t);
+    found.AppendDecimal(line);
+    found.AppendTruncating(" gefunden."_t);
+    WriteMessageLine(con, 10, 14, found);
+    WriteMessageLine(con, 11, 15, " Der ZWEIWELT-Aufruf wird vom Installationsprogramm in der AUTOEXEC.BAT,"_t);
+    WriteMessageLine(con, 12, 15, "        in der 1. Zeile eingetragen und muss vor SMARTDRV stehen."_t);
+    WriteMessageLine(con, 13, 11, "   Öffnen Sie mit den MS-DOS-Editor EDIT erst die Datei CONFIG.SYS und "_t);
+    WriteMessageLine(con, 14, 11, "   deaktivieren Sie diese Zeilen mit einem REM und in der AUTOEXEC.BAT "_t);
+    WriteMessageLine(con, 15, 11, "      fügen Sie den Befehl SMARTDRV direkt vor der Zeile WIN ein."_t);
+    con.SetBackground(1);
+    WriteAt(con, 5, 16, 14, " Notieren Sie sich diese Meldung und drücken Sie danach die Esc-Taste. "_t);
+    DrawLabelBox(con, {" ESC = WEITER "_t, 3, 20, 18, kLabelRedYellow, true, 4});
+    DrawLabelBox(con, {" F1 = HILFE "_t, 25, 20, 38, kLabelGrey, true, 26});
+    DrawLabelBox(con, {" ENTER = DIESES PROBLEM LÖSEN. "_t, 45, 20, 77, {4, 15, 15}, true, 46});
+}
+
+}  // namespace
+
+void WarnOfDblspace(PreInstaller& p) {
+    uint8_t line = 0;
+    if (!FindDblspaceLine(p.pc, line)) return;
+    for (;;) {
+        ++p.warningCount;  // once more after each F1, which changes nothing: it is above 0
+        ShowTitleBar(p.con, kPreInstallerTitle);
+        DrawDblspaceWarning(p.con, line, kPreInstallerDblspace);
+        DrawKeyLabel(p.con, 3, 18, kLabelRedYellow, " ESC = WEITER "_t);
+        DrawKeyLabel(p.con, 50, 77, kLabelGrey, " F1 = Installationshilfen "_t);
+        if (WaitForKey(p.con, kKeyEsc, kKeyF1) == kKeyEsc) return;
+        ShowHelpText(p.pc, p.con, kWarningHelpLine);
+    }
+}
+
+void WarnOfSmartdrvInConfigSys(PreInstaller& p) {
+    uint16_t line = 0;
+    if (!FindSmartdrvLine(p.pc, line)) return;
+    ++p.warningCount;
+    DrawSmartdrvWarning(p.con, line);
+    for (;;) {
+        switch (WaitForKey(p.con, kKeyEsc, kKeyF1, kKeyEnter)) {
+        case kKeyEsc:
+            return;
+        case kKeyF1:
+            ShowHelpText(p.pc, p.con, kWarningHelpLine);
+            DrawSmartdrvWarning(p.con, line);
+            break;
+        default:  // the proposal files' own screen stays while the keys are awaited again
+            WriteNewStartFiles(p);
+            break;
+        }
+    }
+}
+
+}  // namespace zw

@@ -1,0 +1,20 @@
+// Whether C:\CONFIG.SYS loads the SMARTDRV disk cache, and on which line. The switcher must
+// run before the cache from AUTOEXEC.BAT, so a cache started from CONFIG.SYS is in its way.
+#pragma once
+
+#include <stdint.h>
+
+#include "common/text.h"
+#include "platform/machine.h"
+
+namespace zw {
+
+// A line naming "SMARTDRV" or "smartdrv" (exactly so) that is no remark, menu line or echo:
+// its first character is none of R r M m ; and it does not begin with ECH or ech.
+bool IsActiveSmartdrvCall(TextView line);
+
+// Reads C:\CONFIG.SYS (set to archive only first) up to its first active call; line counts
+// from 1. A file that cannot be opened holds none.
+bool FindSmartdrvLine(Machine& pc, uint16_t& line);
+
+}  // namespace zw
