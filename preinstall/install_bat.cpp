@@ -1,0 +1,24 @@
+// INSTALL.BAT through the staging's scratch file, so it is never left with only some lines.
+#include "preinstall/install_bat.h"
+
+#include "common/disk/dos_path.h"
+#include "common/disk/file_ops.h"
+#include "common/disk/replace_by_scratch.h"
+#include "preinstall/installation_files.h"
+
+namespace zw {
+
+void WriteInstallBat(Machine& pc) {
+    SetAttributesQuietly(pc, kStagingScratch, kAttrArchive);
+    const DosResult created = pc.CreateFile(Asciiz(kStagingScratch), 0);
+    if (!created.ok()) EndWithIoError(pc, created.error());
+    for (TextView line : kInstallBatLines) {
+        WriteExactlyOrEnd(pc, created.ax, line.data(), line.size());
+        WriteExactlyOrEnd(pc, created.ax, "\r\n", 2);
+    }
+    CloseOrEnd(pc, created.ax);
+    ReplaceByScratch(pc, kStagingScratch, kInstallBat);
+    SetAttributesQuietly(pc, kInstallBat, kAttrArchive);
+}
+
+}  // namespace zw
