@@ -12,9 +12,11 @@ void WriteInstallBat(Machine& pc) {
     SetAttributesQuietly(pc, kStagingScratch, kAttrArchive);
     const DosResult created = pc.CreateFile(Asciiz(kStagingScratch), 0);
     if (!created.ok()) EndWithIoError(pc, created.error());
-    for (TextView line : kInstallBatLines) {
+    Text line;
+    for (TextView text : kInstallBatLines) {
+        line.Assign(text);
+        line.AppendTruncating("\r\n"_t);
         WriteExactlyOrEnd(pc, created.ax, line.data(), line.size());
-        WriteExactlyOrEnd(pc, created.ax, "\r\n", 2);
     }
     CloseOrEnd(pc, created.ax);
     ReplaceByScratch(pc, kStagingScratch, kInstallBat);
