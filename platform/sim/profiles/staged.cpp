@@ -1,11 +1,13 @@
 // C:\SYSTEME as the staging leaves it: every installation file under the name the later
-// programs expect, and INSTALL.BAT's ten lines. The programs are small synthetic ones that
-// end with status 0; the simulated PC runs the system's own programs by name.
+// programs expect, and INSTALL.BAT's ten lines as the pre-installer writes them. The programs
+// are small synthetic ones that end with status 0; the simulated PC runs the system's own
+// programs by name.
 #include "platform/sim/profiles/staged.h"
 
 #include <string>
 
 #include "platform/sim/profiles/profile_files.h"
+#include "preinstall/install_bat.h"
 
 namespace sim {
 
@@ -16,17 +18,9 @@ void StageInstallation(Pc& pc) {
         pc.HostWriteFile(systeme + program, SyntheticProgram(program));
     for (const char* text : {"VORWORT.TXT", "RATGEBER.TXT"})
         pc.HostWriteFile(systeme + text, SyntheticBytes(text));
-    pc.HostWriteFile(systeme + "INSTALL.BAT",
-                     "@ECHO OFF\r\n"
-                     "IF NOT EXIST C:\\SYSTEME\\NOTKENN.DAT ERSTLAUF D D\r\n"
-                     "IF ERRORLEVEL 107 GOTO OK\r\n"
-                     "IF ERRORLEVEL 106 GOTO ENDE\r\n"
-                     "IF ERRORLEVEL 105 GOTO OK\r\n"
-                     "GOTO OK\r\n"
-                     ":OK\r\n"
-                     "EINBAUEN D D\r\n"
-                     ":ENDE\r\n"
-                     "CLS\r\n");
+    std::string installBat;
+    for (zw::TextView line : zw::kInstallBatLines) installBat += std::string(line.data(), line.size()) + "\r\n";
+    pc.HostWriteFile(systeme + "INSTALL.BAT", installBat);
 }
 
 }  // namespace sim
