@@ -1,11 +1,11 @@
 // Power cuts during ANLAUFEN's writes: the staging from the medium in A:, and the proposal
 // files. After every write-class call the PC is switched on again (the medium taken out, as
-// a diskette in A: would be booted). Nothing of the user's may change: ANLAUFEN writes only
-// C:\SYSTEME and C:\*.NEU, and sets C:\CONFIG.SYS and C:\AUTOEXEC.BAT to archive only.
+// a diskette in A: would be booted); after a cut in the staging, a new staging must finish.
+// Nothing of the user's may change: ANLAUFEN writes only C:\SYSTEME and C:\*.NEU, and sets
+// C:\CONFIG.SYS and C:\AUTOEXEC.BAT to archive only.
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <set>
 #include <string>
 
 #include "tests/kit/boot_at_once.h"
@@ -25,17 +25,32 @@ bool AnlaufensOwn(const DiskChange& change) {
     return startFile && change.kind == DiskChange::Kind::Attributes && change.attributes == zw::kAttrArchive;
 }
 
+// The medium, if in A:, is out for the boot and in again afterwards.
 kit::CheckFinding UsersDiskKeptAndStarts(sim::Pc& pc, const kit::DiskSnapshot& before) {
     kit::CheckFinding finding;
     std::string foreign;
     for (const DiskChange& change : kit::ChangesBetween(before, kit::TakeSnapshot(pc)))
         if (!AnlaufensOwn(change)) foreign += (foreign.empty() ? "" : "; ") + kit::Describe(change);
-    if (pc.settings().diskette != sim::Diskette::None) pc.TakeDisketteOut();
+    const bool medium = pc.settings().diskette != sim::Diskette::None;
+    const std::string name = medium ? pc.TakeDisketteOut() : "";
     const pcsim::BootReport boot = kit::BootWithProgramsEndingAtOnce(pc);
     const bool starts = boot.kind == pcsim::BootReport::Kind::Up;
     finding.ok = foreign.empty() && starts;
     finding.found = (foreign.empty() ? std::string("user's files unchanged") : "changed: " + foreign) +
                     (starts ? "; starts" : "; does not start");
+    if (medium) pc.PutDisketteIn(name);
+    return finding;
+}
+
+// After the boot, a new staging from the medium finishes with all eight files.
+kit::CheckFinding KeptAndStagedAgain(sim::Pc& pc, const kit::DiskSnapshot& before) {
+    kit::CheckFinding finding = UsersDiskKeptAndStarts(pc, before);
+    bool staged = stagingkit::RunStaging(pc, "A:\\", "ESC").status == 101 &&
+                  pc.HostAttributes("C:\\SYSTEME\\INSTALL.BAT").has_value();
+    for (const auto& file : stagingkit::kMedium)
+        staged = staged && pc.HostReadFile(std::string("C:\\SYSTEME\\") + file.staged) == stagingkit::StagedBytes(file);
+    finding.ok = finding.ok && staged;
+    finding.found += staged ? "; staged again: 8 files" : "; staged again: NOT all files";
     return finding;
 }
 
@@ -49,7 +64,7 @@ TEST(StagingPowerCut, NothingOfTheUsersChangesAndThePcStarts) {
     sim::RunOptions options;
     options.cwd = "A:\\";
     options.keys = {27};
-    const kit::SweepResult sweep = kit::SweepPowerCuts(makePc, run.Staging(), options, UsersDiskKeptAndStarts);
+    const kit::SweepResult sweep = kit::SweepPowerCuts(makePc, run.Staging(), options, KeptAndStagedAgain);
     Report("staging from A:\\", sweep);
     EXPECT_TRUE(sweep.ok()) << sweep.Table();
     EXPECT_GT(sweep.writeCalls, 30u);
