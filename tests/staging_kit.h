@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/sim/pc.h"
+#include "platform/sim/profiles/help_text.h"
 #include "platform/sim/profiles/profile_files.h"
 #include "platform/sim/profiles/profiles.h"
 #include "platform/sim/run.h"
@@ -17,21 +18,28 @@
 
 namespace stagingkit {
 
+enum class Bytes { kProgram, kText, kHelpText };
+
 struct MediumFile {
     const char* name;    // on the medium
     const char* staged;  // in C:\SYSTEME
-    bool program;        // its bytes are a synthetic program
+    Bytes bytes;
 };
 inline constexpr MediumFile kMedium[] = {
-    {"ERSTLAUF.DAT", "ERSTLAUF.EXE", true}, {"VORWORT.TXT", "VORWORT.TXT", false},
-    {"RATGEBER.TXT", "RATGEBER.TXT", false}, {"REPARIER.DAT", "REPARIER.DAT", true},
-    {"EINBAUEN.DAT", "EINBAUEN.EXE", true},  {"ZWEIWELT.DAT", "ZWEIWELT.DAT", true},
-    {"LESEN.EXE", "LESEN.EXE", true},
+    {"ERSTLAUF.DAT", "ERSTLAUF.EXE", Bytes::kProgram}, {"VORWORT.TXT", "VORWORT.TXT", Bytes::kText},
+    {"RATGEBER.TXT", "RATGEBER.TXT", Bytes::kHelpText}, {"REPARIER.DAT", "REPARIER.DAT", Bytes::kProgram},
+    {"EINBAUEN.DAT", "EINBAUEN.EXE", Bytes::kProgram},  {"ZWEIWELT.DAT", "ZWEIWELT.DAT", Bytes::kProgram},
+    {"LESEN.EXE", "LESEN.EXE", Bytes::kProgram},
 };
 
 // The bytes the staged profile holds under the file's staged name.
 inline std::string StagedBytes(const MediumFile& file) {
-    return file.program ? sim::SyntheticProgram(file.staged) : sim::SyntheticBytes(file.staged);
+    switch (file.bytes) {
+        case Bytes::kProgram: return sim::SyntheticProgram(file.staged);
+        case Bytes::kText: return sim::SyntheticBytes(file.staged);
+        case Bytes::kHelpText: break;
+    }
+    return sim::HelpText();
 }
 
 // The medium's files in directory ("A:\\", "A:\\SETUP", "C:\\SYSTEME"), leaving out the
