@@ -10,8 +10,10 @@ namespace zw {
 
 void WriteInstallBat(Machine& pc) {
     SetAttributesQuietly(pc, kStagingScratch, kAttrArchive);
+    // Without C:\SYSTEME (C:\ could not be made current) there is nothing to write into:
+    // the missing INSTALL.BAT shows in the final count.
     const DosResult created = pc.CreateFile(Asciiz(kStagingScratch), 0);
-    if (!created.ok()) EndWithIoError(pc, created.error());
+    if (!created.ok()) return;
     Text line;
     for (TextView text : kInstallBatLines) {
         line.Assign(text);

@@ -26,7 +26,8 @@ inline constexpr TextView kInstallBatLines[kInstallBatLineCount] = {
 };
 
 // Written whole beside it and renamed into place, an earlier one of any attributes replaced;
-// archive only afterwards. A write that fails ends the program with the MS-DOS error number.
+// archive only afterwards. When it cannot be created nothing is written; a write that fails
+// ends the program with the MS-DOS error number.
 void WriteInstallBat(Machine& pc);
 
 }  // namespace zw

@@ -166,6 +166,22 @@ TEST(Staging, ThreeFailedCopiesShowTheFailureAndEnterRepeats) {
     EXPECT_TRUE(probe::StartsWith(gaveUp, 6, 3, kEndTitle));
 }
 
+// The counts the Part names: without both optional files 6, still a success; when C:\ cannot
+// be made current no copy is made and, without C:\SYSTEME, no INSTALL.BAT either: 0.
+TEST(Staging, OptionalFilesMissingOrNoCopyAtAll) {
+    sim::Pc pc = stagingkit::PlainWithMedium("A:\\", {"VORWORT.TXT", "LESEN.EXE"});
+    EXPECT_EQ(stagingkit::RunStaging(pc, "A:\\", "").kind, Kind::KeysRanOut);
+    EXPECT_TRUE(probe::StartsWith(pc, 4, 13, "   >> BEIM ERZEUGEN DER 6 INSTALLATIONSDATEIEN KEIN FEHLER GEFUNDEN <<  "));
+
+    sim::Pc noC = stagingkit::PlainWithMedium("A:\\");
+    noC.FailCall(sim::Service::ChangeDirectory, 1, zw::kErrPathNotFound);
+    const kit::DiskSnapshot before = kit::TakeSnapshot(noC);
+    stagingkit::SeamRun run;
+    EXPECT_EQ(stagingkit::RunStaging(noC, "A:\\", "ENTER", &run).status, zw::kLoopAgain);
+    EXPECT_TRUE(probe::StartsWith(noC, 4, 13, "      >> ES WURDEN LEIDER NUR 0 INSTALLATIONSDATEIEN ERZEUGT.?  <<"));
+    EXPECT_TRUE(kit::ChangedExactly(before, kit::TakeSnapshot(noC)));
+}
+
 // A C: that takes no more (full) or no write at all (write-protected): the run ends with the
 // MS-DOS error, no success screen, and every target name holds its whole file or nothing.
 TEST(Staging, AFullOrWriteProtectedCEndsWithTheErrorAndLeavesNoPartTarget) {
