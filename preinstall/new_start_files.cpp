@@ -16,8 +16,9 @@ namespace {
 
 constexpr TextView kConfigNeu = "C:\\CONFIG.NEU"_t, kAutoexecNeu = "C:\\AUTOEXEC.NEU"_t;
 
+// No call for nothing: a write of 0 bytes would set the file's length at the position.
 void WriteOrEnd(Machine& pc, uint16_t handle, TextView text) {
-    WriteExactlyOrEnd(pc, handle, text.data(), text.size());
+    if (!text.empty()) WriteExactlyOrEnd(pc, handle, text.data(), text.size());
 }
 
 void CopyLines(PreInstaller& p, uint16_t ahead, uint16_t behind, uint16_t out, StartFile file,
