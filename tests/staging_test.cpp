@@ -166,7 +166,7 @@ TEST(Staging, ThreeFailedCopiesShowTheFailureAndEnterRepeats) {
     EXPECT_TRUE(probe::StartsWith(gaveUp, 6, 3, kEndTitle));
 }
 
-// The counts the Part names: without both optional files 6, still a success; when C:\ cannot
+// The low counts: without both optional files 6, still a success; when C:\ cannot
 // be made current no copy is made and, without C:\SYSTEME, no INSTALL.BAT either: 0.
 TEST(Staging, OptionalFilesMissingOrNoCopyAtAll) {
     sim::Pc pc = stagingkit::PlainWithMedium("A:\\", {"VORWORT.TXT", "LESEN.EXE"});
