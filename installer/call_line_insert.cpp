@@ -5,7 +5,7 @@
 #include "common/disk/dos_path.h"
 #include "common/disk/file_ops.h"
 #include "common/disk/text_lines.h"
-#include "installer/first_occurrence.h"
+#include "common/first_occurrence.h"
 
 namespace zw {
 

@@ -8,7 +8,7 @@
 #include <stdint.h>
 
 #include "common/text.h"
-#include "installer/first_occurrence.h"
+#include "common/first_occurrence.h"
 
 namespace zw {
 

@@ -16,12 +16,17 @@ bool BeginsWith(TextView line, TextView start) {
 
 }  // namespace
 
+bool BeginsAsActiveLine(TextView start) {
+    if (!start.empty()) {
+        const char first = start[0];
+        if (first == 'R' || first == 'r' || first == 'M' || first == 'm' || first == ';') return false;
+    }
+    return !BeginsWith(start, "ECH"_t) && !BeginsWith(start, "ech"_t);
+}
+
 bool IsActiveSmartdrvCall(TextView line) {
     if (Find(line, "SMARTDRV"_t) < 0 && Find(line, "smartdrv"_t) < 0) return false;
-    // A line that names the cache is never empty.
-    const char first = line[0];
-    if (first == 'R' || first == 'r' || first == 'M' || first == 'm' || first == ';') return false;
-    return !BeginsWith(line, "ECH"_t) && !BeginsWith(line, "ech"_t);
+    return BeginsAsActiveLine(line);
 }
 
 bool FindSmartdrvLine(Machine& pc, uint16_t& line) {

@@ -9,6 +9,11 @@
 
 namespace zw {
 
+// Whether a line that begins so is one that loads something: its first character is none of
+// R r M m ; and it does not begin with ECH or ech. Needs no more than the first three
+// characters.
+bool BeginsAsActiveLine(TextView start);
+
 // A line naming "SMARTDRV" or "smartdrv" (exactly so) that is no remark, menu line or echo:
 // its first character is none of R r M m ; and it does not begin with ECH or ech.
 bool IsActiveSmartdrvCall(TextView line);

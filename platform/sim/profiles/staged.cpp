@@ -1,11 +1,14 @@
 // C:\SYSTEME as the staging leaves it: every installation file under the name the later
-// programs expect, and INSTALL.BAT's ten lines. The programs are small synthetic ones that
-// end with status 0; the simulated PC runs the system's own programs by name.
+// programs expect, and INSTALL.BAT's ten lines as the pre-installer writes them. The programs
+// are small synthetic ones that end with status 0 (the simulated PC runs the system's own
+// programs by name); the help text is the one the medium delivers.
 #include "platform/sim/profiles/staged.h"
 
 #include <string>
 
+#include "platform/sim/profiles/help_text.h"
 #include "platform/sim/profiles/profile_files.h"
+#include "preinstall/install_bat.h"
 
 namespace sim {
 
@@ -14,19 +17,11 @@ void StageInstallation(Pc& pc) {
     for (const char* program : {"ERSTLAUF.EXE", "REPARIER.DAT", "EINBAUEN.EXE", "ZWEIWELT.DAT",
                                 "LESEN.EXE"})
         pc.HostWriteFile(systeme + program, SyntheticProgram(program));
-    for (const char* text : {"VORWORT.TXT", "RATGEBER.TXT"})
-        pc.HostWriteFile(systeme + text, SyntheticBytes(text));
-    pc.HostWriteFile(systeme + "INSTALL.BAT",
-                     "@ECHO OFF\r\n"
-                     "IF NOT EXIST C:\\SYSTEME\\NOTKENN.DAT ERSTLAUF D D\r\n"
-                     "IF ERRORLEVEL 107 GOTO OK\r\n"
-                     "IF ERRORLEVEL 106 GOTO ENDE\r\n"
-                     "IF ERRORLEVEL 105 GOTO OK\r\n"
-                     "GOTO OK\r\n"
-                     ":OK\r\n"
-                     "EINBAUEN D D\r\n"
-                     ":ENDE\r\n"
-                     "CLS\r\n");
+    pc.HostWriteFile(systeme + "VORWORT.TXT", SyntheticBytes("VORWORT.TXT"));
+    pc.HostWriteFile(systeme + "RATGEBER.TXT", HelpText());
+    std::string installBat;
+    for (zw::TextView line : zw::kInstallBatLines) installBat += std::string(line.data(), line.size()) + "\r\n";
+    pc.HostWriteFile(systeme + "INSTALL.BAT", installBat);
 }
 
 }  // namespace sim

@@ -1,6 +1,6 @@
 // The search keeps the last characters fed; an occurrence waits for the next character (or
 // the line's end) to tell whether the name ends with it.
-#include "installer/first_occurrence.h"
+#include "common/first_occurrence.h"
 
 namespace zw {
 

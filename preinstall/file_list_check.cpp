@@ -1,0 +1,39 @@
+// The file list check: an attribute change that fails is what marks a file missing, so a
+// write-protected medium reports every file (the quick test warns of that before).
+#include "preinstall/file_list_check.h"
+
+#include "common/disk/catalogue.h"
+#include "common/disk/dos_path.h"
+#include "preinstall/installation_files.h"
+#include "preinstall/same_file.h"
+#include "preinstall/staging_screens.h"
+
+namespace zw {
+
+void SourceDirectory(Machine& pc, Text& out) {
+    CurrentDirectory(pc, out);
+    if (out.size() == 3) out.length = 2;  // "A:\" -> "A:"
+}
+
+void SourcePath(TextView directory, TextView name, Text& out) {
+    out.Assign(directory);
+    out.AppendTruncating('\\');
+    out.AppendTruncating(name);
+}
+
+void CheckFileList(PreInstaller& p, TextView sourceDirectory) {
+    Text missing, path;
+    for (TextView name : kRequiredFiles) {
+        SourcePath(sourceDirectory, name, path);
+        if (p.pc.SetAttributes(Asciiz(path), kAttrArchive).ok()) continue;
+        missing.AppendTruncating(' ');
+        missing.AppendTruncating(name);
+        missing.AppendTruncating(' ');
+    }
+    SourcePath(sourceDirectory, "LESEN.EXE"_t, path);
+    (void)p.pc.SetAttributes(Asciiz(path), kAttrArchive);
+    if (missing.empty() || SameFile(sourceDirectory, kDirSystemeC)) return;
+    ShowMissingFiles(p, sourceDirectory, missing);
+}
+
+}  // namespace zw

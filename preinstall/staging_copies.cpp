@@ -1,0 +1,53 @@
+// Each copy goes through the staging's scratch file: the target is deleted first, the source
+// copied to the scratch file, and the whole copy renamed into the target's place.
+#include "preinstall/staging_copies.h"
+
+#include "common/disk/block_copy.h"
+#include "common/disk/catalogue.h"
+#include "common/disk/dos_path.h"
+#include "common/disk/file_ops.h"
+#include "common/disk/replace_by_scratch.h"
+#include "common/disk/rescue_floppy_check.h"
+#include "preinstall/file_list_check.h"
+#include "preinstall/installation_files.h"
+#include "preinstall/same_file.h"
+#include "preinstall/staging_screens.h"
+
+namespace zw {
+
+namespace {
+
+// True when the target exists afterwards.
+bool CopyStep(Machine& pc, TextView source, TextView target) {
+    // Deleting the target would delete the source: the file stays as it is.
+    if (SameFile(source, target)) return Exists(pc, target);
+    if (Exists(pc, source)) {
+        (void)Delete(pc, target);
+        (void)BlockCopy(pc, source, kStagingScratch);
+        ReplaceByScratch(pc, kStagingScratch, target);
+        SetAttributesQuietly(pc, source, kAttrArchive);
+        SetAttributesQuietly(pc, target, kAttrArchive);
+    }
+    return Exists(pc, target);
+}
+
+}  // namespace
+
+uint8_t CopyInstallationFiles(PreInstaller& p, TextView sourceDirectory) {
+    Text remembered;
+    CurrentDirectory(p.pc, remembered);
+    uint8_t counter = 0;
+    if (EnterDirectory(p.pc, kRootC).ok()) {
+        (void)p.pc.MakeDirectory(Asciiz(kDirSystemeC));
+        Text source;
+        for (const InstallationFile& file : kInstallationFiles) {
+            SourcePath(sourceDirectory, file.name, source);
+            ShowCopyStep(p.con, counter, source, file.target);
+            if (CopyStep(p.pc, source, file.target)) ++counter;
+        }
+    }
+    (void)EnterDirectory(p.pc, remembered);
+    return counter;
+}
+
+}  // namespace zw
