@@ -128,19 +128,8 @@ std::string Shown(const kit::DiskSnapshot& snapshot, const std::string& path) {
     return out.str();
 }
 
-// The differences against the hand-built profiles, and which side is wrong.
-const std::map<std::string, std::string> kProfileDifferences = {
-    {"C:\\DOS\\DBLSPACE.BAT", "profile: a two-line stand-in for the guard's fifteen lines"},
-    {"C:\\DOS\\SCANDISK.BAT", "profile: a two-line stand-in for the guard's twelve lines"},
-    {"C:\\DOS\\DEFRAG.BAT", "profile: a two-line stand-in for the guard's twelve lines"},
-    {"#:\\DOS-7\\DOSSHELL.BAT", "profile: one line calling DOSSHELL.EXE instead of the ten lines of SHELLB/SHELLC"},
-    {"A:\\SYSTEME\\DOS-01-A", "profile: its floppy lacks the user's original start files"},
-    {"A:\\SYSTEME\\DOS-02-A", "profile: its floppy lacks the user's original start files"},
-    {"A:\\SYSTEME\\DOS-01-W", "profile: its floppy lacks the prepared start files"},
-    {"A:\\SYSTEME\\DOS-02-W", "profile: its floppy lacks the prepared start files"},
-    {"A:\\SYSTEME\\NOTKENN.002", "either: the marker's text, which nobody reads; the profile writes its own line"},
-};
-
+// Every file the three stages write as the hand-built profiles hold it, and a few of the
+// stages' rules besides.
 TEST(BackupStages, WriteWhatThePreparedProfilesHold) {
     for (const char drive : {'C', 'D'}) {
         SCOPED_TRACE(std::string(1, drive));
@@ -152,21 +141,15 @@ TEST(BackupStages, WriteWhatThePreparedProfilesHold) {
             for (const auto& [path, entry] : snapshot->entries)
                 if (backup_paths::WrittenByTheBackups(path) || path == std::string(1, drive) + ":\\DOS-7\\DOSSHELL.BAT") paths.emplace(path, entry);
         EXPECT_GT(paths.size(), 30u);
-        std::string report;
+        std::string differences;
         for (const auto& [path, unused] : paths) {
             const auto a = ours.entries.find(path), b = theirs.entries.find(path);
-            const bool same = a != ours.entries.end() && b != theirs.entries.end() &&
-                              a->second.bytes == b->second.bytes && a->second.attributes == b->second.attributes;
-            if (same) continue;
-            std::string key = path;
-            if (key[0] == drive && key.find("DOS-7") != std::string::npos) key[0] = '#';
-            const auto known = kProfileDifferences.find(key);
-            report += sim::Cp437ToUtf8(path) + ": ours " + Shown(ours, path) + ", profile " + Shown(theirs, path) +
-                      " (" + (known == kProfileDifferences.end() ? "UNEXPLAINED" : known->second) + ")\n";
-            EXPECT_NE(known, kProfileDifferences.end()) << sim::Cp437ToUtf8(path);
+            if (a == ours.entries.end() || b == theirs.entries.end() || a->second.bytes != b->second.bytes ||
+                a->second.attributes != b->second.attributes)
+                differences += sim::Cp437ToUtf8(path) + ": ours " + Shown(ours, path) + ", profile " +
+                               Shown(theirs, path) + "\n";
         }
-        std::cout << "differences against prepared-" << char(drive - 'A' + 'a') << ":\n" << report;
-        // What the profiles leave out or give other bytes still holds for the program's side.
+        EXPECT_EQ(differences, "");
         EXPECT_EQ(pc.HostReadFile("A:\\SYSTEME\\DOS-01-A"), pc.HostReadFile("C:\\SYSTEME\\DOS-01-A"));
         EXPECT_EQ(pc.HostReadFile("A:\\SYSTEME\\DOS-02-W"), pc.HostReadFile("C:\\AUTOEXEC.BAT"));
         EXPECT_FALSE(pc.HostAttributes("A:\\SYSTEME\\NOTKENN.001"));

@@ -1,10 +1,12 @@
 // C:\SYSTEME as the staging leaves it: every installation file under the name the later
 // programs expect, and INSTALL.BAT's ten lines. The programs are small synthetic ones that
-// end with status 0; the simulated PC runs the system's own programs by name.
+// end with status 0 (the simulated PC runs the system's own programs by name); the help text
+// is the delivered one, which the installers' help screens open.
 #include "platform/sim/profiles/staged.h"
 
 #include <string>
 
+#include "platform/sim/profiles/help_text.h"
 #include "platform/sim/profiles/profile_files.h"
 
 namespace sim {
@@ -14,8 +16,8 @@ void StageInstallation(Pc& pc) {
     for (const char* program : {"ERSTLAUF.EXE", "REPARIER.DAT", "EINBAUEN.EXE", "ZWEIWELT.DAT",
                                 "LESEN.EXE"})
         pc.HostWriteFile(systeme + program, SyntheticProgram(program));
-    for (const char* text : {"VORWORT.TXT", "RATGEBER.TXT"})
-        pc.HostWriteFile(systeme + text, SyntheticBytes(text));
+    pc.HostWriteFile(systeme + "VORWORT.TXT", SyntheticBytes("VORWORT.TXT"));
+    pc.HostWriteFile(systeme + "RATGEBER.TXT", HelpText());
     pc.HostWriteFile(systeme + "INSTALL.BAT",
                      "@ECHO OFF\r\n"
                      "IF NOT EXIST C:\\SYSTEME\\NOTKENN.DAT ERSTLAUF D D\r\n"
