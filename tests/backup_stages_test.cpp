@@ -6,8 +6,6 @@
 
 #include <functional>
 #include <iostream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -119,15 +117,6 @@ sim::Pc AfterAllStages(char drive, bool optionalFiles = true) {
     return pc;
 }
 
-// "missing" or the attributes and size, for a difference's line.
-std::string Shown(const kit::DiskSnapshot& snapshot, const std::string& path) {
-    const auto it = snapshot.entries.find(path);
-    if (it == snapshot.entries.end()) return "missing";
-    std::ostringstream out;
-    out << "attributes " << int(it->second.attributes) << ", " << it->second.bytes.size() << " bytes";
-    return out.str();
-}
-
 // Every file the three stages write as the hand-built profiles hold it, and a few of the
 // stages' rules besides.
 TEST(BackupStages, WriteWhatThePreparedProfilesHold) {
@@ -135,21 +124,18 @@ TEST(BackupStages, WriteWhatThePreparedProfilesHold) {
         SCOPED_TRACE(std::string(1, drive));
         sim::Pc pc = AfterAllStages(drive);
         const kit::DiskSnapshot ours = kit::TakeSnapshot(pc);
-        const kit::DiskSnapshot theirs = kit::TakeSnapshot(Prepared(drive));
-        std::map<std::string, kit::DiskSnapshot::Entry> paths;
-        for (const auto* snapshot : {&ours, &theirs})
-            for (const auto& [path, entry] : snapshot->entries)
-                if (backup_paths::WrittenByTheBackups(path) || path == std::string(1, drive) + ":\\DOS-7\\DOSSHELL.BAT") paths.emplace(path, entry);
-        EXPECT_GT(paths.size(), 30u);
-        std::string differences;
-        for (const auto& [path, unused] : paths) {
-            const auto a = ours.entries.find(path), b = theirs.entries.find(path);
-            if (a == ours.entries.end() || b == theirs.entries.end() || a->second.bytes != b->second.bytes ||
-                a->second.attributes != b->second.attributes)
-                differences += sim::Cp437ToUtf8(path) + ": ours " + Shown(ours, path) + ", profile " +
-                               Shown(theirs, path) + "\n";
-        }
-        EXPECT_EQ(differences, "");
+        const std::string dosshell = std::string(1, drive) + ":\\DOS-7\\DOSSHELL.BAT";
+        const auto ofTheStages = [&](const std::string& path) {
+            return backup_paths::WrittenByTheBackups(path) || path == dosshell;
+        };
+        size_t written = 0;
+        for (const auto& [path, entry] : ours.entries) written += ofTheStages(path);
+        EXPECT_GT(written, 30u);
+        // From the profile's disk to the stages' one.
+        std::vector<kit::DiskChange> differences;
+        for (const kit::DiskChange& change : kit::ChangesBetween(kit::TakeSnapshot(Prepared(drive)), ours))
+            if (ofTheStages(change.path)) differences.push_back(change);
+        EXPECT_EQ(kit::Describe(differences), "none");
         EXPECT_EQ(pc.HostReadFile("A:\\SYSTEME\\DOS-01-A"), pc.HostReadFile("C:\\SYSTEME\\DOS-01-A"));
         EXPECT_EQ(pc.HostReadFile("A:\\SYSTEME\\DOS-02-W"), pc.HostReadFile("C:\\AUTOEXEC.BAT"));
         EXPECT_FALSE(pc.HostAttributes("A:\\SYSTEME\\NOTKENN.001"));

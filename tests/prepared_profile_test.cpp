@@ -4,7 +4,6 @@
 // floppy, with its attributes, and the partition boot sector are compared.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "installer/einbauen.h"
@@ -75,13 +74,6 @@ sim::Pc Profile(char drive) {
     return pc;
 }
 
-std::string Shown(const kit::DiskSnapshot& snapshot, const std::string& path) {
-    const auto it = snapshot.entries.find(path);
-    if (it == snapshot.entries.end()) return "missing";
-    return "attributes " + std::to_string(it->second.attributes) + ", " + std::to_string(it->second.bytes.size()) +
-           " bytes";
-}
-
 // No difference remains: the boot after the installer (the switcher's prepared screen, then
 // MS-DOS from the patched start files) writes nothing, and whatever the profiles had on their
 // own (the guard and DOSSHELL.BAT texts, the markers' text, the SHELL and KEYB lines patched
@@ -92,21 +84,9 @@ TEST(PreparedProfile, InstallerAndOneBootGiveTheProfile) {
         SCOPED_TRACE(std::string(1, drive));
         std::string events;
         const kit::DiskSnapshot ours = kit::TakeSnapshot(Installed(drive, events));
-        const kit::DiskSnapshot theirs = kit::TakeSnapshot(Profile(drive));
-        std::map<std::string, bool> paths;
-        for (const auto* snapshot : {&ours, &theirs})
-            for (const auto& [path, entry] : snapshot->entries) paths[path] = true;
-        EXPECT_GT(paths.size(), 1000u);
-        std::string differences;
-        for (const auto& [path, unused] : paths) {
-            const auto a = ours.entries.find(path), b = theirs.entries.find(path);
-            if (a == ours.entries.end() || b == theirs.entries.end() || a->second.bytes != b->second.bytes ||
-                a->second.attributes != b->second.attributes)
-                differences += sim::Cp437ToUtf8(path) + ": ours " + Shown(ours, path) + ", profile " +
-                               Shown(theirs, path) + "\n";
-        }
-        EXPECT_EQ(differences, "") << events;
-        EXPECT_TRUE(ours.bootSector == theirs.bootSector);
+        EXPECT_GT(ours.entries.size(), 1000u);
+        // From the profile's disk to the installer's one.
+        EXPECT_TRUE(kit::ChangedExactly(kit::TakeSnapshot(Profile(drive)), ours)) << events;
     }
 }
 
