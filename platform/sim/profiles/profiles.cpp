@@ -111,8 +111,8 @@ void Prepare(Pc& pc, char drive) {
     // The drive marker; the user's start files back in place of the substitutes.
     const char* driveMarker = onD ? "DDD" : "CCC";
     pc.HostWriteFile(systeme + "\\NOTKENN." + driveMarker, InstallerMarker(driveMarker), kMarker);
-    Move(pc, "C:\\CONFIG.ZWO", Str(kDosSet[0].live));
-    Move(pc, "C:\\AUTOEXEC.ZWO", Str(kDosSet[1].live));
+    Move(pc, Str(kConfigZwo), Str(kDosSet[0].live));
+    Move(pc, Str(kAutoexecZwo), Str(kDosSet[1].live));
 
     // Tree copy; the path patcher turns the INI files of the new Windows to it, every one
     // left archive only.
