@@ -1,11 +1,13 @@
-// The hand-built prepared-c and prepared-d against what the installer really leaves: floppy-made,
-// EINBAUEN run to its restart for C: or D: with the rescue floppy in A:, then one boot (the
-// switcher's prepared screen, the space bar). Every file of every drive and of the rescue
-// floppy, with its attributes, and the partition boot sector are compared.
+// The hand-built profiles against what the programs really leave. floppy-made: staged, ERSTLAUF
+// run to its restart with a new diskette. prepared-c and prepared-d: floppy-made, EINBAUEN run
+// to its restart for C: or D: with the rescue floppy in A:, then one boot (the switcher's
+// prepared screen, the space bar). Every file of every drive and of the floppy, with its
+// attributes, and the partition boot sector are compared.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "floppy/erstlauf.h"
 #include "installer/einbauen.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/profiles/profiles.h"
@@ -67,26 +69,39 @@ sim::Pc Installed(char drive, std::string& events) {
     return pc;
 }
 
-sim::Pc Profile(char drive) {
+sim::Pc Profile(const char* name, const char* diskette) {
     sim::Pc pc;
-    sim::MakeProfile(drive == 'D' ? "prepared-d" : "prepared-c", pc);
-    pc.PutDisketteIn("RESCUE");
+    sim::MakeProfile(name, pc);
+    pc.PutDisketteIn(diskette);
     return pc;
+}
+
+// The staging's help text and the floppy's DBLSPACE.BIN, which SYS takes along, were the
+// profiles' faults; none remains.
+TEST(HandBuiltProfiles, FloppyMadeIsStagedAfterTheFloppyBuilder) {
+    sim::Pc pc;
+    sim::MakeProfile("staged", pc);
+    const sim::RunOptions options = Options("DISK-IN:EMPTY ENTER DISK-OUT ENTER", " D D", "C:\\SYSTEME");
+    ASSERT_EQ(sim::RunProgram(pc, zw::RunErstlauf, options).kind, Kind::Restarted);
+    pc.PutDisketteIn("DISK1");  // the new diskette's shelf name
+    EXPECT_TRUE(kit::ChangedExactly(kit::TakeSnapshot(Profile("floppy-made", "RESCUE")), kit::TakeSnapshot(pc)));
 }
 
 // No difference remains: the boot after the installer (the switcher's prepared screen, then
 // MS-DOS from the patched start files) writes nothing, and whatever the profiles had on their
 // own (the guard and DOSSHELL.BAT texts, the markers' text, the SHELL and KEYB lines patched
 // past their first path, PROTOCOL.INI left read-only, C:\SYSTEME staged apart from floppy-made,
-// the floppy without DBLSPACE.BIN) was the profiles' fault and is mended there.
-TEST(PreparedProfile, InstallerAndOneBootGiveTheProfile) {
+// the floppy without DBLSPACE.BIN) was the profiles' fault and is mended there. The backup
+// and start-file tests look at the same files stage by stage.
+TEST(HandBuiltProfiles, PreparedIsFloppyMadeAfterTheInstallerAndOneBoot) {
     for (const char drive : {'C', 'D'}) {
         SCOPED_TRACE(std::string(1, drive));
         std::string events;
         const kit::DiskSnapshot ours = kit::TakeSnapshot(Installed(drive, events));
         EXPECT_GT(ours.entries.size(), 1000u);
         // From the profile's disk to the installer's one.
-        EXPECT_TRUE(kit::ChangedExactly(kit::TakeSnapshot(Profile(drive)), ours)) << events;
+        const sim::Pc profile = Profile(drive == 'D' ? "prepared-d" : "prepared-c", "RESCUE");
+        EXPECT_TRUE(kit::ChangedExactly(kit::TakeSnapshot(profile), ours)) << events;
     }
 }
 
