@@ -6,8 +6,6 @@
 
 #include <functional>
 #include <iostream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -119,54 +117,25 @@ sim::Pc AfterAllStages(char drive, bool optionalFiles = true) {
     return pc;
 }
 
-// "missing" or the attributes and size, for a difference's line.
-std::string Shown(const kit::DiskSnapshot& snapshot, const std::string& path) {
-    const auto it = snapshot.entries.find(path);
-    if (it == snapshot.entries.end()) return "missing";
-    std::ostringstream out;
-    out << "attributes " << int(it->second.attributes) << ", " << it->second.bytes.size() << " bytes";
-    return out.str();
-}
-
-// The differences against the hand-built profiles, and which side is wrong.
-const std::map<std::string, std::string> kProfileDifferences = {
-    {"C:\\DOS\\DBLSPACE.BAT", "profile: a two-line stand-in for the guard's fifteen lines"},
-    {"C:\\DOS\\SCANDISK.BAT", "profile: a two-line stand-in for the guard's twelve lines"},
-    {"C:\\DOS\\DEFRAG.BAT", "profile: a two-line stand-in for the guard's twelve lines"},
-    {"#:\\DOS-7\\DOSSHELL.BAT", "profile: one line calling DOSSHELL.EXE instead of the ten lines of SHELLB/SHELLC"},
-    {"A:\\SYSTEME\\DOS-01-A", "profile: its floppy lacks the user's original start files"},
-    {"A:\\SYSTEME\\DOS-02-A", "profile: its floppy lacks the user's original start files"},
-    {"A:\\SYSTEME\\DOS-01-W", "profile: its floppy lacks the prepared start files"},
-    {"A:\\SYSTEME\\DOS-02-W", "profile: its floppy lacks the prepared start files"},
-    {"A:\\SYSTEME\\NOTKENN.002", "either: the marker's text, which nobody reads; the profile writes its own line"},
-};
-
+// Every file the three stages write as the hand-built profiles hold it, and a few of the
+// stages' rules besides.
 TEST(BackupStages, WriteWhatThePreparedProfilesHold) {
     for (const char drive : {'C', 'D'}) {
         SCOPED_TRACE(std::string(1, drive));
         sim::Pc pc = AfterAllStages(drive);
         const kit::DiskSnapshot ours = kit::TakeSnapshot(pc);
-        const kit::DiskSnapshot theirs = kit::TakeSnapshot(Prepared(drive));
-        std::map<std::string, kit::DiskSnapshot::Entry> paths;
-        for (const auto* snapshot : {&ours, &theirs})
-            for (const auto& [path, entry] : snapshot->entries)
-                if (backup_paths::WrittenByTheBackups(path) || path == std::string(1, drive) + ":\\DOS-7\\DOSSHELL.BAT") paths.emplace(path, entry);
-        EXPECT_GT(paths.size(), 30u);
-        std::string report;
-        for (const auto& [path, unused] : paths) {
-            const auto a = ours.entries.find(path), b = theirs.entries.find(path);
-            const bool same = a != ours.entries.end() && b != theirs.entries.end() &&
-                              a->second.bytes == b->second.bytes && a->second.attributes == b->second.attributes;
-            if (same) continue;
-            std::string key = path;
-            if (key[0] == drive && key.find("DOS-7") != std::string::npos) key[0] = '#';
-            const auto known = kProfileDifferences.find(key);
-            report += sim::Cp437ToUtf8(path) + ": ours " + Shown(ours, path) + ", profile " + Shown(theirs, path) +
-                      " (" + (known == kProfileDifferences.end() ? "UNEXPLAINED" : known->second) + ")\n";
-            EXPECT_NE(known, kProfileDifferences.end()) << sim::Cp437ToUtf8(path);
-        }
-        std::cout << "differences against prepared-" << char(drive - 'A' + 'a') << ":\n" << report;
-        // What the profiles leave out or give other bytes still holds for the program's side.
+        const std::string dosshell = std::string(1, drive) + ":\\DOS-7\\DOSSHELL.BAT";
+        const auto ofTheStages = [&](const std::string& path) {
+            return backup_paths::WrittenByTheBackups(path) || path == dosshell;
+        };
+        size_t written = 0;
+        for (const auto& [path, entry] : ours.entries) written += ofTheStages(path);
+        EXPECT_GT(written, 30u);
+        // From the profile's disk to the stages' one.
+        std::vector<kit::DiskChange> differences;
+        for (const kit::DiskChange& change : kit::ChangesBetween(kit::TakeSnapshot(Prepared(drive)), ours))
+            if (ofTheStages(change.path)) differences.push_back(change);
+        EXPECT_EQ(kit::Describe(differences), "none");
         EXPECT_EQ(pc.HostReadFile("A:\\SYSTEME\\DOS-01-A"), pc.HostReadFile("C:\\SYSTEME\\DOS-01-A"));
         EXPECT_EQ(pc.HostReadFile("A:\\SYSTEME\\DOS-02-W"), pc.HostReadFile("C:\\AUTOEXEC.BAT"));
         EXPECT_FALSE(pc.HostAttributes("A:\\SYSTEME\\NOTKENN.001"));

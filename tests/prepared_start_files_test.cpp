@@ -3,7 +3,6 @@
 // INI files of the WIN-95 tree, and the call line where each file should carry it.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,25 +47,6 @@ sim::Pc Profile(const char* name) {
     return pc;
 }
 
-// The profiles replace every C:\DOS of a line; the patcher only the first that ends a name,
-// as it does for every path (the SHELL line's second C:\DOS\ and KEYB's KEYBOARD.SYS stay).
-// The profiles keep PROTOCOL.INI read-only, while every INI file read is made archive first,
-// whether a line changes or not. The copies of the backup stages are compared where that
-// stage has made them.
-std::string ProfileFaults(const sim::Pc& ours, char drive) {
-    const std::string d(1, drive);
-    std::string expected;
-    for (const char* file : {"C:\\CONFIG.SYS", "C:\\SYSTEME\\DOS-01-W"})
-        if (ours.HostAttributes(file))
-            expected += std::string(file) + ": SHELL=" + d + ":\\DOS-7\\COMMAND.COM C:\\DOS\\ /P\r | SHELL=" + d +
-                        ":\\DOS-7\\COMMAND.COM " + d + ":\\DOS-7\\ /P\r\n";
-    for (const char* file : {"C:\\AUTOEXEC.BAT", "C:\\SYSTEME\\DOS-02-W"})
-        if (ours.HostAttributes(file))
-            expected += std::string(file) + ": LH " + d + ":\\DOS-7\\KEYB GR,,C:\\DOS\\KEYBOARD.SYS\r | LH " + d +
-                        ":\\DOS-7\\KEYB GR,," + d + ":\\DOS-7\\KEYBOARD.SYS\r\n";
-    return expected + d + ":\\WIN-95\\PROTOCOL.INI: attributes 32 | 33\n";
-}
-
 TEST(PreparedStartFiles, AgainstTheHandBuiltProfiles) {
     for (const char drive : {'C', 'D'}) {
         SCOPED_TRACE(std::string(1, drive));
@@ -88,14 +68,7 @@ TEST(PreparedStartFiles, AgainstTheHandBuiltProfiles) {
             if (e.name.ends_with(".INI")) files.push_back(win95 + "\\" + e.name);
         std::string found;
         for (const std::string& file : files) found += Differences(pc, profile, file);
-        // One line per difference; the order of the files does not matter.
-        const auto sorted = [](const std::string& lines) {
-            std::multiset<std::string> each;
-            std::istringstream in(lines);
-            for (std::string line; std::getline(in, line);) each.insert(line);
-            return each;
-        };
-        EXPECT_EQ(sorted(found), sorted(ProfileFaults(pc, drive)));
+        EXPECT_EQ(found, "");
 
         const std::string call = "ZWEIWELT ZWEIWELT\r\n";
         EXPECT_TRUE(pc.HostReadFile("C:\\AUTOEXEC.BAT")->starts_with(call));

@@ -143,7 +143,7 @@ std::string DosConfigSys(std::string_view dosDir) {
            "FILES=40\r\n"
            "BUFFERS=20\r\n"
            "COUNTRY=049,437," + d + "\\COUNTRY.SYS\r\n"
-           "SHELL=" + d + "\\COMMAND.COM " + d + "\\ /P\r\n";
+           "SHELL=" + d + "\\COMMAND.COM C:\\DOS\\ /P\r\n";
 }
 
 std::string DosAutoexecBat(std::string_view dosDir, std::string_view winDir, bool callLine) {
@@ -153,7 +153,7 @@ std::string DosAutoexecBat(std::string_view dosDir, std::string_view winDir, boo
            "PROMPT $P$G\r\n"
            "PATH " + w + ";" + d + "\r\n"
            "SET TEMP=" + d + "\r\n"
-           "LH " + d + "\\KEYB GR,," + d + "\\KEYBOARD.SYS\r\n"
+           "LH " + d + "\\KEYB GR,,C:\\DOS\\KEYBOARD.SYS\r\n"
            "LH " + d + "\\SMARTDRV.EXE /X\r\n";
 }
 

@@ -29,7 +29,8 @@ std::vector<ProfileFile> WindowsSystemFiles();      // C:\WINDOWS\SYSTEM, 300
 std::vector<ProfileFile> Windows95CommandFiles();   // WIN-95\COMMAND after Windows 95's set-up
 
 // Start files. dosDir and winDir are the directories the lines name ("C:\\DOS" or, after
-// the path patcher, "C:\\DOS-7").
+// the path patcher, "C:\\DOS-7"). The patcher turns only the first C:\DOS of a line, so the
+// SHELL line's second path and KEYB's KEYBOARD.SYS name C:\DOS in either.
 std::string DosConfigSys(std::string_view dosDir);
 std::string DosAutoexecBat(std::string_view dosDir, std::string_view winDir, bool callLine);
 // Windows 95's own start files for the tree winDir ("C:\\WIN-95"). Its set-up keeps the

@@ -7,6 +7,8 @@
 #include "common/disk/catalogue.h"
 #include "platform/sim/profiles/large_windows.h"
 #include "platform/sim/profiles/floppy_made.h"
+#include "platform/sim/profiles/installer_files.h"
+#include "platform/sim/profiles/marker_texts.h"
 #include "platform/sim/profiles/profile_files.h"
 #include "platform/sim/profiles/profiles.h"
 #include "platform/sim/profiles/rescue_floppy.h"
@@ -50,16 +52,16 @@ void Move(Pc& pc, std::string_view from, std::string_view to) {
     pc.HostRemove(from);
 }
 
-// The files of one directory into another (no subdirectories), as the tree copy does; INI
-// files that name the old Windows directory are made to name the new one.
-void CopyFiles(Pc& pc, const std::string& from, const std::string& to,
-               std::string_view winFrom = {}, std::string_view winTo = {}) {
+// The files of one directory into another (no subdirectories), as the tree copy does. With
+// iniWindows, the INI files come out as the path patcher leaves them: naming that Windows
+// directory, archive only (it reads every one as archive, read-only ones too).
+void CopyFiles(Pc& pc, const std::string& from, const std::string& to, std::string_view iniWindows = {}) {
     pc.HostMkdir(to);
     for (const Entry& entry : pc.HostList(from)) {
         if (entry.attributes & kAttrDirectory) continue;
         const std::string target = to + "\\" + entry.name;
-        if (!winFrom.empty() && entry.name.ends_with(".INI"))
-            pc.HostWriteFile(target, WindowsIni(entry.name, winTo), entry.attributes);
+        if (!iniWindows.empty() && entry.name.ends_with(".INI"))
+            pc.HostWriteFile(target, WindowsIni(entry.name, iniWindows), kAttrArchive);
         else
             Copy(pc, from + "\\" + entry.name, target);
     }
@@ -98,32 +100,24 @@ void MakePlain(Pc& pc) {
     pc.WriteBootSector(MsDosBootSector());
 }
 
-// What a finished EINBAUEN run leaves, with the Windows 95 trees on drive.
+// What a finished EINBAUEN run leaves on floppy-made, with the Windows 95 trees on drive, in
+// the order of its steps; the rescue floppy gets its part at the end.
 void Prepare(Pc& pc, char drive) {
     const bool onD = drive == 'D';
     const std::string dos7 = Str(onD ? kDirDos7D : kDirDos7C);
     const std::string win95 = Str(onD ? kDirWin95D : kDirWin95C);
     const std::string systeme = Str(kDirSystemeC);
 
-    // Staged by the pre-installer.
-    // The switcher and the repair program are staged under .DAT names.
-    for (const char* name : {"ZWEIWELT.DAT", "REPARIER.DAT"})
-        pc.HostWriteFile(systeme + "\\" + name, SyntheticProgram(name));
-    for (const char* name : {"ERSTLAUF.EXE", "EINBAUEN.EXE", "LESEN.EXE", "RATGEBER.TXT",
-                             "VORWORT.TXT"})
-        pc.HostWriteFile(systeme + "\\" + name, SyntheticBytes(name));
-    pc.HostWriteFile(systeme + "\\INSTALL.BAT",
-                     Lines({"@ECHO OFF", "C:", "CD \\SYSTEME",
-                            "IF NOT EXIST C:\\SYSTEME\\NOTKENN.DAT ERSTLAUF D D",
-                            "IF ERRORLEVEL 106 GOTO ENDE", "EINBAUEN D D", ":ENDE"}));
-    pc.HostWriteFile(systeme + "\\NOTKENN.DAT", MarkerText("INSTALLATION BEGONNEN"), kMarker);
-    pc.HostWriteFile(systeme + (onD ? "\\NOTKENN.DDD" : "\\NOTKENN.CCC"),
-                     MarkerText(onD ? "WINDOWS 95 AUF LAUFWERK D:" : "WINDOWS 95 AUF LAUFWERK C:"),
-                     kMarker);
+    // The drive marker; the user's start files back in place of the substitutes.
+    const char* driveMarker = onD ? "DDD" : "CCC";
+    pc.HostWriteFile(systeme + "\\NOTKENN." + driveMarker, InstallerMarker(driveMarker), kMarker);
+    Move(pc, Str(kConfigZwo), Str(kDosSet[0].live));
+    Move(pc, Str(kAutoexecZwo), Str(kDosSet[1].live));
 
-    // Tree copy, before the guard renames.
+    // Tree copy; the path patcher turns the INI files of the new Windows to it, every one
+    // left archive only.
     CopyFiles(pc, Str(kDirDos), dos7);
-    CopyFiles(pc, Str(kDirWindows), win95, "C:\\WINDOWS", win95);
+    CopyFiles(pc, Str(kDirWindows), win95, win95);
     CopyFiles(pc, Str(kDirWindows) + "\\SYSTEM", win95 + "\\SYSTEM");
 
     // Backup on C:, the guard batch files, the switcher and the repair program.
@@ -131,42 +125,29 @@ void Prepare(Pc& pc, char drive) {
     for (const char* tool : {"DBLSPACE", "SCANDISK", "DEFRAG"}) {
         const std::string base = Str(kDirDos) + "\\" + tool;
         Move(pc, base + ".EXE", base + ".EX-");
-        pc.HostWriteFile(base + ".BAT",
-                         Lines({"@ECHO OFF", std::string("ECHO ") + tool +
-                                                 " IST BEI ZWEIWELT GESPERRT, DIE DATEN SIND GEFAEHRDET."}));
+        pc.HostWriteFile(base + ".BAT", GuardBatchFile(tool));
     }
-    for (const Slot& slot : kDosSet) {
-        const std::string live = Str(slot.live);
-        if (pc.HostAttributes(live)) {
-            Copy(pc, live, Str(slot.backup));
-        } else {
-            pc.HostWriteFile(Str(slot.backup) + "R", ReserveMarker(), kMarker);
-        }
-    }
+    for (const Slot& slot : kDosSet) Copy(pc, Str(slot.live), Str(slot.backup));
     Copy(pc, Str(kDosSet[0].live), Str(kDosConfigOriginal));
     Copy(pc, Str(kDosSet[1].live), Str(kDosAutoexecOriginal));
-    for (int i : {0, 1, 5, 6}) {
-        const Slot& slot = kDosSet[i];
-        if (pc.HostAttributes(Str(slot.live)))
-            Copy(pc, Str(slot.live), Str(slot.parked));
-        else
-            pc.HostWriteFile(Str(slot.parked) + "R", ReserveMarker(), kMarker);
-    }
+    for (int i : {0, 1, 5, 6}) Copy(pc, Str(kDosSet[i].live), Str(kDosSet[i].parked));
     Copy(pc, systeme + "\\ZWEIWELT.DAT", Str(kSwitcherExe));
     Copy(pc, systeme + "\\REPARIER.DAT", Str(kRepairInstalled));
 
-    // Path patcher and call line.
-    pc.HostWriteFile(dos7 + "\\DOSSHELL.BAT", "@" + dos7 + "\\DOSSHELL.EXE %1 %2 %3\r\n");
+    // Path patcher and call line; level 002.
+    pc.HostWriteFile(dos7 + "\\DOSSHELL.BAT", DosshellBat(drive));
     pc.HostWriteFile(Str(kDosSet[1].parked), DosAutoexecBat("C:\\DOS", "C:\\WINDOWS", true));
     pc.HostWriteFile(Str(kDosSet[0].live), DosConfigSys(dos7));
     pc.HostWriteFile(Str(kDosSet[1].live), DosAutoexecBat(dos7, win95, true));
-    pc.HostWriteFile(systeme + "\\NOTKENN.002", MarkerText("STUFE 002"), kMarker);
+    pc.HostRemove(systeme + "\\NOTKENN.001");
+    pc.HostWriteFile(systeme + "\\NOTKENN.002", InstallerMarker("002"), kMarker);
 
     // The prepared start files saved once more.
     Copy(pc, Str(kDosSet[0].parked), Str(kDosSet[0].backup));
     Copy(pc, Str(kDosSet[1].parked), Str(kDosSet[1].backup));
     Copy(pc, Str(kDosSet[0].live), Str(kDosConfigPatched));
     Copy(pc, Str(kDosSet[1].live), Str(kDosAutoexecPatched));
+    PrepareRescueFloppy(pc);
 }
 
 // Renames the leaving set to its parking names and brings the other one in; reserve
@@ -264,12 +245,12 @@ bool MakeProfile(std::string_view name, Pc& pc) {
         StageInstallation(pc);
     } else if (name == "prepared-c" || name == "prepared-d") {
         MakePlain(pc);
+        MakeFloppyMade(pc);
         Prepare(pc, name == "prepared-d" ? 'D' : 'C');
-        ShelveRescueFloppy(pc);
     } else if (name == "complete-dos" || name == "complete-w95") {
         MakePlain(pc);
+        MakeFloppyMade(pc);
         Prepare(pc, 'C');
-        ShelveRescueFloppy(pc);
         Complete(pc);
         CompleteRescueFloppy(pc);
         if (name == "complete-w95") ActivateWindows95(pc);

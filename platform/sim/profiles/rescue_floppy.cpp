@@ -35,8 +35,8 @@ void CopySet(Pc& pc, const Slot* slots, uint8_t count) {
 
 void WriteFirstRunFloppy(Pc& pc) {
     const std::string systeme = Str(kDirSystemeC);
-    // Made bootable with the MS-DOS of C:.
-    for (uint8_t slot : {4, 3, 2})  // IO.SYS, MSDOS.SYS, COMMAND.COM
+    // Made bootable with the MS-DOS of C:, DBLSPACE.BIN along as SYS takes it where C: has one.
+    for (uint8_t slot : {4, 3, 5, 2})  // IO.SYS, MSDOS.SYS, DBLSPACE.BIN, COMMAND.COM
         CopyIfThere(pc, Str(kDosSet[slot].live), "A:" + Str(kDosSet[slot].live).substr(2));
     pc.HostWriteFile("A:\\CONFIG.SYS", "BREAK=ON\r\nBUFFERS=30\r\nFILES=30\r\nLASTDRIVE=K\r\n"
                                        "COUNTRY=49,,COUNTRY.SYS\r\n"
@@ -56,14 +56,13 @@ void WriteFirstRunFloppy(Pc& pc) {
     pc.HostWriteFile("A:\\ORIGINAL\\AUTOEXEC.BAT", DosAutoexecBat("C:\\DOS", "C:\\WINDOWS", false));
 }
 
-void ShelveRescueFloppy(Pc& pc) {
-    pc.PutDisketteIn(kNewDisketteName);
+void PrepareRescueFloppy(Pc& pc) {
+    pc.PutDisketteIn(kRescueName);
     const std::string systeme = Str(kDirSystemeC);
-    WriteFirstRunFloppy(pc);
-
-    // The installer's markers and the MS-DOS side.
-    for (const char* marker : {"NOTKENN.DAT", "NOTKENN.CCC", "NOTKENN.DDD", "NOTKENN.002"})
+    // The installer's markers, level 002 in place of 001, and the MS-DOS side.
+    for (const char* marker : {"NOTKENN.CCC", "NOTKENN.DDD", "NOTKENN.002"})
         CopyIfThere(pc, systeme + "\\" + marker, Str(kDirSystemeA) + "\\" + marker);
+    pc.HostRemove(Str(kDirSystemeA) + "\\NOTKENN.001");
     CopySet(pc, kDosSet, kDosSlotCount);
     for (const char* start : {"DOS-01-A", "DOS-02-A", "DOS-01-W", "DOS-02-W"})
         CopyIfThere(pc, systeme + "\\" + start, Str(kDirSystemeA) + "\\" + start);

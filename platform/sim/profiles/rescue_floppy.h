@@ -9,10 +9,9 @@ namespace sim {
 // its start files, tools, the repair program, the help text, the switcher's data file and the
 // user's own start files.
 void WriteFirstRunFloppy(Pc& pc);
-// The floppy as the main installer leaves it, made from what the PC holds: bootable, with its
-// start files, tools, the repair program and the user's own start files, the MS-DOS side
-// saved. It goes on the shelf as RESCUE; drive A: is empty afterwards.
-void ShelveRescueFloppy(Pc& pc);
+// The shelf's RESCUE once the main installer has saved the MS-DOS side to it, from what the
+// PC holds: its drive marker, level 002 in place of 001, the backups and the boot sector.
+void PrepareRescueFloppy(Pc& pc);
 // The shelf's RESCUE once the switcher has saved the Windows 95 side to it as well.
 void CompleteRescueFloppy(Pc& pc);
 

@@ -1,14 +1,14 @@
 // C:\SYSTEME as the staging leaves it: every installation file under the name the later
-// programs expect, and INSTALL.BAT's ten lines as the pre-installer writes them. The programs
-// are small synthetic ones that end with status 0 (the simulated PC runs the system's own
-// programs by name); the help text is the one the medium delivers.
+// programs expect, and INSTALL.BAT's ten lines, written out here by hand so that the
+// pre-installer's own are checked against them. The programs are small synthetic ones that
+// end with status 0 (the simulated PC runs the system's own programs by name); the help text
+// is the delivered one, which the installers' help screens open.
 #include "platform/sim/profiles/staged.h"
 
 #include <string>
 
 #include "platform/sim/profiles/help_text.h"
 #include "platform/sim/profiles/profile_files.h"
-#include "preinstall/install_bat.h"
 
 namespace sim {
 
@@ -19,9 +19,17 @@ void StageInstallation(Pc& pc) {
         pc.HostWriteFile(systeme + program, SyntheticProgram(program));
     pc.HostWriteFile(systeme + "VORWORT.TXT", SyntheticBytes("VORWORT.TXT"));
     pc.HostWriteFile(systeme + "RATGEBER.TXT", HelpText());
-    std::string installBat;
-    for (zw::TextView line : zw::kInstallBatLines) installBat += std::string(line.data(), line.size()) + "\r\n";
-    pc.HostWriteFile(systeme + "INSTALL.BAT", installBat);
+    pc.HostWriteFile(systeme + "INSTALL.BAT",
+                     "@ECHO OFF\r\n"
+                     "IF NOT EXIST C:\\SYSTEME\\NOTKENN.DAT ERSTLAUF D D\r\n"
+                     "IF ERRORLEVEL 107 GOTO OK\r\n"
+                     "IF ERRORLEVEL 106 GOTO ENDE\r\n"
+                     "IF ERRORLEVEL 105 GOTO OK\r\n"
+                     "GOTO OK\r\n"
+                     ":OK\r\n"
+                     "EINBAUEN D D\r\n"
+                     ":ENDE\r\n"
+                     "CLS\r\n");
 }
 
 }  // namespace sim
