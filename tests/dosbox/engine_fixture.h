@@ -73,11 +73,12 @@ inline std::string Quote(const std::string& s) {
     return q + "'";
 }
 
-// pcsim run FOLDER --engine ENGINE --dump … [--cwd CWD] [--keys KEYS] -- PROGRAM ARGS; the
-// tag names the output files in work.
+// pcsim run FOLDER --engine ENGINE --dump … [--cwd CWD] [--keys KEYS] [--limit SECONDS] --
+// PROGRAM ARGS; the tag names the output files in work.
 inline PcsimRun RunPcsim(const fs::path& work, const std::string& tag, const fs::path& folder,
                          const std::string& engine, const std::string& cwd,
-                         const std::string& keys, const std::string& programAndArgs) {
+                         const std::string& keys, const std::string& programAndArgs,
+                         unsigned limitSeconds = 0) {
     const fs::path out = work / (tag + ".out"), err = work / (tag + ".err"),
                    dump = work / (tag + ".dump");
     std::string command = std::string(ZW_PCSIM) + " run " + Quote(folder.string());
@@ -85,6 +86,7 @@ inline PcsimRun RunPcsim(const fs::path& work, const std::string& tag, const fs:
     command += " --dump " + Quote(dump.string());
     if (!cwd.empty()) command += " --cwd " + Quote(cwd);
     if (!keys.empty()) command += " --keys " + Quote(keys);
+    if (limitSeconds) command += " --limit " + std::to_string(limitSeconds);
     command += " -- " + programAndArgs + " > " + Quote(out.string()) + " 2> " +
                Quote(err.string());
     const int raw = std::system(command.c_str());
