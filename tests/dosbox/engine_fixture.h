@@ -57,8 +57,10 @@ inline pcsim::EngineJob DosJob(const char* program, const char* tail, const char
     return job;
 }
 
+// Kept, as the engines' own run folders are, when PCSIM_KEEP_STAGING is set: both PCs' disks
+// can then be compared by hand.
 struct WorkFolder : pcsim::TempFolder {
-    WorkFolder() : TempFolder("zwdosboxtest") {}
+    WorkFolder() : TempFolder("zwdosboxtest", std::getenv("PCSIM_KEEP_STAGING") != nullptr) {}
 };
 
 struct PcsimRun {
