@@ -53,9 +53,10 @@ inline void DamageBootFilesRescueIn(sim::Pc& pc) {
 // C:\SYSTEME and from the rescue floppy (which also renews C:\SYSTEME); F6 gives a prepared PC
 // back as plain MS-DOS, from either place. Each run ends at the action's closing lines.
 inline const Scenario kRepairActionScenarios[] = {
-    {"RepairRenewFromC", "complete-dos", DamageBootFiles, "C:\\SYSTEME", "SPACE F5 J", {}, {}, "REPARIER"},
-    {"RepairRenewFromA", "complete-dos", DamageBootFilesRescueIn, "A:\\SYSTEME", "SPACE F5 J", {}, {},
+    {"RepairRenewFromC", "complete-dos", DamageBootFiles, "C:\\SYSTEME", "SPACE F5 J", kDosboxWrittenFiles, {},
      "REPARIER"},
+    {"RepairRenewFromA", "complete-dos", DamageBootFilesRescueIn, "A:\\SYSTEME", "SPACE F5 J",
+     kDosboxWrittenFiles, {}, "REPARIER"},
     {"RepairUninstallFromC", "prepared-c", {}, "C:\\SYSTEME", "F6 J", {}, {}, "REPARIER"},
     {"RepairUninstallFromA", "prepared-c", PutRescueIn, "A:\\SYSTEME", "F6 J", {}, {}, "REPARIER"},
 };
