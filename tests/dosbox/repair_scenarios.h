@@ -26,10 +26,8 @@ inline const Scenario kRepairScenarios[] = {
      "REPARIER"},
     // The pre-test with Windows 95's sector under MS-DOS's live files.
     {"RepairWrongSector", "complete-dos", Win95SectorOnDos, "C:\\SYSTEME", "", {}, {}, "REPARIER"},
-    // From the rescue floppy: its saves are reported, ESC shows the command-level page. The
-    // status row starts at the floppy's root: QEMU changes the directory before it puts the
-    // diskette in, so a start in A:\SYSTEME is one in A:\ there, and the header names it.
-    {"RepairFromFloppy", "complete-dos", PutRescueIn, "A:\\", "SPACE", {}, {}, "REPARIER"},
+    // From the rescue floppy: its saves are reported, ESC shows the command-level page.
+    {"RepairFromFloppy", "complete-dos", PutRescueIn, "A:\\SYSTEME", "SPACE", {}, {}, "REPARIER"},
     {"RepairCommandPage", "prepared-c", PutRescueIn, "A:\\SYSTEME", "ESC", {}, {}, "REPARIER"},
     // The start place refused, and the ends through the end screen.
     {"RepairWrongPlace", "prepared-c", {}, "C:\\DOS", "", {}, {}, "REPARIER"},
