@@ -95,7 +95,7 @@ inline const Scenario kInstallerScenarios[] = {
 // call line, the paths patched, level 002. One run per engine, each as far as it can go:
 // DOSBox cannot take the diskette out and ends at the removal box (everything is written by
 // the final screen), QEMU goes on to the restart. QEMU copies some 8 files a second (its code
-// translation is the cost, not the disk), so the 590 files take over a minute there.
+// translation is the cost, not the disk), so the trees' 550 files take over a minute there.
 inline const Scenario kInstallerFullRunDosbox[] = {
     {.name = "InstallerFullRunOnC", .profile = "floppy-made", .prepare = PutRescueIn, .cwd = "C:\\SYSTEME",
      .keys = "C J ENTER ENTER", .dosbox = kDosboxMarkers, .command = "EINBAUEN D D"},

@@ -60,7 +60,7 @@ inline const Scenario kRepairActionScenarios[] = {
 };
 
 // Enter writes BOOT-DOS and after its ten seconds the report shows no error. DOSBox only:
-// QEMU takes a screen that stays still for 3 s as the end of the keys, so there the run ends
+// QEMU takes a screen and disks that stay still for 6 s as the end of the keys, so there the run ends
 // inside the wait.
 inline const Scenario kRepairDosboxOnlyScenarios[] = {
     {"RepairWrongSectorRepaired", "complete-dos", Win95SectorOnDos, "C:\\SYSTEME", "ENTER", {}, {}, "REPARIER"},

@@ -1,7 +1,6 @@
 // The boot diskette and the tools diskette of a QEMU run.
 #include "tools/pcsim/qemu_boot.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -74,12 +73,10 @@ void MakeBootDiskette(DiskImage& image, const BootSetup& setup, const Mtools& mt
     // the PC's own in before the program starts (on the boot diskette's root alone, a start in
     // A:\SYSTEME was one in A:\).
     if (setup.cwd.starts_with("A:\\") && setup.cwd.size() > 3) {
-        const std::string path = sim::Cp437ToUtf8(setup.cwd.substr(3));
-        for (size_t end = path.find('\\'); ; end = path.find('\\', end + 1)) {
-            std::string level = path.substr(0, end);
-            std::replace(level.begin(), level.end(), '\\', '/');
-            mtools.Must({"mmd", target + level});
-            if (end == std::string::npos) break;
+        std::string level = target;  // each directory of the path, outermost first
+        for (const char c : sim::Cp437ToUtf8(setup.cwd.substr(3)) + '\\') {
+            if (c == '\\') mtools.Must({"mmd", level});
+            level += c == '\\' ? '/' : c;
         }
     }
 }

@@ -30,9 +30,8 @@ struct RunRequest {
 };
 
 // Parses "DIR [--cwd DOSPATH] [--keys "KEY …"] [--dump FILE] [--engine sim|dosbox|qemu]
-// [--limit SECONDS] --
-// PROGRAM [ARG …]" ("--" may be left out). Prints why (and the synopsis) and returns false on
-// a mistake.
+// [--limit SECONDS] -- PROGRAM [ARG …]" ("--" may be left out). Prints why (and the synopsis)
+// and returns false on a mistake.
 bool ParseRunRequest(const Args& args, std::string_view synopsis, RunRequest& request);
 
 }  // namespace pcsim
