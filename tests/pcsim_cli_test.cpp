@@ -100,6 +100,8 @@ TEST_F(PcsimCli, ArgumentErrorsExitWith2) {
         {"run", pc, "--", "NOSUCH"},
         {"run", pc, "--keys", "ENTER BOGUS", "--", "ZWEIWELT"},
         {"run", pc, "--engine", "bochs", "--", "ZWEIWELT"},
+        {"run", pc, "--limit", "0", "--engine", "qemu", "--", "ZWEIWELT"},
+        {"run", pc, "--limit", "90s", "--engine", "qemu", "--", "ZWEIWELT"},
         {"run", pc, "--cwd", "SYSTEME", "--", "ZWEIWELT"},
         {"run", pc, "--cwd", "C:SYSTEME", "--", "ZWEIWELT"},
         {"run", pc, "--cwd", "C:\\NO-SUCH", "--", "ZWEIWELT"},

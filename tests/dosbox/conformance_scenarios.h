@@ -58,6 +58,7 @@ struct Scenario {
     const char* keys = "";
     OnEngine dosbox{}, qemu{};
     const char* command = "ZWEIWELT ZWEIWELT";  // the program and its parameters
+    unsigned limit = 0;  // seconds the engine may run; 0: pcsim's 60
 };
 
 inline void WriteSector(sim::Pc& pc, const char* text) {
@@ -288,7 +289,7 @@ inline void CheckScenario(const Scenario& s, const std::string& engine, const On
 
     const PcsimRun onSim = RunPcsim(work.path(), "sim", simPc, "sim", s.cwd, s.keys, s.command);
     const PcsimRun onEngine =
-        RunPcsim(work.path(), engine, enginePc, engine, s.cwd, s.keys, s.command);
+        RunPcsim(work.path(), engine, enginePc, engine, s.cwd, s.keys, s.command, s.limit);
     SCOPED_TRACE("simulated PC printed:\n" + onSim.out + onSim.err);
     SCOPED_TRACE(engine + " printed:\n" + onEngine.out + onEngine.err);
     SCOPED_TRACE("the table says for " + engine + ": " + on.why);

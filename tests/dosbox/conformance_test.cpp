@@ -24,4 +24,6 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, Conformance, testing::ValuesIn(kScenarios), 
 INSTANTIATE_TEST_SUITE_P(Installer, Conformance, testing::ValuesIn(kInstallerScenarios),
                          ScenarioName);
 
+INSTANTIATE_TEST_SUITE_P(FullRun, Conformance, testing::ValuesIn(kInstallerFullRunDosbox), ScenarioName);
+
 }  // namespace

@@ -57,8 +57,10 @@ inline pcsim::EngineJob DosJob(const char* program, const char* tail, const char
     return job;
 }
 
+// Kept, as the engines' own run folders are, when PCSIM_KEEP_STAGING is set: both PCs' disks
+// can then be compared by hand.
 struct WorkFolder : pcsim::TempFolder {
-    WorkFolder() : TempFolder("zwdosboxtest") {}
+    WorkFolder() : TempFolder("zwdosboxtest", std::getenv("PCSIM_KEEP_STAGING") != nullptr) {}
 };
 
 struct PcsimRun {
@@ -73,11 +75,12 @@ inline std::string Quote(const std::string& s) {
     return q + "'";
 }
 
-// pcsim run FOLDER --engine ENGINE --dump … [--cwd CWD] [--keys KEYS] -- PROGRAM ARGS; the
-// tag names the output files in work.
+// pcsim run FOLDER --engine ENGINE --dump … [--cwd CWD] [--keys KEYS] [--limit SECONDS] --
+// PROGRAM ARGS; the tag names the output files in work.
 inline PcsimRun RunPcsim(const fs::path& work, const std::string& tag, const fs::path& folder,
                          const std::string& engine, const std::string& cwd,
-                         const std::string& keys, const std::string& programAndArgs) {
+                         const std::string& keys, const std::string& programAndArgs,
+                         unsigned limitSeconds = 0) {
     const fs::path out = work / (tag + ".out"), err = work / (tag + ".err"),
                    dump = work / (tag + ".dump");
     std::string command = std::string(ZW_PCSIM) + " run " + Quote(folder.string());
@@ -85,6 +88,7 @@ inline PcsimRun RunPcsim(const fs::path& work, const std::string& tag, const fs:
     command += " --dump " + Quote(dump.string());
     if (!cwd.empty()) command += " --cwd " + Quote(cwd);
     if (!keys.empty()) command += " --keys " + Quote(keys);
+    if (limitSeconds) command += " --limit " + std::to_string(limitSeconds);
     command += " -- " + programAndArgs + " > " + Quote(out.string()) + " 2> " +
                Quote(err.string());
     const int raw = std::system(command.c_str());

@@ -90,4 +90,19 @@ inline const Scenario kInstallerScenarios[] = {
      .command = "EINBAUEN D D"},
 };
 
+// The whole installation for C: on the full-size floppy-made with the rescue floppy in A:: every
+// tree copied, the backups on C: and on the floppy, the guards, the start files back with the
+// call line, the paths patched, level 002. One run per engine, each as far as it can go:
+// DOSBox cannot take the diskette out and ends at the removal box (everything is written by
+// the final screen), QEMU goes on to the restart. QEMU copies some 8 files a second (its code
+// translation is the cost, not the disk), so the trees' 550 files take over a minute there.
+inline const Scenario kInstallerFullRunDosbox[] = {
+    {.name = "InstallerFullRunOnC", .profile = "floppy-made", .prepare = PutRescueIn, .cwd = "C:\\SYSTEME",
+     .keys = "C J ENTER ENTER", .dosbox = kDosboxMarkers, .command = "EINBAUEN D D"},
+};
+inline const Scenario kInstallerFullRunQemu[] = {
+    {.name = "InstallerFullRunOnC", .profile = "floppy-made", .prepare = PutRescueIn, .cwd = "C:\\SYSTEME",
+     .keys = "C J ENTER ENTER DISK-OUT ENTER", .command = "EINBAUEN D D", .limit = 240},
+};
+
 }  // namespace dosbox_test

@@ -21,4 +21,6 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, RepairConformance, testing::ValuesIn(kRepair
 INSTANTIATE_TEST_SUITE_P(DosboxOnly, RepairConformance, testing::ValuesIn(kRepairDosboxOnlyScenarios),
                          ScenarioName);
 
+INSTANTIATE_TEST_SUITE_P(Actions, RepairConformance, testing::ValuesIn(kRepairActionScenarios), ScenarioName);
+
 }  // namespace

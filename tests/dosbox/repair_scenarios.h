@@ -26,10 +26,8 @@ inline const Scenario kRepairScenarios[] = {
      "REPARIER"},
     // The pre-test with Windows 95's sector under MS-DOS's live files.
     {"RepairWrongSector", "complete-dos", Win95SectorOnDos, "C:\\SYSTEME", "", {}, {}, "REPARIER"},
-    // From the rescue floppy: its saves are reported, ESC shows the command-level page. The
-    // status row starts at the floppy's root: QEMU changes the directory before it puts the
-    // diskette in, so a start in A:\SYSTEME is one in A:\ there, and the header names it.
-    {"RepairFromFloppy", "complete-dos", PutRescueIn, "A:\\", "SPACE", {}, {}, "REPARIER"},
+    // From the rescue floppy: its saves are reported, ESC shows the command-level page.
+    {"RepairFromFloppy", "complete-dos", PutRescueIn, "A:\\SYSTEME", "SPACE", {}, {}, "REPARIER"},
     {"RepairCommandPage", "prepared-c", PutRescueIn, "A:\\SYSTEME", "ESC", {}, {}, "REPARIER"},
     // The start place refused, and the ends through the end screen.
     {"RepairWrongPlace", "prepared-c", {}, "C:\\DOS", "", {}, {}, "REPARIER"},
@@ -37,8 +35,32 @@ inline const Scenario kRepairScenarios[] = {
     {"RepairLeaveThroughPreTest", "complete-dos", {}, "C:\\SYSTEME", "SPACE ESC ESC", {}, {}, "REPARIER"},
 };
 
+// Boot files lost and spoiled: IO.SYS and COMMAND.COM gone, CONFIG.SYS overwritten.
+inline void DamageBootFiles(sim::Pc& pc) {
+    pc.HostRemove("C:\\IO.SYS");
+    pc.HostRemove("C:\\COMMAND.COM");
+    pc.HostWriteFile("C:\\CONFIG.SYS", "DEVICE=KAPUTT.SYS\r\n");
+}
+
+inline void DamageBootFilesRescueIn(sim::Pc& pc) {
+    DamageBootFiles(pc);
+    PutRescueIn(pc);
+}
+
+// The actions carried out: F5 renews the damaged boot files and writes the boot sector, from
+// C:\SYSTEME and from the rescue floppy (which also renews C:\SYSTEME); F6 gives a prepared PC
+// back as plain MS-DOS, from either place. Each run ends at the action's closing lines.
+inline const Scenario kRepairActionScenarios[] = {
+    {"RepairRenewFromC", "complete-dos", DamageBootFiles, "C:\\SYSTEME", "SPACE F5 J", kDosboxWrittenFiles, {},
+     "REPARIER"},
+    {"RepairRenewFromA", "complete-dos", DamageBootFilesRescueIn, "A:\\SYSTEME", "SPACE F5 J",
+     kDosboxWrittenFiles, {}, "REPARIER"},
+    {"RepairUninstallFromC", "prepared-c", {}, "C:\\SYSTEME", "F6 J", {}, {}, "REPARIER"},
+    {"RepairUninstallFromA", "prepared-c", PutRescueIn, "A:\\SYSTEME", "F6 J", {}, {}, "REPARIER"},
+};
+
 // Enter writes BOOT-DOS and after its ten seconds the report shows no error. DOSBox only:
-// QEMU takes a screen that stays still for 3 s as the end of the keys, so there the run ends
+// QEMU takes a screen and disks that stay still for 6 s as the end of the keys, so there the run ends
 // inside the wait.
 inline const Scenario kRepairDosboxOnlyScenarios[] = {
     {"RepairWrongSectorRepaired", "complete-dos", Win95SectorOnDos, "C:\\SYSTEME", "ENTER", {}, {}, "REPARIER"},

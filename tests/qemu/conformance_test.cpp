@@ -27,4 +27,6 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, QemuConformance, testing::ValuesIn(kScenario
 INSTANTIATE_TEST_SUITE_P(Installer, QemuConformance, testing::ValuesIn(kInstallerScenarios),
                          ScenarioName);
 
+INSTANTIATE_TEST_SUITE_P(FullRun, QemuConformance, testing::ValuesIn(kInstallerFullRunQemu), ScenarioName);
+
 }  // namespace

@@ -24,4 +24,6 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, QemuRepairConformance, testing::ValuesIn(kRe
 INSTANTIATE_TEST_SUITE_P(QemuOnly, QemuRepairConformance, testing::ValuesIn(kRepairQemuOnlyScenarios),
                          ScenarioName);
 
+INSTANTIATE_TEST_SUITE_P(Actions, QemuRepairConformance, testing::ValuesIn(kRepairActionScenarios), ScenarioName);
+
 }  // namespace

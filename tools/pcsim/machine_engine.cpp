@@ -49,6 +49,7 @@ int RunOnMachine(const RunRequest& request, const char* name, const Engine& engi
     job.cwd = request.cwd;
     job.keys = request.keys;
     job.swaps = request.swaps;
+    if (request.limitSeconds) job.limit = std::chrono::seconds(request.limitSeconds);
     // DOSBox reads the whole key file from the start; its drive A: stays as mounted.
     if (!request.swaps.empty() && !changesDiskettes)
         return BadArguments("the DOSBox engine cannot change diskettes during a run "

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/sim/run.h"
 #include "tools/pcsim/dosbox_config.h"
 #include "tools/pcsim/dosbox_files.h"
 #include "tools/pcsim/engine_run.h"
@@ -67,6 +68,17 @@ void MakeBootDiskette(DiskImage& image, const BootSetup& setup, const Mtools& mt
     dosbox::WriteStaged(scratch / "AUTOEXEC.BAT", AutoexecBat(setup));
     mtools.Must({"mcopy", "-n", (scratch / "CONFIG.SYS").string(),
                  (scratch / "AUTOEXEC.BAT").string(), target});
+    // A start directory on A: is made on this diskette too, so AUTOEXEC.BAT's CD gets there:
+    // the kernel keeps a drive's current directory through the change of diskette that puts
+    // the PC's own in before the program starts (on the boot diskette's root alone, a start in
+    // A:\SYSTEME was one in A:\).
+    if (setup.cwd.starts_with("A:\\") && setup.cwd.size() > 3) {
+        std::string level = target;  // each directory of the path, outermost first
+        for (const char c : sim::Cp437ToUtf8(setup.cwd.substr(3)) + '\\') {
+            if (c == '\\') mtools.Must({"mmd", level});
+            level += c == '\\' ? '/' : c;
+        }
+    }
 }
 
 void MakeToolsDiskette(const DiskImage& image, const fs::path& program, const std::string& tail,

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -25,9 +26,13 @@ namespace {
 constexpr uint32_t kScreen = 0xB8000, kBiosArea = 0x41A, kApplicationArea = 0x4F0;
 constexpr size_t kScreenBytes = 4000, kBiosAreaBytes = 0x100 - 0x1A;
 // A key goes in once the screen has stood still this long (the program is waiting); the keys
-// have run out when it stands still this long after the last one. FreeDOS counting the free
-// clusters of a 500 MB drive holds the screen still for over 3 s on a loaded host.
-constexpr std::chrono::milliseconds kSettle = 300ms, kKeysRanOutAfter = 6s, kPoll = 50ms;
+// have run out when neither the screen nor the disks' read and write counts change for this
+// long after the last one. FreeDOS counting the free clusters of a 500 MB drive holds the
+// screen still for over 3 s on a loaded host, and the uninstall removes the two trees, some
+// 550 files, under a still screen for longer: busy disks are a program at work. The counts
+// are asked for once a second.
+constexpr std::chrono::milliseconds kSettle = 300ms, kKeysRanOutAfter = 6s, kPoll = 50ms,
+                                    kDiskPoll = 1s;
 // A diskette changes only once the screen has stood still for longer: a key may wait in the
 // buffer, but a diskette taken out while the program still reads the drive after the last
 // key (its check of A: stands the screen still too) would change what the program saw.
@@ -41,6 +46,16 @@ struct HardDisk {
     char letter;
     DiskImage image;
 };
+
+// The read and write operations of every drive so far, from the monitor's `info blockstats`
+// (its times and byte counts left out: the idle time changes by itself).
+std::string DiskOperations(QemuMachine& qemu) {
+    std::istringstream stats(qemu.Command("info blockstats"));
+    std::string counts;
+    for (std::string field; stats >> field;)
+        if (field.starts_with("rd_operations=") || field.starts_with("wr_operations=")) counts += field + ' ';
+    return counts;
+}
 
 bool ScreenShows(const std::string& screen, std::string_view text) {
     std::string characters;
@@ -274,8 +289,8 @@ void Run::TakeFromPause(QemuMachine& qemu, EngineResult::Kind kind, std::string 
 // stops the kernel, waits with no key left, or runs past the limit.
 void Run::Drive(QemuMachine& qemu, const std::vector<std::string>& keys) {
     const auto deadline = Clock::now() + job_.limit;
-    std::string last;
-    auto stillSince = Clock::now();
+    std::string last, diskOperations;
+    auto stillSince = Clock::now(), diskBusyAt = stillSince, diskAskedAt = Clock::time_point{};
     while (qemu.Running()) {
         if (qemu.StoppedAtReset()) return TakeFromPause(qemu, EngineResult::Kind::Restarted, "");
         const auto screen = qemu.Memory(kScreen, kScreenBytes, Path("screen.bin"));
@@ -305,8 +320,16 @@ void Run::Drive(QemuMachine& qemu, const std::vector<std::string>& keys) {
                 ++keysSent_;
                 stillSince = now;
             }
-        } else if (now - stillSince >= kKeysRanOutAfter) {
-            return TakeFromPause(qemu, EngineResult::Kind::KeysRanOut, "");
+        } else {
+            if (now - diskAskedAt >= kDiskPoll) {
+                diskAskedAt = now;
+                if (std::string operations = DiskOperations(qemu); operations != diskOperations) {
+                    diskOperations = std::move(operations);
+                    diskBusyAt = now;
+                }
+            }
+            if (now - std::max(stillSince, diskBusyAt) >= kKeysRanOutAfter)
+                return TakeFromPause(qemu, EngineResult::Kind::KeysRanOut, "");
         }
         std::this_thread::sleep_for(kPoll);
     }

@@ -33,6 +33,13 @@ bool ApplyOption(std::string_view option, const std::string& value, RunRequest& 
         }
     } else if (option == "--dump") {
         request.dumpPath = value;
+    } else if (option == "--limit") {
+        if (value.empty() || value.size() > 4 || value.find_first_not_of("0123456789") != std::string::npos ||
+            std::stoul(value) == 0) {
+            BadArguments("--limit takes seconds from 1 to 9999, not " + value);
+            return false;
+        }
+        request.limitSeconds = static_cast<unsigned>(std::stoul(value));
     } else if (option == "--engine") {
         if (value == "sim") {
             request.engine = Engine::Sim;
@@ -65,7 +72,7 @@ bool ParseRunRequest(const Args& args, std::string_view synopsis, RunRequest& re
             ++i;
             break;
         }
-        if (arg == "--cwd" || arg == "--keys" || arg == "--dump" || arg == "--engine") {
+        if (arg == "--cwd" || arg == "--keys" || arg == "--dump" || arg == "--engine" || arg == "--limit") {
             if (i + 1 == args.size()) return Fail(arg + " needs a value", synopsis);
             if (!ApplyOption(arg, args[++i], request)) return false;
         } else if (arg.starts_with("--")) {

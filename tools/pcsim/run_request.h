@@ -22,14 +22,16 @@ struct RunRequest {
     std::string program;             // the program's name without ".EXE": "ZWEIWELT"
     std::vector<std::string> args;   // its arguments, CP437
     Engine engine = Engine::Sim;
+    // How long DOSBox or QEMU may run before the run counts as hung; 0: the engine's own 60 s.
+    unsigned limitSeconds = 0;
 
     // The command tail as COMMAND.COM stores it: a space before each argument (" ZWEIWELT").
     std::string CommandTail() const;
 };
 
-// Parses "DIR [--cwd DOSPATH] [--keys "KEY …"] [--dump FILE] [--engine sim|dosbox|qemu] --
-// PROGRAM [ARG …]" ("--" may be left out). Prints why (and the synopsis) and returns false on
-// a mistake.
+// Parses "DIR [--cwd DOSPATH] [--keys "KEY …"] [--dump FILE] [--engine sim|dosbox|qemu]
+// [--limit SECONDS] -- PROGRAM [ARG …]" ("--" may be left out). Prints why (and the synopsis)
+// and returns false on a mistake.
 bool ParseRunRequest(const Args& args, std::string_view synopsis, RunRequest& request);
 
 }  // namespace pcsim
