@@ -6,6 +6,7 @@
 # After each int 21h here only what the call returns is taken as kept (SS:SP and DS too, as
 # MS-DOS keeps them); ESP's upper half is cleared before the compiled code runs.
         .code16
+        .include "kept_registers.inc"
         .set    PAINT, 0xa5             # the stack's fill; where it ends is the deepest use
 
         .section .text.startup_entry, "ax"
@@ -95,26 +96,6 @@ zw_terminate:
 # program's own handlers are in place again. They are called from compiled code, so they
 # keep what interrupts.S keeps around a call: a resident program in front of MS-DOS may
 # change any register 25h does not return, the upper half of ESP included.
-        .macro  keep_registers
-        pushl   %ebp
-        pushl   %ebx
-        pushl   %esi
-        pushl   %edi
-        pushw   %ds
-        pushw   %es
-        .endm
-
-        .macro  give_back_registers
-        movzwl  %sp, %esp
-        cld
-        popw    %es
-        popw    %ds
-        popl    %edi
-        popl    %esi
-        popl    %ebx
-        popl    %ebp
-        .endm
-
         .globl  zw_hand_back_vectors
 zw_hand_back_vectors:
         keep_registers
@@ -126,7 +107,9 @@ zw_hand_back_vectors:
         lds     saved_int24, %dx
         mov     $0x2524, %ax
         int     $0x21
-        give_back_registers
+        movzwl  %sp, %esp
+        cld
+        restore_registers
         retl
 
         .globl  zw_take_vectors
@@ -142,7 +125,9 @@ zw_take_vectors:
         mov     $critical_error_handler, %dx
         mov     $0x2524, %ax
         int     $0x21
-        give_back_registers
+        movzwl  %sp, %esp
+        cld
+        restore_registers
         retl
 
 # void zw_record_stack_use(): 'Z', 'S', deepest use, stack size at 0040:00F0. The fill is
