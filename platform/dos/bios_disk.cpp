@@ -9,14 +9,13 @@ namespace {
 
 constexpr int kTries = 3;  // a diskette motor that is still spinning up fails the first try
 
-// Room for two sectors: one of the halves never crosses a 64 KiB physical boundary, which a
-// real BIOS refuses to transfer across.
-uint8_t transferRoom[2 * kSectorSize];
-
-uint8_t* TransferBuffer() {
-    const uint32_t physical = static_cast<uint32_t>(DataSegment()) * 16 + Offset(transferRoom);
+// The half of a two-sector room that does not cross a 64 KiB physical boundary, which a real
+// BIOS refuses to transfer across. The room lies on the stack for the one call, so programs
+// that never touch a sector do not keep 1 KB for it.
+uint8_t* TransferBuffer(uint8_t (&room)[2 * kSectorSize]) {
+    const uint32_t physical = static_cast<uint32_t>(DataSegment()) * 16 + Offset(room);
     const uint32_t untilBoundary = 0x10000 - (physical & 0xFFFF);
-    return untilBoundary < kSectorSize ? transferRoom + kSectorSize : transferRoom;
+    return untilBoundary < kSectorSize ? room + kSectorSize : room;
 }
 
 void CopySector(uint8_t* to, const uint8_t* from) {
@@ -48,7 +47,8 @@ DosResult TransferSector(uint8_t function, uint8_t drive, uint16_t cylinder, uin
 
 DosResult DosMachine::BiosDisk(uint8_t function, uint8_t drive, uint16_t cylinder,
                                uint8_t head, uint8_t sector, uint8_t buffer[kSectorSize]) {
-    uint8_t* transfer = TransferBuffer();
+    uint8_t room[2 * kSectorSize];
+    uint8_t* transfer = TransferBuffer(room);
     if (function == 0x03) CopySector(transfer, buffer);
     DosResult result = DosResult::Failure(0);
     for (int attempt = 0; attempt < kTries; ++attempt) {

@@ -5,17 +5,13 @@
 # full on the stack) are saved around the call, and the direction flag is cleared again.
 # Returns AX in the low word and the carry flag in bit 16.
         .code16
+        .include "kept_registers.inc"
         .text
         .globl  zw_exec
 zw_exec:
-        pushl   %ebp
-        pushl   %ebx
-        pushl   %esi
-        pushl   %edi
-        movl    20(%esp), %edx
-        movl    24(%esp), %ebx
-        pushw   %ds
-        pushw   %es
+        keep_registers
+        movl    KEPT_BYTES + 4(%esp), %edx
+        movl    KEPT_BYTES + 8(%esp), %ebx
         movl    %esp, %cs:saved_esp
         movw    %ss, %cs:saved_ss
         mov     $0x4b00, %ax
@@ -25,16 +21,11 @@ zw_exec:
         movl    %cs:saved_esp, %esp
         sti
         cld
-        popw    %es
-        popw    %ds
         sbbl    %edx, %edx              # carry -> all ones
         andl    $0x10000, %edx
         movzwl  %ax, %eax
         orl     %edx, %eax
-        popl    %edi
-        popl    %esi
-        popl    %ebx
-        popl    %ebp
+        restore_registers
         retl
 
         .balign 4

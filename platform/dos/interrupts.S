@@ -9,6 +9,7 @@
 # here, ESP is cut back to the SP the interrupt returned, and the direction flag is cleared
 # again, as the compiled code assumes.
         .code16
+        .include "kept_registers.inc"
         .text
 
         .set    AX_, 0
@@ -24,13 +25,8 @@
         .macro  service name, number
         .globl  \name
 \name:
-        pushl   %ebp
-        pushl   %ebx
-        pushl   %esi
-        pushl   %edi
-        pushw   %ds
-        pushw   %es
-        movl    24(%esp), %ebp          # the block; (%bp) addresses SS, which is DS here
+        keep_registers
+        movl    KEPT_BYTES + 4(%esp), %ebp  # the block; (%bp) addresses SS, which is DS here
         pushl   %ebp
         movw    AX_(%bp), %ax
         movw    BX_(%bp), %bx
@@ -56,12 +52,7 @@
         popw    FLAGS_(%bp)
         movzwl  FLAGS_(%bp), %eax
         andl    $1, %eax                # carry
-        popw    %es
-        popw    %ds
-        popl    %edi
-        popl    %esi
-        popl    %ebx
-        popl    %ebp
+        restore_registers
         retl
         .endm
 

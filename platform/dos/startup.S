@@ -6,6 +6,7 @@
 # After each int 21h here only what the call returns is taken as kept (SS:SP and DS too, as
 # MS-DOS keeps them); ESP's upper half is cleared before the compiled code runs.
         .code16
+        .include "kept_registers.inc"
         .set    PAINT, 0xa5             # the stack's fill; where it ends is the deepest use
 
         .section .text.startup_entry, "ax"
@@ -92,33 +93,41 @@ zw_terminate:
 # void zw_hand_back_vectors(), zw_take_vectors(): around an EXEC the child gets the int 23h
 # and 24h the program found at its start (MS-DOS copies them into the child's PSP), so
 # COMMAND.COM and SYS meet Ctrl-C and "Abort, Retry, Fail?" as they expect; afterwards the
-# program's own handlers are in place again.
+# program's own handlers are in place again. They are called from compiled code, so they
+# keep what interrupts.S keeps around a call: a resident program in front of MS-DOS may
+# change any register 25h does not return, the upper half of ESP included.
         .globl  zw_hand_back_vectors
 zw_hand_back_vectors:
-        pushw   %ds
+        keep_registers
         lds     %cs:old_int23, %dx
         mov     $0x2523, %ax
         int     $0x21
-        popw    %ds
-        pushw   %ds
+        mov     %ss, %ax                # DS = SS, the data segment
+        mov     %ax, %ds
         lds     saved_int24, %dx
         mov     $0x2524, %ax
         int     $0x21
-        popw    %ds
+        movzwl  %sp, %esp
+        cld
+        restore_registers
         retl
 
         .globl  zw_take_vectors
 zw_take_vectors:
-        pushw   %ds
+        keep_registers
         pushw   %cs
         popw    %ds
         mov     $break_handler, %dx
         mov     $0x2523, %ax
         int     $0x21
+        pushw   %cs
+        popw    %ds
         mov     $critical_error_handler, %dx
         mov     $0x2524, %ax
         int     $0x21
-        popw    %ds
+        movzwl  %sp, %esp
+        cld
+        restore_registers
         retl
 
 # void zw_record_stack_use(): 'Z', 'S', deepest use, stack size at 0040:00F0. The fill is

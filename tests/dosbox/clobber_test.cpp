@@ -70,6 +70,7 @@ struct ClobberCase {
 
 void BlankBootSector(sim::Pc& pc) { pc.WriteBootSector({}); }
 void PutRescueIn(sim::Pc& pc) { pc.PutDisketteIn("RESCUE"); }
+void PutEmptyIn(sim::Pc& pc) { pc.PutDisketteIn("EMPTY"); }
 
 const ClobberCase kCases[] = {
     {"NotInstalledEsc", "ZWEIWELT.EXE", " ZWEIWELT", "plain", nullptr, "C:\\", "ESC"},
@@ -88,6 +89,10 @@ const ClobberCase kCases[] = {
      "SPACE ESC"},
     {"InstallerFinalScreen", "EINBAUEN.EXE", " D D", "floppy-made", PutRescueIn, "C:\\SYSTEME",
      "C J ENTER ENTER"},
+    // The rescue floppy builder on a new diskette: SYS through the command interpreter's
+    // EXEC, the floppy's files, up to the final screen's removal box.
+    {"FirstRunMakesTheFloppy", "ERSTLAUF.EXE", " D D", "staged", PutEmptyIn, "C:\\SYSTEME",
+     "ENTER ENTER"},
 };
 
 void PrintTo(const ClobberCase& c, std::ostream* os) { *os << c.name; }

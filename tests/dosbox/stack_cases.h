@@ -23,6 +23,7 @@ struct StackCase {
     const char* cwd;
     const char* keys;
     pcsim::EngineResult::Kind ends;
+    const char* diskette = nullptr;  // in A: at the start; the keys may take it out (QEMU)
 };
 
 inline void PrintTo(const StackCase& c, std::ostream* os) { *os << c.name; }
@@ -48,6 +49,12 @@ inline const StackCase kStackCases[] = {
      pcsim::EngineResult::Kind::Exited},
     {"InstallerHelpEsc", "EINBAUEN.EXE", " D D", "prepared-c", "C:\\SYSTEME", "F1 ESC ESC",
      pcsim::EngineResult::Kind::Exited},
+    // The rescue floppy builder, whose stack is sized to its use: its start guard, and the
+    // floppy test without a diskette, the abort confirmation, back and END (status 106).
+    {"FirstRunGuardEsc", "ERSTLAUF.EXE", " D", "staged", "C:\\SYSTEME", "ESC",
+     pcsim::EngineResult::Kind::Exited},
+    {"FirstRunAbort", "ERSTLAUF.EXE", " D D", "staged", "C:\\SYSTEME", "ENTER ESC SPACE ESC END",
+     pcsim::EngineResult::Kind::Exited},
 };
 
 // Runs case c with run (an engine's run function) and checks the record it left.
@@ -55,7 +62,10 @@ template <typename Run>
 void CheckStackDepth(const StackCase& c, Run run) {
     sim::Pc pc;
     ASSERT_TRUE(sim::MakeProfile(c.profile, pc));
-    const pcsim::EngineResult result = run(pc, DosJob(c.program, c.tail, c.cwd, c.keys));
+    if (c.diskette) pc.PutDisketteIn(c.diskette);
+    pcsim::EngineJob job = DosJob(c.program, c.tail, c.cwd, "");
+    ASSERT_TRUE(sim::ParseKeys(c.keys, job.keys, &job.swaps)) << c.keys;
+    const pcsim::EngineResult result = run(pc, job);
     ASSERT_EQ(result.kind, c.ends) << result.message;
     ASSERT_TRUE(result.stack) << "the program left no stack record";
     std::cout << c.name << ": " << result.stack->depth << " of " << result.stack->size

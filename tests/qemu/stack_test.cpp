@@ -12,6 +12,11 @@ using namespace dosbox_test;
 
 const StackCase kWarmRestart = {"WarmRestart", "RESTART.EXE", "", "plain", "C:\\", "",
                                 pcsim::EngineResult::Kind::Restarted};
+// The rescue floppy builder's whole run on a new diskette: SYS through the command
+// interpreter (the child on its own stack), the floppy's files, the final screen, the restart.
+const StackCase kFirstRunToRestart = {"FirstRunToRestart", "ERSTLAUF.EXE", " D D", "staged",
+                                      "C:\\SYSTEME", "ENTER DISK-OUT ENTER",
+                                      pcsim::EngineResult::Kind::Restarted, "EMPTY"};
 
 class QemuStackDepth : public testing::TestWithParam<StackCase> {};
 
@@ -23,7 +28,8 @@ TEST_P(QemuStackDepth, StaysTwoKilobytesFromTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, QemuStackDepth,
                          testing::Values(kStackCases[0], kStackCases[1], kStackCases[2],
-                                         kStackCases[3], kWarmRestart),
+                                         kStackCases[3], kWarmRestart, kStackCases[8],
+                                         kFirstRunToRestart),
                          [](const testing::TestParamInfo<StackCase>& info) {
                              return std::string(info.param.name);
                          });

@@ -3,7 +3,8 @@
 // the startup keeps with int 21h/4Ah) against the 32 KB goal; on the simulated PC the child
 // asks MS-DOS for the largest free block while SYS runs, which shows that no copy buffer or
 // other block of ERSTLAUF's is held across the call; on FreeDOS in QEMU the stand-in command
-// interpreter ZWSYS.EXE asks the same and leaves the answer for the engine.
+// interpreter ZWSYS.EXE asks the same and leaves the answer for the engine, and the run goes on
+// to the restart, where ERSTLAUF leaves its deepest stack use (its stack is sized from it).
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -44,8 +45,10 @@ bool PrintFootprint() {
     const unsigned kept = kPspBytes + code + data;
     std::printf("ERSTLAUF.EXE kept block: PSP %u + code %u + data segment %u (of it stack %u) = %u bytes\n",
                 kPspBytes, code, data, stack, kept);
-    std::printf("  goal %u bytes: %s by %d bytes\n", kGoalBytes, kept <= kGoalBytes ? "met" : "missed",
-                static_cast<int>(kept) - static_cast<int>(kGoalBytes));
+    const int over = static_cast<int>(kept) - static_cast<int>(kGoalBytes);
+    std::printf("  goal %u bytes: %s, %d bytes %s, %.1f %% of the goal\n", kGoalBytes,
+                over <= 0 ? "met" : "missed", over <= 0 ? -over : over, over <= 0 ? "to spare" : "over",
+                100.0 * kept / kGoalBytes);
     return true;
 }
 
@@ -76,8 +79,12 @@ void PrintQemuFreeForChild() {
     job.program = pcsim::DosProgramFolder() / "ERSTLAUF.EXE";
     job.tail = " D D";
     job.cwd = "C:\\SYSTEME";
-    sim::ParseKeys("ENTER ENTER", job.keys);  // up to the final screen's floppy box
+    sim::ParseKeys("ENTER DISK-OUT ENTER", job.keys, &job.swaps);  // the whole run to the restart
     const pcsim::EngineResult result = pcsim::qemu::RunInQemu(pc, job);
+    if (result.stack)
+        std::printf("FreeDOS in QEMU: deepest stack use %u of %u bytes, %u left (run ended %s)\n",
+                    result.stack->depth, result.stack->size, result.stack->size - result.stack->depth,
+                    result.kind == pcsim::EngineResult::Kind::Restarted ? "in the restart" : "otherwise");
     if (!result.childFreeParagraphs) {
         std::printf("QEMU: no record from the command interpreter (%s)\n", result.message.c_str());
         return;
