@@ -6,7 +6,6 @@
 #include "common/disk/boot_sector.h"
 #include "common/disk/system_recognition.h"
 #include "platform/sim/run.h"
-#include "repair/reparier.h"
 #include "tests/kit/repair_user.h"
 #include "tools/pcsim/program_table.h"
 
@@ -46,6 +45,16 @@ bool IsStartFile(const std::string& path) {
     return dir == "C:\\WINDOWS" || dir.substr(1) == ":\\WIN-95";
 }
 
+// The lock line from the floppy sends the user to C:\SYSTEME\NOTSTART.EXE: started there at
+// the prompt of the PC as it starts from the hard disk, with the same user at its screens.
+std::string RepairFromHardDisk(sim::Pc& pc) {
+    if (!pc.HostAttributes("C:\\SYSTEME\\NOTSTART.EXE")) return "no C:\\SYSTEME\\NOTSTART.EXE";
+    RepairUser user;
+    pcsim::KeyScript none;
+    RealPrograms(&user)(pc, "C:\\SYSTEME", "C:\\SYSTEME\\NOTSTART.EXE", "REPARIER", "", none);
+    return user.Done().empty() ? "nothing offered" : user.Done();
+}
+
 }  // namespace
 
 HardDiskStart StartFromHardDisk(sim::Pc& pc) {
@@ -57,15 +66,17 @@ HardDiskStart StartFromHardDisk(sim::Pc& pc) {
     const std::string& last = report.events.back();
     using K = pcsim::BootReport::Kind;
     start.starts = report.kind == K::Up || report.kind == K::KeysRanOut;
+    // "boot 1: MS-DOS 6.22 from C:" names the system of the last boot.
+    for (const std::string& event : report.events)
+        if (event.starts_with("boot ") && event.find(" from ") != std::string::npos) {
+            const size_t at = event.find(':') + 2;
+            start.system = event.substr(at, event.find(" from ") - at);
+        }
     if (report.kind == K::Up) {
         start.how = last.substr(4);
     } else if (report.kind == K::KeysRanOut) {
-        // "boot 1: MS-DOS 6.22 from C:" names the system of the last boot.
-        std::string system;
-        for (const std::string& event : report.events)
-            if (event.starts_with("boot ")) system = event.substr(event.find(':') + 2);
         const std::string& program = report.screens.back().title;
-        start.how = system + ", " + program.substr(program.rfind('\\') + 1) + " waits at \"" +
+        start.how = start.system + ", " + program.substr(program.rfind('\\') + 1) + " waits at \"" +
                     ScreenHeading(sim::ScreenAsUtf8(report.screens.back().cells)) + "\"";
     } else {
         start.how = last;
@@ -87,8 +98,11 @@ std::vector<StartFile> UserStartFiles(const DiskSnapshot& before, const DiskSnap
     std::vector<StartFile> files;
     for (const auto& [path, entry] : before.entries)
         if (IsStartFile(path) && !(entry.attributes & zw::kAttrDirectory)) {
-            StartFile file{path, entry.bytes, versions};
+            StartFile file{path, {entry.bytes}, versions};
             file.whole.insert(entry.bytes);
+            // The installation parks the user's own CONFIG.SYS and AUTOEXEC.BAT as *.ZWO.
+            const auto parked = before.entries.find(path.substr(0, path.rfind('.')) + ".ZWO");
+            if (parked != before.entries.end()) file.own.push_back(parked->second.bytes);
             files.push_back(file);
         }
     return files;
@@ -104,7 +118,8 @@ std::string StartFilesNotInPlace(const sim::Pc& pc, const std::vector<StartFile>
         // Where the user's own bytes stand whole, for the way back by hand.
         std::string copies;
         for (const auto& [path, entry] : disk.entries)
-            if (path != file.path && entry.bytes == file.own) copies += (copies.empty() ? "" : ", ") + Utf8(path);
+            if (path != file.path && std::find(file.own.begin(), file.own.end(), entry.bytes) != file.own.end())
+                copies += (copies.empty() ? "" : ", ") + Utf8(path);
         faults += copies.empty() ? "; " : " (whole in " + copies + "); ";
     }
     if (!faults.empty()) faults.resize(faults.size() - 2);
@@ -148,29 +163,16 @@ bool InsertShelfRescue(sim::Pc& pc, std::string& why) {
 }
 
 std::string Recovery::Line() const {
-    std::string line = left;
-    if (needed) line += " | " + repair + " | " + then + " | " + sector + " | " + files;
-    return line;
-}
-
-// The lock line from the floppy sends the user to C:\SYSTEME\NOTSTART.EXE: started there at
-// the prompt of the PC as it starts from the hard disk, with the same user at its screens.
-std::string RepairFromHardDisk(sim::Pc& pc) {
-    if (!pc.HostAttributes("C:\\SYSTEME\\NOTSTART.EXE")) return "no C:\\SYSTEME\\NOTSTART.EXE";
-    RepairUser user;
-    sim::RunOptions options;
-    options.cwd = "C:\\SYSTEME";
-    pc.SetKeySource([&](bool wait) { return user.NextKey(pc, wait); });
-    sim::RunProgram(pc, zw::RunReparier, options);
-    pc.SetKeySource(nullptr);
-    return user.Done().empty() ? "nothing offered" : user.Done();
+    if (!needed) return "starts " + system;
+    return left + " | " + repair + " | " + then + " | " + sector + " | " + files;
 }
 
 Recovery Recover(sim::Pc& pc, const std::vector<StartFile>& files, const InsertRescue& insert) {
     Recovery r;
+    const std::string notInPlace = StartFilesNotInPlace(pc, files);  // the floppy as the cut left it
     const HardDiskStart first = StartFromHardDisk(pc);
-    const std::string notInPlace = StartFilesNotInPlace(pc, files);
     r.left = (first.starts ? "starts " : "DOES NOT START: ") + first.how;
+    r.system = first.system;
     if (!notInPlace.empty()) r.left += "; " + notInPlace;
     r.needed = !first.starts || !notInPlace.empty();
     if (!r.needed) {

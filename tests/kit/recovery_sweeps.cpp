@@ -112,6 +112,15 @@ std::vector<WritePath> MakeWritePaths() {
          atStart, InsertShelfRescue},
         {"completion: Windows 95 parked files", [] { return ProfileWithout("complete-w95", {"C:\\DOS-01"}); },
          zw::RunZweiwelt, atStart, InsertShelfRescue},
+        // The second start counted, W1 to W2, Space on the count's screen.
+        {"completion: boot counter",
+         [] {
+             sim::Pc pc = ProfileWithout("complete-w95",
+                                         {"C:\\SYSTEME\\W4", "C:\\SYSTEME\\TEST-DOS.DOS", "C:\\NOTKENN.003"});
+             pc.HostWriteFile("C:\\SYSTEME\\W1", "count\r\n", 32);
+             return pc;
+         },
+         zw::RunZweiwelt, Options("SPACE", " ZWEIWELT"), InsertShelfRescue},
         {"completion: floppy save",
          [] {
              sim::Pc pc = ProfileWithout("complete-dos", {"C:\\SYSTEME\\NOTKENN.003"});

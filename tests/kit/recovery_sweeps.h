@@ -1,7 +1,7 @@
 // The write paths whose power cuts the recovery table covers: the switch both ways and with
-// the target's IO.DOS missing, the completion actions, EINBAUEN to its restart on either
-// drive, and ERSTLAUF. Each with the PC it starts from, the run, and where the user finds the
-// rescue floppy then.
+// the target's IO.DOS missing, the completion actions and the boot counter, EINBAUEN to its
+// restart on either drive, and ERSTLAUF. Each with the PC it starts from, the run, and where
+// the user finds the rescue floppy then.
 #pragma once
 
 #include <functional>

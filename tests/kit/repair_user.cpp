@@ -29,10 +29,13 @@ std::string LineFrom(const std::string& screen, const char* text) {
     return "";
 }
 
-// A status row's value, after its label.
+// A status row's value, after its label, each run of blanks as one.
 std::string ValueOf(const std::string& screen, const std::string& label) {
     const std::string line = LineFrom(screen, label.c_str());
-    return line.size() > label.size() ? Trimmed(line.substr(label.size())) : "";
+    std::string value;
+    for (const char c : line.size() > label.size() ? Trimmed(line.substr(label.size())) : "")
+        if (c != ' ' || value.empty() || value.back() != ' ') value += c;
+    return value;
 }
 
 std::vector<uint8_t> Codes(const char* name) {
@@ -63,11 +66,7 @@ void RepairUser::Note(const std::string& what) { done_ += (done_.empty() ? "" : 
 std::optional<uint8_t> RepairUser::NextKey(const sim::Pc& pc, bool wait) {
     // A look whether a key waits: nobody has typed ahead.
     if (!wait) return std::nullopt;
-    if (pending_.empty()) {
-        const std::optional<uint8_t> first = Answer(sim::ScreenAsUtf8(pc.Screen()));
-        if (!first) return std::nullopt;
-        pending_.push_back(*first);
-    }
+    if (pending_.empty()) return Answer(sim::ScreenAsUtf8(pc.Screen()));
     const uint8_t code = pending_.front();
     pending_.pop_front();
     return code;

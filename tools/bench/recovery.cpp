@@ -4,6 +4,7 @@
 // the user does what REPARIER offers (the pre-test repair, F5); then the PC is switched on
 // from the hard disk again. Prints one table per path, cuts with the same outcome in one row,
 // and the rows that do not end with a PC that starts, with the reason. Run by hand.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -15,9 +16,20 @@ namespace {
 
 struct Row {
     unsigned first, last;
-    std::string calls;
+    std::vector<std::string> calls;
     kit::Recovery recovery;
+    std::vector<std::string> starts;  // without a recovery: each way the PC came up
 };
+
+void AddOnce(std::vector<std::string>& list, const std::string& item) {
+    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+
+std::string Joined(const std::vector<std::string>& list, const char* between) {
+    std::string text;
+    for (const std::string& item : list) text += (text.empty() ? "" : between) + item;
+    return text;
+}
 
 std::string Cuts(const Row& row) {
     return row.first == row.last ? std::to_string(row.first)
@@ -37,12 +49,11 @@ int main() {
             const std::string call = kit::ServiceName(uncut.calls[cut - 1]);
             needed += r.needed;
             recovered += r.needed && r.recovered;
-            if (!rows.empty() && rows.back().recovery.Line() == r.Line()) {
-                rows.back().last = cut;
-                if (rows.back().calls.find(call) == std::string::npos) rows.back().calls += ", " + call;
-            } else {
-                rows.push_back({cut, cut, call, r});
-            }
+            if (rows.empty() || rows.back().recovery.Line() != r.Line()) rows.push_back({cut, cut, {}, r, {}});
+            Row& row = rows.back();
+            row.last = cut;
+            AddOnce(row.calls, call);
+            AddOnce(row.starts, r.left);
         }
         std::printf("\n## %s: %zu write-class calls\n\n", path.name.c_str(), uncut.calls.size());
         std::printf("| cuts | calls | after the cut, from the hard disk | rescue floppy, REPARIER | then from the hard disk "
@@ -50,10 +61,11 @@ int main() {
         for (const Row& row : rows) {
             const kit::Recovery& r = row.recovery;
             if (!r.needed) {
-                std::printf("| %s | %s | %s | not needed | | | | |\n", Cuts(row).c_str(), row.calls.c_str(), r.left.c_str());
+                std::printf("| %s | %s | %s | not needed | | | | |\n", Cuts(row).c_str(), Joined(row.calls, ", ").c_str(),
+                            Joined(row.starts, "; or ").c_str());
                 continue;
             }
-            std::printf("| %s | %s | %s | %s | %s | %s | %s | %s |\n", Cuts(row).c_str(), row.calls.c_str(),
+            std::printf("| %s | %s | %s | %s | %s | %s | %s | %s |\n", Cuts(row).c_str(), Joined(row.calls, ", ").c_str(),
                         r.left.c_str(), r.repair.c_str(), r.then.c_str(), r.sector.c_str(), r.files.c_str(),
                         r.recovered ? "yes" : "NO");
             if (!r.recovered)
