@@ -100,7 +100,6 @@ std::optional<uint8_t> RepairUser::Answer(const std::string& screen) {
             Note("F5 J");
             return press("J");
         }
-        if (Shows(screen, "NICHT ERNEUERT")) Note(LineFrom(screen, "DER BOOTSEKTOR"));
         return press("N");
     }
     if (Shows(screen, "DER BESTAND DER GESICHERTEN")) {
@@ -112,13 +111,6 @@ std::optional<uint8_t> RepairUser::Answer(const std::string& screen) {
             return press("F5");
         }
         return press("ESC");
-    }
-    // A scratch directory A:\TX1 left by a cut shows as write protection; the test removes it,
-    // so the repeated test passes.
-    if (Shows(screen, "KANN NICHT GETESTET WERDEN") && !floppyTestRepeated_) {
-        floppyTestRepeated_ = true;
-        Note("floppy test: SPACE");
-        return press("SPACE");
     }
     Note("gives up at \"" + ScreenHeading(screen) + "\"");
     return std::nullopt;

@@ -2,7 +2,7 @@
 // program waits at and answers as the screen asks. The pre-test's repair with ENTER when it
 // reports a wrong sector (once), Space on; F5 on the status screen, J unless the lock line
 // stands, N after the renewal; ESC to leave. On any other screen the user gives up, so the run
-// ends as when keys run out (the floppy test's screen gets one Space to repeat it); what was done and seen is kept for the report.
+// ends as when keys run out; what was done and seen is kept for the report.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +30,6 @@ private:
 
     std::deque<uint8_t> pending_;  // the scan code after an extended key's 0
     bool sectorRepaired_ = false, f5Chosen_ = false, renewed_ = false, locked_ = false;
-    bool floppyTestRepeated_ = false;
     std::string done_, saves_;
 };
 
