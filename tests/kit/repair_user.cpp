@@ -1,7 +1,6 @@
 // What the user presses at each of REPARIER's screens.
 #include "tests/kit/repair_user.h"
 
-#include <algorithm>
 #include <sstream>
 #include <vector>
 
