@@ -70,14 +70,17 @@ TEST_F(DisketteImport, TheBuildsMediumImageWithItsNamesBytesAndLabel) {
     ASSERT_EQ(Shelve("MEDIUM", ZW_MEDIUM_IMAGE).status, 0);
     sim::Pc pc = TakeIn("MEDIUM");
     size_t files = 0;
+    uint64_t clustersUsed = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(ZW_MEDIUM_DIR)) {
+        clustersUsed += (entry.file_size() + 511) / 512;
         const std::string dosPath = "A:\\" + entry.path().filename().string();
         EXPECT_EQ(pc.HostReadFile(dosPath), ReadFile(entry.path())) << dosPath;
         EXPECT_EQ(pc.HostAttributes(dosPath), zw::kAttrArchive) << dosPath;
         ++files;
     }
     EXPECT_EQ(pc.HostList("A:\\").size(), files);
-    EXPECT_EQ(pc.FreeBytes('A'), 1'209'856u);  // as mdir reports it for the image
+    // A 1.44 MB diskette's data area is 2847 clusters of one sector; mdir reports the same.
+    EXPECT_EQ(pc.FreeBytes('A'), (2847 - clustersUsed) * 512);
     EXPECT_NE(ReadFile(pcFolder_ / "pc.ini").find("\nshelf.MEDIUM.label=ZWEIWELT\n"), std::string::npos);
 }
 

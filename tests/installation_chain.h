@@ -43,6 +43,7 @@ inline const std::string kEvents =
     "note: not simulated: C:\\DOS\\KEYB.COM GR,,C:\\DOS\\KEYBOARD.SYS\n"
     "note: SMARTDRV loaded: C:\\DOS\\SMARTDRV.EXE /X\n"
     "up: MS-DOS 6.22\n"
+    "diskette EMPTY into A:\n"
     "C:\\>CD \\SYSTEME\n"
     "C:\\SYSTEME>INSTALL\n"
     "run C:\\SYSTEME\\ERSTLAUF.EXE D D: restart\n"
