@@ -256,17 +256,23 @@ TEST(CompletionActions, FloppySave) {
     sim::Pc pc = ProfileWithout("complete-dos", {"C:\\SYSTEME\\NOTKENN.003"});
     pc.HostWriteFile("C:\\SYSTEME\\WECHSLE", "x\r\n", 0x20);
     pc.PutDisketteIn("RESCUE");
-    // The floppy as it was before its first save of the complete data.
-    for (const char* marker : {"A:\\SYSTEME\\W4", "A:\\SYSTEME\\TEST-DOS.DOS"}) pc.HostRemove(marker);
+    // The floppy as it was before its first save of the complete data: without the level
+    // 003 and the counters, MS-DOS's sector file as the installer wrote it; level 002 still
+    // in C:\SYSTEME.
+    for (const char* marker : {"A:\\SYSTEME\\W4", "A:\\SYSTEME\\TEST-DOS.DOS", "A:\\SYSTEME\\NOTKENN.003"})
+        pc.HostRemove(marker);
+    pc.HostSetAttributes("A:\\SYSTEME\\BOOT-DOS.\xC4\xC4\xC4", 39);
+    pc.HostWriteFile("C:\\SYSTEME\\NOTKENN.002", *pc.HostReadFile("A:\\SYSTEME\\NOTKENN.002"), 33);
     const kit::DiskSnapshot before = kit::TakeSnapshot(pc);
     const sim::Outcome out = Start(pc, "ENTER");
     EXPECT_EQ(out.status, 0);
     EXPECT_TRUE(kit::ChangedExactly(before, kit::TakeSnapshot(pc),
                                     {{CK::Attributes, "A:\\SYSTEME\\BOOT-DOS.\xC4\xC4\xC4", 34},
-                                     {CK::Contents, "A:\\SYSTEME\\NOTKENN.003"},
-                                     {CK::Added, "A:\\SYSTEME\\TEST-DOS.DOS", 33},
-                                     {CK::Added, "A:\\SYSTEME\\W4", 33},
+                                     {CK::Added, "A:\\SYSTEME\\NOTKENN.003", 33},
+                                     {CK::Added, "A:\\SYSTEME\\TEST-DOS.DOS", 32},
+                                     {CK::Added, "A:\\SYSTEME\\W4", 32},
                                      {CK::Added, "C:\\SYSTEME\\NOTKENN.003", 33},
+                                     {CK::Removed, "C:\\SYSTEME\\NOTKENN.002"},
                                      {CK::Removed, "C:\\SYSTEME\\WECHSLE"}}));
     EXPECT_EQ(pc.HostReadFile("A:\\SYSTEME\\NOTKENN.003"), pc.HostReadFile("C:\\SYSTEME\\NOTKENN.003"));
 }

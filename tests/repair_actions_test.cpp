@@ -110,9 +110,9 @@ TEST(RepairActions, RenewalPutsBackDamagedBootFiles) {
         {"prepared-d", nullptr, "C:\\SYSTEME\\BOOT-DOS.─── attributes now 34",
          "C:\\SYSTEME\\BOOT-DOS.─── attributes now 34"},
         {"complete-dos", "C:\\W95-05", "none", "C:\\SYSTEME\\NOTKENN.002 added, attributes 33"},
-        // Only Windows 95's sector file is written; MS-DOS's keeps the floppy's attributes.
-        {"complete-w95", "C:\\IO.DOS", "none",
-         "C:\\SYSTEME\\BOOT-DOS.─── attributes now 39; C:\\SYSTEME\\NOTKENN.002 added, attributes 33"},
+        // Only Windows 95's sector file is written; MS-DOS's keeps the floppy's attributes,
+        // hidden as on C: since the floppy's complete save copied it after the switch.
+        {"complete-w95", "C:\\IO.DOS", "none", "C:\\SYSTEME\\NOTKENN.002 added, attributes 33"},
     };
     for (const Case& c : cases)
         for (const std::string& start : {kFromC, kFromA}) {

@@ -28,17 +28,6 @@ constexpr uint8_t kMarker = kAttrReadOnly | kAttrArchive;
 
 std::string Str(TextView text) { return std::string(text.data(), text.size()); }
 
-std::string Lines(std::initializer_list<std::string> lines) {
-    std::string text;
-    for (const auto& line : lines) text += line + "\r\n";
-    return text;
-}
-
-std::string ReserveMarker() {
-    return Lines({Str(kReserveMarkerLines[0]), Str(kReserveMarkerLines[1]),
-                  Str(kReserveMarkerLines[2])});
-}
-
 std::string SectorBytes(const std::array<uint8_t, 512>& sector) {
     return std::string(reinterpret_cast<const char*>(sector.data()), sector.size());
 }
@@ -70,11 +59,6 @@ void CopyFiles(Pc& pc, const std::string& from, const std::string& to, std::stri
 void WriteDirectory(Pc& pc, const std::string& directory, const std::vector<ProfileFile>& files) {
     pc.HostMkdir(directory);
     for (const auto& file : files) pc.HostWriteFile(directory + "\\" + file.name, file.bytes, file.attributes);
-}
-
-// Level and drive markers: one German line each.
-std::string MarkerText(std::string_view what) {
-    return Lines({" DIESE DATEI IST EINE ZWEIWELT-KENNDATEI: " + std::string(what) + "."});
 }
 
 // --- the steps ----------------------------------------------------------------------------
@@ -181,18 +165,19 @@ void Complete(Pc& pc) {
     pc.HostWriteFile(Str(kW95Set[5].live), SyntheticBytes("Windows 95 DBLSPACE.BIN"), kBootFile);
     pc.HostWriteFile(Str(kW95Set[6].live), SyntheticBytes("Windows 95 DRVSPACE.BIN"), kBootFile);
 
-    // The completion under Windows 95: its backups and boot sector, the counters.
+    // The completion under Windows 95: the counters, its backups and boot sector. Counters
+    // and reserve markers get no attributes of their own, the level markers read-only.
+    pc.HostWriteFile(Str(kMarkerBoot4), BootCounterMarker(), kPlain);
+    pc.HostWriteFile(Str(kMarkerTestDos), TestDosMarker(), kPlain);
     for (const Slot& slot : kW95Set) {
         if (pc.HostAttributes(Str(slot.live))) {
             Copy(pc, Str(slot.live), Str(slot.backup));
         } else {
-            pc.HostWriteFile(Str(slot.backup) + "R", ReserveMarker(), kMarker);
-            pc.HostWriteFile(Str(slot.parked) + "R", ReserveMarker(), kMarker);
+            pc.HostWriteFile(Str(slot.backup) + "R", ReserveMarker(), kPlain);
+            pc.HostWriteFile(Str(slot.parked) + "R", ReserveMarker(), kPlain);
         }
     }
-    pc.HostWriteFile(Str(kMarkerBoot4), Lines({Str(kBootCounterLine)}), kMarker);
-    pc.HostWriteFile(Str(kMarkerTestDos), Lines({Str(kTestDosLine)}), kMarker);
-    pc.HostWriteFile(Str(kMarkerDataSaved), MarkerText("WINDOWS-95-DATEN GESICHERT"), kMarker);
+    pc.HostWriteFile(Str(kMarkerDataSaved), InstallerMarker("003"), kMarker);
 
     // The switch back to MS-DOS: Windows 95's boot sector saved, MS-DOS's written.
     pc.HostWriteFile(Str(kBootW95C), SectorBytes(Windows95BootSector()), kBootFile);
@@ -202,7 +187,7 @@ void Complete(Pc& pc) {
 
     // The complete data saved to the rescue floppy.
     pc.HostRemove(Str(kDirSystemeC) + "\\NOTKENN.002");
-    pc.HostWriteFile(Str(kMarkerFloppyComplete), MarkerText("NOTSTARTDISKETTE VOLLSTAENDIG"), kMarker);
+    pc.HostWriteFile(Str(kMarkerFloppyComplete), InstallerMarker("003"), kMarker);
 }
 
 void ActivateWindows95(Pc& pc) {

@@ -73,6 +73,8 @@ void PrepareRescueFloppy(Pc& pc) {
 
 void CompleteRescueFloppy(Pc& pc) {
     pc.PutDisketteIn(kRescueName);
+    // BOOT-DOS again too, now hidden only as the switch to MS-DOS has left it.
+    CopyIfThere(pc, Str(kBootDosC), Str(kBootDosA));
     CopySet(pc, kW95Set, kW95SlotCount);
     CopyIfThere(pc, Str(kBootW95C), Str(kBootW95A));
     // Level 003 joins 002 there: only C:\SYSTEME loses its predecessor.
