@@ -79,23 +79,26 @@ private:
     std::string shown_;
 };
 
+// The folder the demo makes its PC in, gone with the test.
+struct DemoTmp {
+    fs::path path = fs::temp_directory_path() / ("install_demo." + std::to_string(::getpid()));
+    DemoTmp() { fs::create_directories(path); }
+    ~DemoTmp() { fs::remove_all(path); }
+};
+
 TEST(InstallDemo, SwitchesThePlainPcOnAndAnlaufenComesUpFromTheMedium) {
-    const fs::path tmp = fs::temp_directory_path() / ("install_demo." + std::to_string(::getpid()));
-    fs::create_directories(tmp);
-    {
-        DemoTerminal demo(tmp);
-        ASSERT_TRUE(demo.Started());
-        ASSERT_TRUE(demo.WaitFor("Press ENTER to switch the PC on.")) << demo.Shown();
-        demo.Press("\r");
-        ASSERT_TRUE(demo.WaitFor("EIN DATENTRÄGER-CACHE-PROGRAMM IST AKTIV.")) << demo.Shown();
-        demo.Press(" ");
-        ASSERT_TRUE(demo.WaitFor("INSTALLATIONSVORBEREITUNG FÜR DIE DATEIEN VON PC-ZWEIWELT")) << demo.Shown();
-        ASSERT_TRUE(demo.WaitFor("ENTER = STARTEN")) << demo.Shown();
-        demo.Press("\x03");
-        ASSERT_TRUE(demo.WaitFor("The PC is kept in")) << demo.Shown();
-        EXPECT_EQ(demo.ExitStatus(), 3);  // pcsim's status for a run stopped by Ctrl-C
-    }
-    fs::remove_all(tmp);
+    const DemoTmp tmp;
+    DemoTerminal demo(tmp.path);
+    ASSERT_TRUE(demo.Started());
+    ASSERT_TRUE(demo.WaitFor("Press ENTER to switch the PC on.")) << demo.Shown();
+    demo.Press("\r");
+    ASSERT_TRUE(demo.WaitFor("EIN DATENTRÄGER-CACHE-PROGRAMM IST AKTIV.")) << demo.Shown();
+    demo.Press(" ");
+    ASSERT_TRUE(demo.WaitFor("INSTALLATIONSVORBEREITUNG FÜR DIE DATEIEN VON PC-ZWEIWELT")) << demo.Shown();
+    ASSERT_TRUE(demo.WaitFor("ENTER = STARTEN")) << demo.Shown();
+    demo.Press("\x03");
+    ASSERT_TRUE(demo.WaitFor("The PC is kept in")) << demo.Shown();
+    EXPECT_EQ(demo.ExitStatus(), 3);  // pcsim's status for a run stopped by Ctrl-C
 }
 
 }  // namespace

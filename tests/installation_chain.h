@@ -4,7 +4,8 @@
 // ERSTLAUF, which makes the rescue floppy on a new diskette and restarts; the substitute
 // AUTOEXEC.BAT runs EINBAUEN, which backs up MS-DOS to C: and to that floppy, builds the
 // trees for Windows 95 on C: and restarts; the next boot comes up with MS-DOS behind the
-// switcher's note that the Windows 95 set-up is next. Shared by the simulator's test and the DOSBox and QEMU ones.
+// switcher's note that the Windows 95 set-up is next. Shared by the simulator's test and the
+// DOSBox and QEMU ones.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/sim/pc.h"
 #include "tests/boot_round_trip.h"
@@ -134,6 +136,18 @@ inline boot_test::Boot BootThroughFromPlain(const Scratch& scratch, const std::s
                          kFloppyKeys + " " + kInstallerKeys + " " + kSwitcherKeys +
                          "' --type A: --type ANLAUFEN --type C: --type 'CD \\SYSTEME' --type INSTALL");
 }
+
+// Where a chain starts: the PC made for it, the pcsim boot through it and what that prints.
+struct Start {
+    std::string (*newPc)(const Scratch& scratch, const std::string& name);
+    boot_test::Boot (*bootThrough)(const Scratch& scratch, const std::string& pc, const std::string& engine);
+    const std::string& events;
+};
+inline std::string NewStagedPc(const Scratch& scratch, const std::string& name) {
+    return scratch.NewPc(name, "staged");
+}
+inline const Start kFromStaged{NewStagedPc, BootThrough, kEvents};
+inline const Start kFromPlain{NewPlainPcWithMedium, BootThroughFromPlain, kPlainEvents};
 
 // The disk: C:, D:, the partition boot sector and the one diskette on the shelf besides the
 // medium (the rescue floppy) in A:. Without attributes, every entry reads as a plain file or
