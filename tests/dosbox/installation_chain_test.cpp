@@ -4,8 +4,9 @@
 // each program that needs its diskette gets it in A: before its run, started as the start
 // files start it, and takes it out after; its last key leaves it at the request to take the
 // floppy out, so the restart that would follow writes nothing and the run stops there
-// (ANLAUFEN, from the medium in A:, ends of itself). The boot that comes up is one pcsim boot. (INSTALL.BAT and the substitute AUTOEXEC.BAT are read
-// by pcsim's own interpreter on every engine, as the simulated PC's and QEMU's chains show.)
+// (ANLAUFEN, from the medium in A:, ends of itself). The boot that comes up is one pcsim
+// boot. (INSTALL.BAT and the substitute AUTOEXEC.BAT are read by pcsim's own interpreter on
+// every engine, as the simulated PC's and QEMU's chains show.)
 // DOSBox ignores 4301h and keeps no attributes through a rename, so the disks are compared
 // without attributes.
 #include "tests/installation_chain.h"
