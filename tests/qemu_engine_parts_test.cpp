@@ -1,4 +1,4 @@
-// The QEMU engine's small decoders: key codes to monitor key names, what the BIOS keyboard
+// The QEMU engine's small decoders: key codes to keystrokes, what the BIOS keyboard
 // buffer still holds, and the stack report the DOS build leaves at 0040:00F0.
 #include <gtest/gtest.h>
 
@@ -7,19 +7,24 @@
 
 namespace {
 
-TEST(QemuKeys, CodesBecomeOneNamePerKey) {
+TEST(QemuKeys, CodesBecomeOneKeystrokePerKey) {
+    using pcsim::qemu::Keystroke;
     uint8_t unknown = 0;
-    const auto names = pcsim::qemu::SendkeyNames({27, 13, 'j', 'J', '7', ':', 0, 72, 0, 59, ' '},
-                                                 unknown);
-    ASSERT_TRUE(names);
-    EXPECT_EQ(*names, (std::vector<std::string>{"esc", "ret", "j", "shift-j", "7",
-                                                "shift-semicolon", "up", "f1", "spc"}));
+    // Characters get the scan code of their key, shifted or not; an extended key's 0 and
+    // scan code are one keystroke.
+    const auto keys = pcsim::qemu::Keystrokes({27, 13, 'j', 'J', '7', ':', 0, 72, 0, 59, ' '},
+                                              unknown);
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(*keys, (std::vector<Keystroke>{{27, 0x01}, {13, 0x1C}, {'j', 0x24}, {'J', 0x24},
+                                             {'7', 0x08}, {':', 0x27}, {0, 72}, {0, 59},
+                                             {' ', 0x39}}));
     // Alt keys, as the key script names them.
-    const auto alt = pcsim::qemu::SendkeyNames({0, 0x20, 0, 0x19, 0, 0x78, 0, 0x6C}, unknown);
+    const auto alt = pcsim::qemu::Keystrokes({0, 0x20, 0, 0x19, 0, 0x78, 0, 0x6C}, unknown);
     ASSERT_TRUE(alt);
-    EXPECT_EQ(*alt, (std::vector<std::string>{"alt-d", "alt-p", "alt-1", "alt-f5"}));
-    EXPECT_FALSE(pcsim::qemu::SendkeyNames({0x81}, unknown));  // u-umlaut: no US key
+    EXPECT_EQ(*alt, (std::vector<Keystroke>{{0, 0x20}, {0, 0x19}, {0, 0x78}, {0, 0x6C}}));
+    EXPECT_FALSE(pcsim::qemu::Keystrokes({0x81}, unknown));  // u-umlaut: no US key
     EXPECT_EQ(unknown, 0x81);
+    EXPECT_FALSE(pcsim::qemu::Keystrokes({0, 0x01}, unknown));  // no extended key 01h
 }
 
 // head, tail (offsets from 0040:0000), then the 16 words of the buffer at 001E.

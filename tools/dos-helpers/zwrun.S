@@ -9,12 +9,22 @@
 # 0040:00F0, its stack record ('Z', 'S', deepest use, stack size; zeros when it left none).
 # The child inherits stdin, so a redirected key file reaches it.
 #
-# Built with QEMU defined (ZWQRUN.COM) it is the runner on a real DOS in QEMU: it shows
-# "ZWRUN BEREIT" and waits for a key before the EXEC, so the host can change the diskette in
-# A: meanwhile; the program starts on a cleared screen. STATUS.BIN has two more bytes: AX of
-# an int 21h/48h for FFFFh paragraphs after the program (7: the memory chain was destroyed).
-# Afterwards OUTDIR BIOS.BIN gets
-# 0040:001A-00FF (the keyboard buffer and the intra-application area), the buffers are
+# Built with QEMU defined (ZWQRUN.COM) it is the runner on a real DOS in QEMU, and it talks to
+# the host over COM1 (a socket on the host), one byte a message:
+#   runner -> host  'R'  ready: the host may change the diskette in A: now
+#                   'W'  the program waits for a key, and the BIOS buffer holds none
+#                   'P'  the program asks whether a key waits, and the BIOS buffer holds none
+#   host -> runner  'G'  go: the program starts (after 'R')
+#                   'K' ASCII SCAN   the next key, which the runner puts into the BIOS buffer
+#                   'N'  no key now, and none will come: no more questions for 'P'
+#                   'C'  the diskette in A: was changed: A: is read anew, then asked again
+# Before each question DOS's buffers are committed, so the disks are quiet while the host
+# looks at them or changes a diskette. To a 'W' with no key left the host never answers: it
+# takes the screen and ends the machine. The questions come from an int 21h filter that is
+# resident while the program runs (07h, 08h, 01h, 0Bh and 4406h on handle 0); the program
+# starts on a cleared screen. STATUS.BIN has two more bytes: AX of an int 21h/48h for FFFFh
+# paragraphs after the program (7: the memory chain was destroyed). Afterwards OUTDIR BIOS.BIN
+# gets 0040:001A-00FF (the keyboard buffer and the intra-application area), the buffers are
 # committed, and a write to the debug-exit port F4h ends QEMU.
         .code16
         .text
@@ -59,14 +69,26 @@ no_job:
 
 start_child:
 .ifdef QEMU
-        mov     $ready, %dx
-        mov     $0x09, %ah
-        int     $0x21
-        xor     %ah, %ah                # the host's key: A: is what the run needs now
-        int     $0x16
+        mov     $0x3fa, %dx             # COM1's FIFO on, emptied
+        mov     $0x07, %al
+        out     %al, %dx
+1:      mov     $'R', %al               # the host's 'G': A: is what the run needs now
+        call    line_put
+        call    line_get
+        cmp     $'G', %al
+        jne     1b
         call    forget_diskette
         mov     $0x0003, %ax            # text mode 3: a cleared screen, cursor home
         int     $0x10
+        mov     $0x3521, %ax            # the key filter, for the program's run only
+        int     $0x21
+        mov     %bx, old21
+        mov     %es, old21 + 2
+        mov     $filter, %dx
+        mov     $0x2521, %ax
+        int     $0x21
+        mov     %cs, %ax
+        mov     %ax, %es
 .endif
         # No record from an earlier program may pass for the child's.
         push    %es
@@ -91,6 +113,17 @@ start_child:
         sti
         mov     %bx, %ds
         mov     %bx, %es
+.ifdef QEMU
+        pushf
+        push    %ax
+        push    %ds
+        lds     old21, %dx
+        mov     $0x2521, %ax
+        int     $0x21
+        pop     %ds
+        pop     %ax
+        popf
+.endif
         jc      exec_failed
         mov     $0x4d, %ah
         int     $0x21
@@ -156,6 +189,134 @@ record:
         int     $0x21
 
 .ifdef QEMU
+# The int 21h filter while the program runs: a question to the host before a key read or a
+# key check that the BIOS buffer cannot answer. Every register but the call's own comes back
+# as it was; the call itself goes on to DOS.
+filter:
+        cmp     $0x07, %ah
+        je      read_key
+        cmp     $0x08, %ah
+        je      read_key
+        cmp     $0x01, %ah
+        je      read_key
+        cmp     $0x0b, %ah
+        je      check_key
+        cmp     $0x4406, %ax
+        jne     pass
+        test    %bx, %bx
+        jz      check_key
+pass:   ljmp    *%cs:old21
+
+check_key:
+        cmpb    $0, %cs:scan_pending    # DOS holds an extended key's scan code: a key waits
+        jne     pass
+        cmpb    $0, %cs:keys_done
+        jne     pass
+        push    %ax
+        mov     $'P', %al
+        call    key_from_host
+        pop     %ax
+        jmp     pass
+
+# A read: DOS hands an extended key over as 0, then its scan code at the next read, which
+# takes nothing from the BIOS buffer. The caller gets DOS's flags back (lret $2); the sti
+# first, so that they carry interrupts enabled as the caller had them.
+read_key:
+        sti
+        cmpb    $0, %cs:scan_pending
+        jne     1f
+        push    %ax
+        mov     $'W', %al
+        call    key_from_host
+        pop     %ax
+1:      movb    $0, %cs:scan_pending
+        pushf
+        lcall   *%cs:old21
+        test    %al, %al
+        jnz     2f
+        movb    $1, %cs:scan_pending
+2:      lret    $2
+
+# AL = the question ('W' or 'P'). Asks only when the BIOS buffer is empty; a key the host
+# gives goes into it through int 16h/05h, as if typed.
+key_from_host:
+        pushf
+        pusha
+        push    %ds
+        push    %es
+        push    %cs
+        pop     %ds
+        mov     %al, %bl
+        push    %ds
+        mov     $0x40, %ax
+        mov     %ax, %ds
+        mov     0x1a, %ax
+        cmp     0x1c, %ax
+        pop     %ds
+        jne     3f
+        sti
+        mov     $0x0d, %ah              # the disks quiet first
+        int     $0x21
+1:      mov     %bl, %al
+        call    line_put
+        call    line_get
+        cmp     $'K', %al
+        je      2f
+        cmp     $'C', %al
+        jne     4f
+        push    %bx
+        call    forget_diskette
+        pop     %bx
+        jmp     1b
+4:      cmp     $'N', %al
+        jne     1b
+        movb    $1, keys_done
+        jmp     3f
+2:      call    line_get
+        mov     %al, %cl
+        call    line_get
+        mov     %al, %ch
+        mov     $0x05, %ah
+        int     $0x16
+3:      pop     %es
+        pop     %ds
+        popa
+        popf
+        ret
+
+# One byte in AL to the host, and one from it. The wait for the answer holds interrupts
+# off, so the machine's clock stands still while the host decides: what the program sees of
+# time does not depend on how busy the host is.
+line_put:
+        push    %dx
+        push    %ax
+        mov     $0x3fd, %dx
+1:      in      %dx, %al
+        test    $0x20, %al
+        jz      1b
+        pop     %ax
+        mov     $0x3f8, %dx
+        out     %al, %dx
+        pop     %dx
+        ret
+line_get:
+        push    %dx
+        pushf
+        cli
+        mov     $0x3fd, %dx
+1:      in      %dx, %al
+        test    $0x01, %al
+        jz      1b
+        mov     $0x3f8, %dx
+        in      %dx, %al
+        popf
+        pop     %dx
+        ret
+
+old21:          .long 0
+scan_pending:   .byte 0
+keys_done:      .byte 0
+
 # The BIOS gives the kernel no change line, and A: was read during the boot a moment ago, so
 # the kernel would take the new medium for the boot diskette and serve its cached directory.
 # Commit and drop the buffers (0Dh), then mark A:'s parameter block "not accessed" (byte
@@ -263,7 +424,6 @@ screen_name:    .asciz "SCREEN.BIN"
 status_name:    .asciz "STATUS.BIN"
 .ifdef QEMU
 bios_name:      .asciz "BIOS.BIN"
-ready:          .ascii "ZWRUN BEREIT$"
 .endif
 param_block:
         .word   0                       # environment: the parent's

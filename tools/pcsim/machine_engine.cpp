@@ -91,9 +91,9 @@ int RunOnDosbox(const RunRequest& request) {
 }
 
 int RunOnQemu(const RunRequest& request) {
-    // QEMU types keys by name; a code no key of its keyboard gives is refused before it starts.
+    // QEMU types the keys of a US keyboard; a code no key gives is refused before it starts.
     uint8_t unknown = 0;
-    if (!qemu::SendkeyNames(request.keys, unknown))
+    if (!qemu::Keystrokes(request.keys, unknown))
         return BadArguments("key code " + std::to_string(unknown) + " cannot be typed in QEMU; "
                             "use --engine sim or dosbox");
     return RunOnMachine(request, "QEMU", qemu::RunInQemu, true);

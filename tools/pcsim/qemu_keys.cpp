@@ -1,77 +1,64 @@
-// Key codes as QEMU monitor key names.
+// Key codes as the keystrokes of a US keyboard.
 #include "tools/pcsim/qemu_keys.h"
-
-#include <cctype>
-#include <string_view>
 
 #include "platform/sim/run.h"
 
 namespace pcsim::qemu {
 namespace {
 
-std::optional<std::string> ExtendedKey(uint8_t scan) {
-    if (scan >= 59 && scan <= 68) return "f" + std::to_string(scan - 58);
-    if (std::optional<std::string> alt = sim::AltKeyOfScanCode(scan)) {
-        for (char& c : *alt) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return "alt-" + *alt;
-    }
+// The extended keys a script can name: the function keys, the Alt keys and the cursor block.
+bool ExtendedKeyExists(uint8_t scan) {
+    if (scan >= 59 && scan <= 68) return true;  // F1 to F10
+    if (sim::AltKeyOfScanCode(scan)) return true;
     switch (scan) {
-        case 71: return "home";
-        case 72: return "up";
-        case 73: return "pgup";
-        case 75: return "left";
-        case 77: return "right";
-        case 79: return "end";
-        case 80: return "down";
-        case 81: return "pgdn";
-        case 82: return "insert";
-        case 83: return "delete";
-        default: return std::nullopt;
+        case 71: case 72: case 73: case 75: case 77: case 79: case 80: case 81: case 82: case 83:
+            return true;  // Home, Up, PgUp, Left, Right, End, Down, PgDn, Ins, Del
+        default: return false;
     }
 }
 
-std::optional<std::string> CharacterKey(uint8_t c) {
-    if (c >= 'a' && c <= 'z') return std::string(1, static_cast<char>(c));
-    if (c >= 'A' && c <= 'Z') return "shift-" + std::string(1, static_cast<char>(c | 0x20));
-    if (c >= '0' && c <= '9') return std::string(1, static_cast<char>(c));
-    static constexpr std::string_view kPlain = "-=[];'`\\,./";
-    static constexpr const char* kPlainNames[] = {"minus", "equal", "bracket_left",
-        "bracket_right", "semicolon", "apostrophe", "grave_accent", "backslash", "comma",
-        "dot", "slash"};
-    static constexpr std::string_view kShifted = "_+{}:\"~|<>?";
-    static constexpr std::string_view kShiftedDigits = ")!@#$%^&*(";
-    if (const size_t i = kPlain.find(static_cast<char>(c)); i != std::string_view::npos)
-        return kPlainNames[i];
-    if (const size_t i = kShifted.find(static_cast<char>(c)); i != std::string_view::npos)
-        return std::string("shift-") + kPlainNames[i];
-    if (const size_t i = kShiftedDigits.find(static_cast<char>(c)); i != std::string_view::npos)
-        return "shift-" + std::to_string(i);
+// The scan code of the key that gives the character, shifted or not; 0 for none.
+uint8_t ScanCodeOf(uint8_t c) {
+    // The rows of the main block, from scan code 02h, 10h, 1Eh and 2Bh on; each character
+    // beside its shifted twin.
+    struct Row {
+        uint8_t first;
+        std::string_view plain, shifted;
+    };
+    static constexpr Row kRows[] = {{0x02, "1234567890-=", "!@#$%^&*()_+"},
+                                    {0x10, "qwertyuiop[]", "QWERTYUIOP{}"},
+                                    {0x1E, "asdfghjkl;'`", "ASDFGHJKL:\"~"},
+                                    {0x2B, "\\zxcvbnm,./", "|ZXCVBNM<>?"}};
+    for (const Row& row : kRows)
+        for (const std::string_view keys : {row.plain, row.shifted})
+            if (const size_t i = keys.find(static_cast<char>(c)); i != std::string_view::npos)
+                return static_cast<uint8_t>(row.first + i);
     switch (c) {
-        case 27: return "esc";
-        case 13: return "ret";
-        case 32: return "spc";
-        case 9: return "tab";
-        case 8: return "backspace";
-        default: return std::nullopt;
+        case 27: return 0x01;
+        case 8: return 0x0E;
+        case 9: return 0x0F;
+        case 13: return 0x1C;
+        case 32: return 0x39;
+        default: return 0;
     }
 }
 
 }  // namespace
 
-std::optional<std::vector<std::string>> SendkeyNames(const std::vector<uint8_t>& codes,
-                                                     uint8_t& unknown) {
-    std::vector<std::string> names;
+std::optional<std::vector<Keystroke>> Keystrokes(const std::vector<uint8_t>& codes,
+                                                 uint8_t& unknown) {
+    std::vector<Keystroke> keys;
     for (size_t i = 0; i < codes.size(); ++i) {
         const bool extended = codes[i] == 0 && i + 1 < codes.size();
         const uint8_t code = extended ? codes[++i] : codes[i];
-        std::optional<std::string> name = extended ? ExtendedKey(code) : CharacterKey(code);
-        if (!name) {
+        const Keystroke key = extended ? Keystroke{0, code} : Keystroke{code, ScanCodeOf(code)};
+        if (extended ? !ExtendedKeyExists(code) : key.scan == 0) {
             unknown = code;
             return std::nullopt;
         }
-        names.push_back(*name);
+        keys.push_back(key);
     }
-    return names;
+    return keys;
 }
 
 size_t KeyCodesInBuffer(std::string_view area) {

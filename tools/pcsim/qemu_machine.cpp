@@ -1,4 +1,4 @@
-// One QEMU process and its monitor.
+// One QEMU process and its sockets.
 #include "tools/pcsim/qemu_machine.h"
 
 #include <poll.h>
@@ -21,34 +21,63 @@ namespace pcsim::qemu {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-QemuMachine::QemuMachine(const std::vector<std::string>& arguments, const fs::path& socket,
+namespace {
+
+std::string SocketOption(const fs::path& socket) {
+    return "unix:" + socket.string() + ",server=on,wait=off";
+}
+
+// One read of what the socket has; false at its end.
+bool ReadSome(int fd, std::string& into) {
+    char buffer[4096];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n <= 0) return n < 0 && errno == EINTR;
+    into.append(buffer, static_cast<size_t>(n));
+    return true;
+}
+
+bool SendAll(int fd, std::string_view bytes) {
+    return ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+           static_cast<ssize_t>(bytes.size());
+}
+
+}  // namespace
+
+QemuMachine::QemuMachine(const std::vector<std::string>& arguments, const fs::path& folder,
                          const fs::path& log) {
     const char* binary = std::getenv("PCSIM_QEMU");
-    std::vector<std::string> argv = {binary && *binary ? binary : "qemu-system-i386"};
+    std::vector<std::string> argv = {binary && *binary ? binary : "qemu-system-i386", "-S"};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    argv.push_back("-monitor");
-    argv.push_back("unix:" + socket.string() + ",server=on,wait=off");
+    const fs::path monitor = folder / "monitor.sock", qmp = folder / "qmp.sock",
+                   line = folder / "com1.sock";
+    argv.insert(argv.end(), {"-monitor", SocketOption(monitor), "-qmp", SocketOption(qmp),
+                             "-chardev", "socket,id=zwline,path=" + line.string() +
+                                             ",server=on,wait=off",
+                             "-serial", "chardev:zwline"});
 
     std::error_code ignored;
-    fs::remove(socket, ignored);  // a socket of an earlier machine would answer no one
+    for (const fs::path& socket : {monitor, qmp, line})
+        fs::remove(socket, ignored);  // a socket of an earlier machine would answer no one
     pid_ = SpawnLogged(argv, log);
     if (pid_ < 0) return;
-
-    // The socket appears once QEMU has set the machine up; a bounded wait for it.
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, socket.c_str(), sizeof address.sun_path - 1);
-    for (int attempt = 0; attempt < 200 && Running(); ++attempt) {
-        socket_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        if (::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-            connected_ = true;
-            ReadToPrompt(5s);
+    monitor_ = Connect(monitor);
+    if (monitor_ < 0) return;
+    ReadToPrompt(5s);
+    events_ = Connect(qmp);
+    line_ = Connect(line);
+    if (events_ < 0 || line_ < 0) return;
+    // QMP's greeting, then the capabilities, before it sends any event.
+    std::string greeting;
+    const std::string capabilities = "{\"execute\":\"qmp_capabilities\"}\n";
+    while (greeting.find("\"return\"") == std::string::npos) {
+        pollfd p{events_, POLLIN, 0};
+        if (::poll(&p, 1, 10000) <= 0 || !ReadSome(events_, greeting)) return;
+        if (greeting.find("\"QMP\"") != std::string::npos && !SendAll(events_, capabilities))
             return;
-        }
-        ::close(socket_);
-        socket_ = -1;
-        std::this_thread::sleep_for(25ms);
+        if (greeting.find("\"QMP\"") != std::string::npos) greeting.clear();
     }
+    // Only now, with every socket connected, the machine takes its first step.
+    started_ = Command("cont").find("(qemu)") != std::string::npos;
 }
 
 QemuMachine::~QemuMachine() {
@@ -61,7 +90,22 @@ QemuMachine::~QemuMachine() {
             ::waitpid(pid_, &status, 0);
         }
     }
-    if (socket_ >= 0) ::close(socket_);
+    for (const int fd : {monitor_, events_, line_})
+        if (fd >= 0) ::close(fd);
+}
+
+// The socket appears once QEMU has set the machine up; a bounded wait for it.
+int QemuMachine::Connect(const fs::path& socket) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socket.c_str(), sizeof address.sun_path - 1);
+    for (int attempt = 0; attempt < 400 && Running(); ++attempt) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return fd;
+        ::close(fd);
+        std::this_thread::sleep_for(25ms);
+    }
+    return -1;
 }
 
 bool QemuMachine::Running() {
@@ -75,6 +119,55 @@ bool QemuMachine::Running() {
     return false;
 }
 
+int QemuMachine::AwaitEnd() {
+    for (int i = 0; i < 250 && Running(); ++i) std::this_thread::sleep_for(20ms);
+    if (Running()) {
+        ::kill(pid_, SIGTERM);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+    }
+    return exitCode_;
+}
+
+bool QemuMachine::TakeEvents() {
+    if (!ReadSome(events_, eventText_)) return false;
+    // With -action reboot=shutdown,shutdown=pause a reset is a SHUTDOWN event, and the
+    // machine stops right after it.
+    if (eventText_.find("\"SHUTDOWN\"") != std::string::npos) reset_ = true;
+    if (const size_t end = eventText_.rfind('\n'); end != std::string::npos)
+        eventText_.erase(0, end + 1);
+    return true;
+}
+
+QemuMachine::Event QemuMachine::Wait(std::chrono::milliseconds limit, char& signal) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        if (reset_) return Event::Reset;
+        if (!signals_.empty()) {
+            signal = signals_.front();
+            signals_.erase(0, 1);
+            return Event::Signal;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left < 0ms) return Event::Quiet;
+        pollfd p[2] = {{line_, POLLIN, 0}, {events_, POLLIN, 0}};
+        const int ready = ::poll(p, 2, static_cast<int>(left.count()));
+        if (ready < 0 && errno != EINTR) return Event::Ended;
+        if (ready <= 0) continue;
+        // QEMU's end closes both sockets: the line's end, or QMP's, is the machine's.
+        if ((p[1].revents & (POLLIN | POLLHUP)) && !TakeEvents() && !reset_) return Event::Ended;
+        if ((p[0].revents & (POLLIN | POLLHUP)) && !ReadSome(line_, signals_) &&
+            signals_.empty() && !reset_)
+            return Event::Ended;
+    }
+}
+
+void QemuMachine::Answer(std::string_view bytes) {
+    if (line_ >= 0) (void)SendAll(line_, bytes);
+}
+
 std::string QemuMachine::ReadToPrompt(std::chrono::milliseconds limit) {
     std::string answer;
     const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -82,21 +175,15 @@ std::string QemuMachine::ReadToPrompt(std::chrono::milliseconds limit) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         if (left <= 0ms) break;
-        pollfd p{socket_, POLLIN, 0};
+        pollfd p{monitor_, POLLIN, 0};
         if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
-        char buffer[4096];
-        const ssize_t n = ::read(socket_, buffer, sizeof buffer);
-        if (n <= 0) break;
-        answer.append(buffer, static_cast<size_t>(n));
+        if (!ReadSome(monitor_, answer)) break;
     }
     return answer;
 }
 
 std::string QemuMachine::Command(const std::string& command) {
-    if (!connected_) return "";
-    const std::string line = command + "\n";
-    if (::send(socket_, line.data(), line.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(line.size()))
-        return "";
+    if (monitor_ < 0 || !SendAll(monitor_, command + "\n")) return "";
     return ReadToPrompt(10s);
 }
 
@@ -115,14 +202,8 @@ std::optional<std::string> QemuMachine::Memory(uint32_t address, size_t count,
     return bytes.str();
 }
 
-bool QemuMachine::StoppedAtReset() {
-    return Command("info status").find("paused (shutdown)") != std::string::npos;
-}
-
 void QemuMachine::Quit() {
-    if (!connected_) return;
-    const std::string line = "quit\n";
-    (void)::send(socket_, line.data(), line.size(), MSG_NOSIGNAL);
+    if (monitor_ >= 0) (void)SendAll(monitor_, "quit\n");
 }
 
 }  // namespace pcsim::qemu

@@ -6,7 +6,6 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 
 #include "platform/sim/fat_parameters.h"
 #include "tools/pcsim/dosbox_files.h"
@@ -25,37 +24,17 @@ namespace {
 
 constexpr uint32_t kScreen = 0xB8000, kBiosArea = 0x41A, kApplicationArea = 0x4F0;
 constexpr size_t kScreenBytes = 4000, kBiosAreaBytes = 0x100 - 0x1A;
-// A key goes in once the screen has stood still this long (the program is waiting); the keys
-// have run out when neither the screen nor the disks' read and write counts change for this
-// long after the last one. FreeDOS counting the free clusters of a 500 MB drive holds the
-// screen still for over 3 s on a loaded host, and the uninstall removes the two trees, some
-// 550 files, under a still screen for longer: busy disks are a program at work. The counts
-// are asked for once a second.
-constexpr std::chrono::milliseconds kSettle = 300ms, kKeysRanOutAfter = 6s, kPoll = 50ms,
-                                    kDiskPoll = 1s;
-// A diskette changes only once the screen has stood still for longer: a key may wait in the
-// buffer, but a diskette taken out while the program still reads the drive after the last
-// key (its check of A: stands the screen still too) would change what the program saw.
-constexpr std::chrono::milliseconds kDisketteSettle = 2s;
-constexpr std::chrono::seconds kBootLimit = 20s;
+// The runner says when the program waits, asks or ends; between its messages the host only
+// looks at the screen now and then, for a kernel that stopped the machine (a panic says
+// nothing on the line). Nothing is decided by how long a screen stands still.
+constexpr std::chrono::milliseconds kLookAtScreen = 1s;
 
-const char* const kReady = "ZWRUN BEREIT";
 constexpr unsigned kMemoryChainDestroyed = 7;  // int 21h/48h: memory control blocks destroyed
 
 struct HardDisk {
     char letter;
     DiskImage image;
 };
-
-// The read and write operations of every drive so far, from the monitor's `info blockstats`
-// (its times and byte counts left out: the idle time changes by itself).
-std::string DiskOperations(QemuMachine& qemu) {
-    std::istringstream stats(qemu.Command("info blockstats"));
-    std::string counts;
-    for (std::string field; stats >> field;)
-        if (field.starts_with("rd_operations=") || field.starts_with("wr_operations=")) counts += field + ' ';
-    return counts;
-}
 
 bool ScreenShows(const std::string& screen, std::string_view text) {
     std::string characters;
@@ -115,15 +94,14 @@ public:
 private:
     void MakeImages();
     std::vector<std::string> QemuArguments() const;
-    bool WaitForRunner(QemuMachine& qemu);
     bool DisketteIn() const;
     void MakeDisketteImage(const fs::path& tree);
     void TakeDisketteBack(const std::string& scratch);
     void ChangeDiskette(QemuMachine& qemu);
     bool DisketteChangeDue() const;
-    size_t KeysBufferedNow(QemuMachine& qemu);
     void ChangeDueDiskettes(QemuMachine& qemu);
-    void Drive(QemuMachine& qemu, const std::vector<std::string>& keys);
+    bool Answer(QemuMachine& qemu, char question);
+    void Drive(QemuMachine& qemu);
     void TakeFromPause(QemuMachine& qemu, EngineResult::Kind kind, std::string message);
     void ReadRunnerFiles(const Mtools& mtools);
     void TakeBack(const Mtools& mtools);
@@ -136,7 +114,9 @@ private:
     DiskImage boot_, tools_, diskette_;
     std::vector<HardDisk> disks_;
     std::optional<Mtools> mtools_;
+    std::vector<Keystroke> keys_;
     size_t keysSent_ = 0, keyCodesSent_ = 0, swapsDone_ = 0;
+    bool started_ = false;  // the runner said it was ready and got its go
 };
 
 void Run::MakeImages() {
@@ -183,8 +163,8 @@ void Run::MakeImages() {
 
 std::vector<std::string> Run::QemuArguments() const {
     std::vector<std::string> args = {
-        "-m", "16", "-display", "none", "-no-user-config", "-nic", "none", "-serial", "none",
-        "-parallel", "none", "-boot", "a",
+        "-m", "16", "-display", "none", "-no-user-config", "-nic", "none", "-parallel", "none",
+        "-boot", "a",
         // A reset stops the machine instead of restarting it, so the screen can be taken.
         "-action", "reboot=shutdown,shutdown=pause",
         // The runner ends QEMU through this port once the results are on the diskette.
@@ -205,16 +185,6 @@ std::vector<std::string> Run::QemuArguments() const {
                                     ",heads=16,secs=63,bios-chs-trans=none"});
     }
     return args;
-}
-
-bool Run::WaitForRunner(QemuMachine& qemu) {
-    const auto deadline = Clock::now() + kBootLimit;
-    while (Clock::now() < deadline && qemu.Running()) {
-        const auto screen = qemu.Memory(kScreen, kScreenBytes, Path("screen.bin"));
-        if (screen && ScreenShows(*screen, kReady)) return true;
-        std::this_thread::sleep_for(kPoll);
-    }
-    return false;
 }
 
 bool Run::DisketteIn() const {
@@ -243,18 +213,14 @@ void Run::ChangeDiskette(QemuMachine& qemu) {
                  (readOnly ? "read-only" : "read-write"));
 }
 
-size_t Run::KeysBufferedNow(QemuMachine& qemu) {
-    const auto bios = qemu.Memory(kBiosArea, 36, Path("bios.bin"));
-    return bios ? KeyCodesInBuffer(*bios) : 1;  // unreadable: try again at the next poll
-}
-
 bool Run::DisketteChangeDue() const {
     return swapsDone_ < job_.swaps.size() && job_.swaps[swapsDone_].afterKeys <= keyCodesSent_;
 }
 
 // The key script's diskette changes that are due, made through the monitor while the
-// program waits for a key: the diskette taken out goes to the shelf with what the run wrote
-// on it; one put in gets a new image from the shelf.
+// program waits for a key (the runner has committed DOS's buffers): the diskette taken out
+// goes to the shelf with what the run wrote on it; one put in gets a new image from the
+// shelf.
 void Run::ChangeDueDiskettes(QemuMachine& qemu) {
     while (DisketteChangeDue()) {
         const sim::DisketteSwap& swap = job_.swaps[swapsDone_++];
@@ -273,6 +239,7 @@ void Run::ChangeDueDiskettes(QemuMachine& qemu) {
 }
 
 void Run::TakeFromPause(QemuMachine& qemu, EngineResult::Kind kind, std::string message) {
+    qemu.Command("stop");  // one moment of the machine: screen, memory and disks agree
     result_.kind = kind;
     result_.message = std::move(message);
     result_.screen = qemu.Memory(kScreen, kScreenBytes, Path("screen.bin"));
@@ -285,63 +252,67 @@ void Run::TakeFromPause(QemuMachine& qemu, EngineResult::Kind kind, std::string 
     qemu.Quit();
 }
 
-// The program runs: keys typed as it waits for them, until it ends, resets the machine,
-// stops the kernel, waits with no key left, or runs past the limit.
-void Run::Drive(QemuMachine& qemu, const std::vector<std::string>& keys) {
+// The runner's question ('W': the program waits for a key, 'P': it asks whether one waits)
+// answered as the simulated PC's keyboard would: first the diskette changes due after the
+// keys taken so far, then the next key. False when the program waits with no key left.
+bool Run::Answer(QemuMachine& qemu, char question) {
+    if (DisketteChangeDue()) {
+        ChangeDueDiskettes(qemu);
+        qemu.Answer("C");
+    } else if (keysSent_ < keys_.size()) {
+        const Keystroke key = keys_[keysSent_++];
+        keyCodesSent_ += key.ascii == 0 ? 2 : 1;  // 0, scan code: one key
+        qemu.Answer(std::string{'K', static_cast<char>(key.ascii), static_cast<char>(key.scan)});
+    } else if (question == 'P') {
+        qemu.Answer("N");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The program runs: the runner's messages answered until the program ends, resets the
+// machine, waits with no key left, the kernel stops, or the run passes its limit.
+void Run::Drive(QemuMachine& qemu) {
     const auto deadline = Clock::now() + job_.limit;
-    std::string last, diskOperations;
-    auto stillSince = Clock::now(), diskBusyAt = stillSince, diskAskedAt = Clock::time_point{};
-    while (qemu.Running()) {
-        if (qemu.StoppedAtReset()) return TakeFromPause(qemu, EngineResult::Kind::Restarted, "");
-        const auto screen = qemu.Memory(kScreen, kScreenBytes, Path("screen.bin"));
-        if (!screen) continue;  // QEMU is ending: the loop's test sees it
-        const auto now = Clock::now();
-        if (*screen != last) {
-            last = *screen;
-            stillSince = now;
+    for (;;) {
+        char signal = 0;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        const QemuMachine::Event event = qemu.Wait(std::clamp(left, 0ms, kLookAtScreen), signal);
+        if (event == QemuMachine::Event::Ended) break;
+        if (event == QemuMachine::Event::Reset) {
+            if (!started_) return TakeFromPause(qemu, EngineResult::Kind::Failed,
+                                                "FreeDOS reset the machine before the runner started");
+            return TakeFromPause(qemu, EngineResult::Kind::Restarted, "");
         }
-        if (const auto stop = KernelStop(last))
-            return TakeFromPause(qemu, EngineResult::Kind::Hung, *stop);
-        if (now >= deadline)
-            return TakeFromPause(qemu, EngineResult::Kind::Hung,
-                                 "QEMU still ran after " + std::to_string(job_.limit.count()) +
-                                     " ms and was stopped");
-        if (DisketteChangeDue()) {
-            // Only once the program has read the keys before the change: a key sent while it
-            // was still busy waits in the buffer, and the change must not overtake it.
-            if (now - stillSince >= kDisketteSettle && KeysBufferedNow(qemu) == 0) {
-                ChangeDueDiskettes(qemu);
-                stillSince = Clock::now();
-            }
-        } else if (keysSent_ < keys.size()) {
-            if (now - stillSince >= kSettle) {
-                qemu.Command("sendkey " + keys[keysSent_]);
-                keyCodesSent_ += job_.keys[keyCodesSent_] == 0 ? 2 : 1;  // 0, scan code: one key
-                ++keysSent_;
-                stillSince = now;
-            }
-        } else {
-            if (now - diskAskedAt >= kDiskPoll) {
-                diskAskedAt = now;
-                if (std::string operations = DiskOperations(qemu); operations != diskOperations) {
-                    diskOperations = std::move(operations);
-                    diskBusyAt = now;
-                }
-            }
-            if (now - std::max(stillSince, diskBusyAt) >= kKeysRanOutAfter)
+        if (event == QemuMachine::Event::Signal) {
+            if (signal == 'R' && !started_) {
+                ChangeDiskette(qemu);
+                started_ = true;
+                qemu.Answer("G");
+            } else if ((signal == 'W' || signal == 'P') && started_ && !Answer(qemu, signal)) {
                 return TakeFromPause(qemu, EngineResult::Kind::KeysRanOut, "");
+            }
+            continue;
         }
-        std::this_thread::sleep_for(kPoll);
+        if (const auto screen = qemu.Memory(kScreen, kScreenBytes, Path("screen.bin")))
+            if (const auto stop = KernelStop(*screen))
+                return TakeFromPause(qemu, EngineResult::Kind::Hung, *stop);
+        if (Clock::now() >= deadline)
+            return TakeFromPause(qemu, EngineResult::Kind::Hung,
+                                 std::string(started_ ? "QEMU still ran after "
+                                                      : "FreeDOS did not reach the runner within ") +
+                                     std::to_string(job_.limit.count()) + " ms and was stopped");
     }
     // QEMU ended by itself: the runner's port write (status 1), or something else.
-    if (qemu.exitCode() != 1) {
-        result_.kind = EngineResult::Kind::Failed;
-        result_.message = "QEMU ended with status " + std::to_string(qemu.exitCode()) +
-                          " before the runner was done:\n" +
-                          dosbox::ReadIfThere(Path("qemu.log")).value_or("");
+    if (qemu.AwaitEnd() == 1 && started_) {
+        result_.kind = EngineResult::Kind::Exited;
         return;
     }
-    result_.kind = EngineResult::Kind::Exited;
+    result_.kind = EngineResult::Kind::Failed;
+    result_.message = "QEMU ended with status " + std::to_string(qemu.exitCode()) +
+                      " before the runner was done:\n" +
+                      dosbox::ReadIfThere(Path("qemu.log")).value_or("");
 }
 
 void Run::ReadRunnerFiles(const Mtools& mtools) {
@@ -414,33 +385,23 @@ EngineResult Run::Go() {
         return result_;
     }
     uint8_t unknown = 0;
-    const auto keys = SendkeyNames(job_.keys, unknown);
+    const auto keys = Keystrokes(job_.keys, unknown);
     if (!keys) {
         result_.message = "key code " + std::to_string(unknown) + " cannot be typed in QEMU";
         return result_;
     }
+    keys_ = *keys;
 
     MakeImages();
-    // Now and then, with many machines at once, the kernel stops in its disk set-up and never
-    // reaches the runner; nothing has been written then, so the boot is tried again (twice:
-    // on a loaded machine a second stall in a row has been seen).
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        QemuMachine qemu(QemuArguments(), Path("monitor.sock"), Path("qemu.log"));
+    {
+        QemuMachine qemu(QemuArguments(), folder_.path(), Path("qemu.log"));
         if (!qemu.started()) {
             result_.message = "QEMU could not be started:\n" +
                               dosbox::ReadIfThere(Path("qemu.log")).value_or("");
             return result_;
         }
-        if (WaitForRunner(qemu)) {
-            ChangeDiskette(qemu);
-            qemu.Command("sendkey spc");
-            Drive(qemu, *keys);
-            break;
-        }
-        result_.message = "FreeDOS did not reach the runner within " +
-                          std::to_string(kBootLimit.count()) + " s";
-        result_.screen = qemu.Memory(kScreen, kScreenBytes, Path("screen.bin"));
-    }
+        Drive(qemu);
+    }  // QEMU has ended here: the images are the run's
     if (result_.kind == EngineResult::Kind::Exited) ReadRunnerFiles(*mtools_);
     TakeBack(*mtools_);
     result_.swapsDone = swapsDone_;

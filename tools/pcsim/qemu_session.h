@@ -1,6 +1,6 @@
 // One program run on a PC on FreeDOS in QEMU: the drives as disk images, the boot from our
-// diskette, the program started by our runner from B:, keys typed through the monitor, and
-// what the run left (outcome, screen, disk) taken back.
+// diskette, the program started by our runner from B:, keys given as the program asks for
+// them, and what the run left (outcome, screen, disk) taken back.
 #pragma once
 
 #include "platform/sim/pc.h"
