@@ -1,6 +1,6 @@
-// Every machine call passes through here: it is counted, may be told to fail, may be the
-// write after which the power goes, and the call count is one of the two hang limits. The
-// hardware log is kept here too.
+// Every machine call passes through here: it is counted, may be told to fail or to move its
+// bytes garbled, may be the write after which the power goes, and the call count is one of
+// the two hang limits. The hardware log is kept here too.
 #include "platform/sim/sim_state.h"
 
 namespace sim {
@@ -15,6 +15,11 @@ std::optional<uint16_t> Pc::State::Begin(Service service) {
     for (const Fault& fault : it->second)
         if (count == fault.nth || (fault.sticky && count > fault.nth)) return fault.error;
     return std::nullopt;
+}
+
+bool Pc::State::Garbled(Service service) const {
+    const auto it = garbled.find(service);
+    return it != garbled.end() && it->second.contains(calls[static_cast<size_t>(service)]);
 }
 
 bool IsDosService(Service service) {
@@ -57,7 +62,9 @@ void Pc::FailCall(Service service, unsigned nth, uint16_t error, bool sticky) {
     state_->faults[service].push_back({nth, error, sticky});
 }
 
-void Pc::GarbleWrite(unsigned nth) { state_->garbledWrite = nth; }
+void Pc::GarbleWrite(unsigned nth) { state_->garbled[Service::WriteFile].insert(nth); }
+
+void Pc::GarbleBiosTransfer(unsigned nth) { state_->garbled[Service::BiosDisk].insert(nth); }
 
 void Pc::CutPowerAfterWrites(unsigned n) {
     state_->powerCutAfter = n == 0 ? 0 : static_cast<unsigned>(state_->writes.size()) + n;

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -139,7 +140,7 @@ struct Pc::State {
     std::array<unsigned, static_cast<size_t>(Service::Count_)> calls{};
     std::map<Service, std::vector<Fault>> faults;
     unsigned powerCutAfter = 0;  // 0 = never
-    unsigned garbledWrite = 0;   // the WriteFile call stored inverted; 0 = none
+    std::map<Service, std::set<unsigned>> garbled;  // calls that move their bytes inverted
     std::vector<Service> writes;  // every write-class call so far, in order
     uint64_t totalCalls = 0;
     bool powerOff = false;
@@ -151,6 +152,8 @@ struct Pc::State {
     // --- calls: counting, faults, power cut, hang (faults.cpp) -----------------------------
     // Counts the call and returns the injected error, if this call is to fail.
     std::optional<uint16_t> Begin(Service service);
+    // Whether the call just counted is to move its bytes inverted.
+    bool Garbled(Service service) const;
     // A Ctrl-Break on its way arrives or is seen by MS-DOS at this call.
     void CheckBreak(Service service);
     // Marks a write-class call done; the power cut strikes here.
