@@ -9,9 +9,22 @@ std::optional<uint16_t> Pc::State::Begin(Service service) {
     if (powerOff) throw RunStop{{Outcome::Kind::PowerCut}};
     if (++totalCalls > kHangCalls) throw RunStop{{Outcome::Kind::Hung}};
     CheckBreak(service);
-    const unsigned count = ++calls[static_cast<size_t>(service)];
+    ++calls[static_cast<size_t>(service)];
+    return InjectedError(service);
+}
+
+std::optional<uint16_t> Pc::State::BeginRelease(Service service, uint16_t deadError) {
+    if (powerOff || totalCalls >= kHangCalls) return deadError;
+    ++totalCalls;
+    CheckBreak(service, false);
+    ++calls[static_cast<size_t>(service)];
+    return InjectedError(service);
+}
+
+std::optional<uint16_t> Pc::State::InjectedError(Service service) const {
     const auto it = faults.find(service);
     if (it == faults.end()) return std::nullopt;
+    const unsigned count = calls[static_cast<size_t>(service)];
     for (const Fault& fault : it->second)
         if (count == fault.nth || (fault.sticky && count > fault.nth)) return fault.error;
     return std::nullopt;
@@ -28,9 +41,10 @@ bool IsDosService(Service service) {
            service == Service::ReadKey || service == Service::IsKeyWaiting;
 }
 
-void Pc::State::CheckBreak(Service service) {
+void Pc::State::CheckBreak(Service service, bool mayEnd) {
     if (!IsDosService(service)) return;
     if (dosCallsToBreak != 0 && --dosCallsToBreak == 0) breakPending = true;
+    if (!mayEnd) return;
     const bool keyCall = service == Service::ReadKey || service == Service::IsKeyWaiting;
     if (!breakPending || !(settings.ctrlBreak || keyCall)) return;
     breakPending = false;
