@@ -189,23 +189,46 @@ TEST(LoadAndWriteTargetBootSector, FileWithoutTheTargetsSectorIsError13) {
     }
 }
 
-// A write the BIOS fails (after its retries), or that reads back different, is no switch:
-// 14, and the original sector is written back.
+// A write the BIOS fails (after its retries), or that does not read back as it was written,
+// is no switch: 14, and the original sector is written back, checked the same way. BiosDisk
+// calls: 1 the read of the original, 2 the write, 3 its read-back (none after a failed
+// write), then the write-back and its read-back.
 TEST(LoadAndWriteTargetBootSector, FailedWriteIsReportedAndTheOriginalWrittenBack) {
+    using Sector = std::array<uint8_t, 512>;
+    const Sector dos = sim::MsDosBootSector(), w95 = sim::Windows95BootSector();
     struct Case {
         const char* what;
-        unsigned failingBiosCall;  // BiosDisk calls: 1 read (original), 2 write, 3 read back
-        uint16_t error;
+        void (*fault)(sim::Pc&);
+        Sector after;
     };
-    const Case cases[] = {{"write fails", 2, 0x0300}, {"read back fails", 3, 0x0400}};
+    const Case cases[] = {
+        {"write fails", [](sim::Pc& pc) { pc.FailCall(sim::Service::BiosDisk, 2, 0x0300); }, dos},
+        {"read-back fails", [](sim::Pc& pc) { pc.FailCall(sim::Service::BiosDisk, 3, 0x0400); }, dos},
+        {"write garbled", [](sim::Pc& pc) { pc.GarbleBiosTransfer(2); }, dos},
+        {"read-back garbled", [](sim::Pc& pc) { pc.GarbleBiosTransfer(3); }, dos},
+        // The write-back is the last try: the disk keeps what the failing disk made of it.
+        {"write and write-back garbled",
+         [](sim::Pc& pc) {
+             pc.GarbleBiosTransfer(2);
+             pc.GarbleBiosTransfer(4);
+         },
+         kit::Inverted(dos)},
+        {"write garbled, write-back fails",
+         [](sim::Pc& pc) {
+             pc.GarbleBiosTransfer(2);
+             pc.FailCall(sim::Service::BiosDisk, 4, 0x0300);
+         },
+         kit::Inverted(w95)},
+    };
     for (const Case& c : cases) {
-        sim::Pc pc = PcWith(sim::MsDosBootSector());
-        pc.HostWriteFile(kBootW95, Bytes(sim::Windows95BootSector()), 39);
-        pc.FailCall(sim::Service::BiosDisk, c.failingBiosCall, c.error);
+        SCOPED_TRACE(c.what);
+        sim::Pc pc = PcWith(dos);
+        pc.HostWriteFile(kBootW95, Bytes(w95), 39);
+        c.fault(pc);
         uint8_t error = 0;
-        ASSERT_EQ(RunLoad(pc, error).kind, sim::Outcome::Kind::Exited) << c.what;
-        EXPECT_EQ(error, kBootSectorNotWritten) << c.what;
-        EXPECT_EQ(Bytes(pc.ReadBootSector()), Bytes(sim::MsDosBootSector())) << c.what;
+        ASSERT_EQ(RunLoad(pc, error).kind, sim::Outcome::Kind::Exited);
+        EXPECT_EQ(error, kBootSectorNotWritten);
+        EXPECT_EQ(pc.ReadBootSector(), c.after);
     }
 }
 

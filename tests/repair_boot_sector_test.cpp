@@ -156,6 +156,8 @@ TEST(RepairOwnBootSector, RenewalStepAndItsLines) {
          'C', zw::kSystemWindows95, zw::kOwnBootSectorFileWrong, &kForeign, kRepeatRenewal},
         {"BIOS write fails", fail2ndBios, 'C', zw::kSystemMsDos, zw::kOwnBootSectorWriteFailed, &kForeign,
          kRepeatRenewal},
+        {"BIOS write garbled", [](sim::Pc& pc) { pc.GarbleBiosTransfer(2); }, 'C', zw::kSystemMsDos,
+         zw::kOwnBootSectorWriteFailed, &kForeign, kRepeatRenewal},
     };
     for (const OwnCase& c : cases) {
         sim::Pc pc = Profile("complete-dos");

@@ -2,10 +2,12 @@
 // restart by either path, keys running out, hangs, injected faults and power cuts.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 
 #include "platform/sim/profiles/profiles.h"
 #include "platform/sim/run.h"
+#include "tests/kit/sectors.h"
 
 namespace {
 
@@ -172,6 +174,32 @@ TEST(SimFaults, NthCallFailsOnceOrFromThenOn) {
     EXPECT_EQ(pc.CallCount(sim::Service::OpenFile), 3u);
     EXPECT_EQ(pc.CallCount(sim::Service::GetAttributes), 4u);
     EXPECT_EQ(pc.CallCount(sim::Service::DeleteFile), 0u);
+}
+
+// A garbled BIOS transfer reports success and moves each byte inverted, a write onto the
+// disk (the program's buffer keeps what it held), a read into the buffer; only that call.
+TEST(SimFaults, GarbledBiosTransfers) {
+    sim::Pc pc;
+    std::array<uint8_t, 512> sector;
+    sector.fill(0x5A);
+    const std::array<uint8_t, 512> asked = sector, inverted = kit::Inverted(sector);
+    pc.GarbleBiosTransfer(2);
+    pc.GarbleBiosTransfer(3);
+    std::array<uint8_t, 512> back{};
+    const auto transfer = [&](uint8_t function, std::array<uint8_t, 512>& buffer) {
+        const DosResult r = pc.BiosDisk(function, 0x80, 0, 1, 1, buffer.data());
+        EXPECT_TRUE(r.ok());
+        EXPECT_EQ(r.ax, 0x0001);
+    };
+    transfer(0x03, sector);
+    EXPECT_EQ(pc.ReadBootSector(), asked);
+    transfer(0x03, sector);
+    EXPECT_EQ(pc.ReadBootSector(), inverted);
+    EXPECT_EQ(sector, asked);
+    transfer(0x02, back);
+    EXPECT_EQ(back, asked) << "the disk's inverted bytes, inverted once more";
+    transfer(0x02, back);
+    EXPECT_EQ(back, inverted);
 }
 
 // The power goes after the nth write-class call: what was written until then stays, the

@@ -122,7 +122,8 @@ TEST(SwitchEngine, ReadOnlyBootW95IsReplaced) {
 
 // Errors of the boot-sector step: the error screen, status 101, nothing renamed, the switch
 // marker left and the disk's sector as it was. The file that holds no sector (zeros, or the
-// other system's) and the write that does not read back are the mended cases.
+// other system's) and the write that does not read back (failed or garbled) are the mended
+// cases.
 TEST(SwitchEngine, BootSectorErrorsRenameNothing) {
     struct Case {
         const char* what;
@@ -142,6 +143,8 @@ TEST(SwitchEngine, BootSectorErrorsRenameNothing) {
         {"sector write fails", "complete-dos",
          // BIOS calls: 1 the start check's read, 2 the write.
          [](sim::Pc& pc) { pc.FailCall(sim::Service::BiosDisk, 2, 0x0400); },
+         "  Der Bootsektor wurde nicht fehlerfrei geschrieben, kein Wechsel.!  "},
+        {"sector write garbled", "complete-dos", [](sim::Pc& pc) { pc.GarbleBiosTransfer(2); },
          "  Der Bootsektor wurde nicht fehlerfrei geschrieben, kein Wechsel.!  "},
     };
     for (const Case& c : cases) {
@@ -188,16 +191,22 @@ TEST(SwitchEngine, MissingTargetFileRestoresTheStartingSector) {
                                     {{Change::Added, kMarker, 32},
                                      {Change::Attributes, kBootW95, 39}}));
 
-    // The write-back is checked like every boot-sector write. BIOS calls: 1 the start
-    // check's read, 2 the read of the save, 3 and 4 the target's write and read-back, 5 the
-    // recovery's read, 6 the write-back.
-    sim::Pc failing = Profile("complete-w95");
-    failing.HostRemove("C:\\IO.DOS");
-    failing.FailCall(sim::Service::BiosDisk, 6, 0x0400);
-    const sim::Outcome out = Switch(failing, "ENTER SPACE");
-    EXPECT_EQ(out.kind, Kind::Exited);
-    EXPECT_EQ(out.status, 101);
-    EXPECT_EQ(failing.ReadBootSector(), sim::MsDosBootSector()) << "the disk keeps what it had";
+    // The write-back is checked like every boot-sector write, failed or garbled. BIOS calls:
+    // 1 the start check's read, 2 the read of the save, 3 and 4 the target's write and
+    // read-back, 5 the recovery's read, 6 the write-back.
+    void (*const writeBackFaults[])(sim::Pc&) = {
+        [](sim::Pc& pc) { pc.FailCall(sim::Service::BiosDisk, 6, 0x0400); },
+        [](sim::Pc& pc) { pc.GarbleBiosTransfer(6); },
+    };
+    for (const auto fault : writeBackFaults) {
+        sim::Pc failing = Profile("complete-w95");
+        failing.HostRemove("C:\\IO.DOS");
+        fault(failing);
+        const sim::Outcome out = Switch(failing, "ENTER SPACE");
+        EXPECT_EQ(out.kind, Kind::Exited);
+        EXPECT_EQ(out.status, 101);
+        EXPECT_EQ(failing.ReadBootSector(), sim::MsDosBootSector()) << "the disk keeps what it had";
+    }
 }
 
 // The recovery by which parked set is complete: MS-DOS's parked set complete means Windows

@@ -28,10 +28,11 @@ DosResult Pc::BiosDisk(uint8_t function, uint8_t drive, uint16_t cylinder, uint8
             return DosResult::Failure(kStatusSectorNotFound);
         const size_t lba = (size_t{cylinder} * kHdHeads + head) * kHdSectors + sector - 1;
         uint8_t* at = state_->disk.data() + lba * kSectorSize;
-        if (function == 0x02)
-            std::memcpy(buffer, at, kSectorSize);
-        else
-            std::memcpy(at, buffer, kSectorSize);
+        uint8_t* const to = function == 0x02 ? buffer : at;
+        std::memcpy(to, function == 0x02 ? at : buffer, kSectorSize);
+        // A garbled transfer reports success all the same: only comparing shows it.
+        if (state_->Garbled(Service::BiosDisk))
+            for (size_t i = 0; i < kSectorSize; ++i) to[i] = static_cast<uint8_t>(~to[i]);
         return DosResult::Success(0x0001);  // AH = 0, AL = sectors moved
     };
     return function == 0x03 ? state_->WriteCall(Service::BiosDisk, body)

@@ -198,8 +198,7 @@ DosResult Pc::ReadFile(uint16_t handle, void* buffer, uint16_t count) {
 DosResult Pc::WriteFile(uint16_t handle, const void* buffer, uint16_t count) {
     return state_->WriteCall(Service::WriteFile, [&] {
         const auto* bytes = static_cast<const uint8_t*>(buffer);
-        if (state_->calls[static_cast<size_t>(Service::WriteFile)] != state_->garbledWrite)
-            return state_->WriteHandle(handle, bytes, count);
+        if (!state_->Garbled(Service::WriteFile)) return state_->WriteHandle(handle, bytes, count);
         std::vector<uint8_t> inverted(bytes, bytes + count);
         for (uint8_t& byte : inverted) byte = static_cast<uint8_t>(~byte);
         return state_->WriteHandle(handle, inverted.data(), count);

@@ -127,8 +127,9 @@ DosResult Pc::AllocateMemory(uint16_t paragraphs, uint16_t& largest) {
     });
 }
 
+// A destructor frees its block (HelpLines), so this call never stops the run.
 DosResult Pc::FreeMemory(uint16_t segment) {
-    return state_->Call(Service::FreeMemory, [&] {
+    return state_->ReleaseCall(Service::FreeMemory, kErrInvalidBlock, [&] {
         if (state_->memory.erase(segment) == 0) return DosResult::Failure(kErrInvalidBlock);
         return DosResult::Success();
     });

@@ -178,8 +178,13 @@ public:
     // The nth call (1-based) of service fails with error; from then on too if sticky.
     void FailCall(Service service, unsigned nth, uint16_t error, bool sticky = false);
     // The nth WriteFile call (1-based) reports every byte written but stores each one
-    // inverted, as a failing disk can: only reading the data back shows it.
+    // inverted, as a failing disk can: only reading the data back shows it. Each call adds
+    // one such write.
     void GarbleWrite(unsigned nth);
+    // The same for the nth BiosDisk call (1-based, reads and writes counted together as
+    // FailCall and CallCount count them): it reports success but moves each byte inverted,
+    // a write storing them so on the disk, a read handing them so to the program.
+    void GarbleBiosTransfer(unsigned nth);
     // After the nth write-class call (create, write, close, rename, delete, set attributes,
     // make/remove directory, BIOS write) the power goes: the run stops, the disk keeps what was
     // written until then. As on MS-DOS, a file's size reaches its directory entry at create

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -139,7 +140,7 @@ struct Pc::State {
     std::array<unsigned, static_cast<size_t>(Service::Count_)> calls{};
     std::map<Service, std::vector<Fault>> faults;
     unsigned powerCutAfter = 0;  // 0 = never
-    unsigned garbledWrite = 0;   // the WriteFile call stored inverted; 0 = none
+    std::map<Service, std::set<unsigned>> garbled;  // calls that move their bytes inverted
     std::vector<Service> writes;  // every write-class call so far, in order
     uint64_t totalCalls = 0;
     bool powerOff = false;
@@ -151,8 +152,16 @@ struct Pc::State {
     // --- calls: counting, faults, power cut, hang (faults.cpp) -----------------------------
     // Counts the call and returns the injected error, if this call is to fail.
     std::optional<uint16_t> Begin(Service service);
-    // A Ctrl-Break on its way arrives or is seen by MS-DOS at this call.
-    void CheckBreak(Service service);
+    // Begin for a call that must not stop the run (see ReleaseCall): once the run is stopping
+    // it returns deadError uncounted.
+    std::optional<uint16_t> BeginRelease(Service service, uint16_t deadError);
+    // The injected error of the call just counted, if any.
+    std::optional<uint16_t> InjectedError(Service service) const;
+    // Whether the call just counted is to move its bytes inverted.
+    bool Garbled(Service service) const;
+    // A Ctrl-Break on its way arrives or is seen by MS-DOS at this call; the run ends only
+    // where mayEnd, else the break stays pending for the next call.
+    void CheckBreak(Service service, bool mayEnd = true);
     // Marks a write-class call done; the power cut strikes here.
     void Wrote(Service service);
     // Adds entry to the hardware log, folding a run of the same entry into one.
@@ -170,6 +179,20 @@ struct Pc::State {
         const zw::DosResult result = error ? zw::DosResult::Failure(*error) : body();
         Wrote(service);
         return result;
+    }
+    // The same for a call a destructor makes (FreeMemory: HelpLines gives its block back).
+    // Destructors are noexcept, so a RunStop thrown there ends the host process in
+    // std::terminate, both while another RunStop unwinds the stack (the power cut, the hang
+    // limit) and at a plain scope exit where the hang limit or a Ctrl-Break falls on that very
+    // call. Such a call never stops the run: after the power cut or past the call limit it
+    // fails with deadError as nothing answers on a dead machine, and a limit or break that
+    // would fall on it is left to the next call, which throws it. Looking at
+    // std::uncaught_exceptions() in Begin would miss the plain scope exit.
+    template <class Body>
+    zw::DosResult ReleaseCall(Service service, uint16_t deadError, Body&& body) {
+        if (const auto error = BeginRelease(service, deadError))
+            return zw::DosResult::Failure(*error);
+        return body();
     }
     // The same for a service on one path, which fails with Locate's error when the path does
     // not resolve (a bad last name gives lastNameError); else body(place) runs.
