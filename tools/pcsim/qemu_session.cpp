@@ -165,6 +165,11 @@ std::vector<std::string> Run::QemuArguments() const {
     std::vector<std::string> args = {
         "-m", "16", "-display", "none", "-no-user-config", "-nic", "none", "-parallel", "none",
         "-boot", "a",
+        // The machine's clock counts its instructions (128 ns each, about an 8 MIPS PC), not
+        // the host's time: the BIOS's timeouts and the programs' delays pass the same on a
+        // busy host as on an idle one, and a wait with nothing to do (the boot menu's 27.5 s
+        // countdown) takes as long as the host needs to run it, about a second.
+        "-icount", "shift=7,align=off,sleep=off",
         // A reset stops the machine instead of restarting it, so the screen can be taken.
         "-action", "reboot=shutdown,shutdown=pause",
         // The runner ends QEMU through this port once the results are on the diskette.
