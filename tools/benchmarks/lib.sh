@@ -1,0 +1,51 @@
+# What the benchmark scripts share, sourced by each: the one argument, the build folder
+# (default build; a relative one is taken from the clone's top folder, where the script
+# goes first), the one line a failed run ends with, the ratio line tools/benchmarks/all reads,
+# wall-clock seconds and a plain DOSBox with the pcsim engine's settings.
+set -euo pipefail
+bench_name=$(basename "$0")
+cd "$(dirname "$0")/../.."
+[ $# -le 1 ] || { echo "$bench_name: usage: $0 [BUILD_DIR]" >&2; exit 2; }
+build=${1:-build}
+pcsim="$build/tools/pcsim"
+[ -x "$pcsim" ] || { echo "$bench_name: no $pcsim: build first" >&2; exit 2; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# One line on stderr and status 1 (inside $(…) it ends the script through set -e).
+fail() { echo "$bench_name: $*" >&2; exit 1; }
+
+# "ratio: NAME VALUE WHAT", the figure line of tools/benchmarks/all.
+ratio() { echo "ratio: $1 $2 $3"; }
+
+need_dosbox() {
+    command -v dosbox >/dev/null || { echo "$bench_name: dosbox is needed: apt-get install dosbox" >&2; exit 2; }
+}
+
+now() { date +%s.%N; }
+elapsed() { awk -v start="$1" -v end="$2" 'BEGIN { print end - start }'; }
+
+# How a pcsim run ended, in one line: its last line on stdout ("exit 0", "restart", or the
+# screen's last line) and what it said on stderr.
+run_end() {
+    local out=$1 err=$2
+    { grep -E '^(exit [0-9]+|restart)$' "$out" | tail -n 1; cat "$err"; } | paste -sd ';' - |
+        sed 's/;/; /g'
+}
+
+# Seconds of one DOSBox run with the pcsim engine's settings: TAG, then the autoexec lines
+# after "@echo off" (mounts and commands; "exit" is added). Its output goes to $work/log-TAG.
+timed_dosbox() {
+    local tag=$1 start end
+    shift
+    {
+        printf '[sdl]\noutput=surface\n[cpu]\ncycles=max\n[mixer]\nnosound=true\n'
+        printf '[dos]\nkeyboardlayout=none\n[autoexec]\n@echo off\n'
+        printf '%s\n' "$@" exit
+    } >"$work/$tag.conf"
+    start=$(now)
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy dosbox -conf "$work/$tag.conf" -noconsole \
+        >"$work/log-$tag" 2>&1 || fail "DOSBox ended with status $? in the $tag run"
+    end=$(now)
+    elapsed "$start" "$end"
+}
