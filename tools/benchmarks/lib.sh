@@ -1,8 +1,10 @@
+# shellcheck shell=bash
 # What the benchmark scripts share, sourced by each: the one argument, the build folder
 # (default build; a relative one is taken from the clone's top folder, where the script
 # goes first), the one line a failed run ends with, the ratio line tools/benchmarks/all reads,
 # wall-clock seconds and a plain DOSBox with the pcsim engine's settings.
 set -euo pipefail
+shopt -s inherit_errexit  # a failure inside $(…) ends the script too
 bench_name=$(basename "$0")
 cd "$(dirname "$0")/../.."
 [ $# -le 1 ] || { echo "$bench_name: usage: $0 [BUILD_DIR]" >&2; exit 2; }
@@ -11,6 +13,11 @@ pcsim="$build/tools/pcsim"
 [ -x "$pcsim" ] || { echo "$bench_name: no $pcsim: build first" >&2; exit 2; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+# The wall-clock seconds a DOSBox run may take before it counts as hung (the pcsim engine's
+# own limit is 60 s): DOSBox's timer falls behind the wall clock on a loaded machine, so a
+# run of the 27.5 s countdown can pass 60 s there without hanging.
+run_limit=300
 
 # One line on stderr and status 1 (inside $(…) it ends the script through set -e).
 fail() { echo "$bench_name: $*" >&2; exit 1; }
@@ -44,8 +51,11 @@ timed_dosbox() {
         printf '%s\n' "$@" exit
     } >"$work/$tag.conf"
     start=$(now)
-    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy dosbox -conf "$work/$tag.conf" -noconsole \
-        >"$work/log-$tag" 2>&1 || fail "DOSBox ended with status $? in the $tag run"
+    local status=0
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout "$run_limit" \
+        dosbox -conf "$work/$tag.conf" -noconsole >"$work/log-$tag" 2>&1 || status=$?
+    [ "$status" -ne 124 ] || fail "DOSBox still ran after $run_limit s in the $tag run"
+    [ "$status" -eq 0 ] || fail "DOSBox ended with status $status in the $tag run"
     end=$(now)
     elapsed "$start" "$end"
 }
