@@ -6,7 +6,6 @@
 // simulated PC is linked in, so nothing else is read from there. Prints the ratios; a switch
 // that does not end in the restart ends the benchmark with one line.
 #include <cstdio>
-#include <map>
 #include <string>
 
 #include "common/disk/system_recognition.h"

@@ -11,7 +11,6 @@
 // ends the benchmark with one line; so does a cut outside the table (status 1 after the
 // matrix).
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -173,7 +172,6 @@ int main(int argc, char** argv) {
         const SystemCode from = SectorSystem(start);
         sim::RunOptions options;
         sim::ParseKeys(d.keys, options.keys);
-        std::map<unsigned, Finding> findings;
         const kit::SweepResult sweep = kit::SweepPowerCuts(
             make, SwitchProgram, options, [&](sim::Pc& pc, const kit::DiskSnapshot&) {
                 const Finding f = Examine(pc, start, from, d.missingTarget);
