@@ -13,14 +13,18 @@ pcsim="$build/tools/pcsim"
 [ -x "$pcsim" ] || { echo "$bench_name: no $pcsim: build first" >&2; exit 2; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# A command that fails where no check expected it still ends the script with one line.
+trap 'status=$?; [ -f "$work/failed" ] ||
+      echo "$bench_name: stopped with status $status at line $LINENO: $BASH_COMMAND" >&2' ERR
 
 # The wall-clock seconds a DOSBox run may take before it counts as hung (the pcsim engine's
 # own limit is 60 s): DOSBox's timer falls behind the wall clock on a loaded machine, so a
 # run of the 27.5 s countdown can pass 60 s there without hanging.
 run_limit=300
 
-# One line on stderr and status 1 (inside $(…) it ends the script through set -e).
-fail() { echo "$bench_name: $*" >&2; exit 1; }
+# One line on stderr and status 1 (inside $(…) it ends the script through set -e; the file
+# keeps the ERR trap from adding a second line).
+fail() { echo "$bench_name: $*" | tee "$work/failed" >&2; exit 1; }
 
 # "ratio: NAME VALUE WHAT", the figure line of tools/benchmarks/all.
 ratio() { echo "ratio: $1 $2 $3"; }
@@ -32,11 +36,11 @@ need_dosbox() {
 now() { date +%s.%N; }
 elapsed() { awk -v start="$1" -v end="$2" 'BEGIN { print end - start }'; }
 
-# How a pcsim run ended, in one line: its last line on stdout ("exit 0", "restart", or the
-# screen's last line) and what it said on stderr.
+# How a pcsim run ended, in one line: its "exit N" or "restart" line, if it printed one, and
+# what it said on stderr, joined by "; ".
 run_end() {
     local out=$1 err=$2
-    { grep -E '^(exit [0-9]+|restart)$' "$out" | tail -n 1; cat "$err"; } | paste -sd ';' - |
+    { grep -E '^(exit [0-9]+|restart)$' "$out" | tail -n 1 || true; cat "$err"; } | paste -sd ';' - |
         sed 's/;/; /g'
 }
 
