@@ -29,7 +29,7 @@ SweepResult SweepPowerCuts(const std::function<sim::Pc()>& makePc,
         // Only the program's own calls: makePc may have run programs to reach its start.
         sim::Pc pc = makePc();
         const size_t before = pc.WriteCalls().size();
-        sim::RunProgram(pc, program, options);
+        result.uncut = sim::RunProgram(pc, program, options);
         calls.assign(pc.WriteCalls().begin() + static_cast<std::ptrdiff_t>(before), pc.WriteCalls().end());
     }
     result.writeCalls = static_cast<unsigned>(calls.size());
@@ -41,7 +41,7 @@ SweepResult SweepPowerCuts(const std::function<sim::Pc()>& makePc,
         CutRow row{cut, cut, ServiceName(calls[cut - 1]),
                    Describe(ChangesBetween(before, TakeSnapshot(pc))), {}};
         if (outcome.kind != sim::Outcome::Kind::PowerCut)
-            row.finding = {false, "the run was not cut here"};
+            row.finding = {false, kNotCutHere};
         else
             row.finding = check(pc, before);
         CutRow* last = result.rows.empty() ? nullptr : &result.rows.back();

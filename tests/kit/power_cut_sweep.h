@@ -20,6 +20,9 @@ struct CheckFinding {
     std::string found;
 };
 
+// What a cut row holds when the run ended before its write-class call was reached.
+inline constexpr const char* kNotCutHere = "the run was not cut here";
+
 // before: the disk before the program ran; pc: the PC as the cut left it.
 using CutCheck = std::function<CheckFinding(sim::Pc& pc, const DiskSnapshot& before)>;
 
@@ -31,6 +34,7 @@ struct CutRow {
 };
 
 struct SweepResult {
+    sim::Outcome uncut;       // how the uncut run ended
     unsigned writeCalls = 0;  // of the uncut run
     std::vector<CutRow> rows;
     bool ok() const;

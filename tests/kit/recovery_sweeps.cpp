@@ -11,6 +11,7 @@
 #include "platform/sim/profiles/profiles.h"
 #include "switcher/zweiwelt.h"
 #include "tests/kit/disk_snapshot.h"
+#include "tests/kit/power_cut_sweep.h"
 #include "tests/switch_test_kit.h"
 
 namespace kit {
@@ -154,12 +155,13 @@ UncutRun RunUncut(const WritePath& path) {
     sim::Pc pc = path.make();
     const DiskSnapshot before = TakeSnapshot(pc);
     const size_t earlier = pc.WriteCalls().size();
-    sim::RunProgram(pc, path.program, path.options);
+    const sim::Outcome end = sim::RunProgram(pc, path.program, path.options);
     // The floppy the run took out back in A:, so its files count among the copies.
     const std::vector<std::string> shelf = pc.ShelfNames();
     if (pc.settings().diskette == sim::Diskette::None && !shelf.empty())
         pc.PutDisketteIn(std::find(shelf.begin(), shelf.end(), "RESCUE") != shelf.end() ? "RESCUE" : shelf.front());
     UncutRun run;
+    run.end = end;
     run.calls.assign(pc.WriteCalls().begin() + static_cast<std::ptrdiff_t>(earlier), pc.WriteCalls().end());
     run.startFiles = UserStartFiles(before, TakeSnapshot(pc));
     return run;
@@ -170,7 +172,7 @@ Recovery RecoverAfterCut(const WritePath& path, const UncutRun& uncut, unsigned 
     pc.CutPowerAfterWrites(cut);
     if (sim::RunProgram(pc, path.program, path.options).kind != sim::Outcome::Kind::PowerCut) {
         Recovery r;
-        r.left = "the run was not cut here";
+        r.left = kNotCutHere;
         return r;
     }
     return Recover(pc, uncut.startFiles, path.insert);

@@ -27,6 +27,7 @@ const WritePath& WritePathNamed(const std::string& name);
 
 // The uncut run: its write-class calls and the user's start files with what they may hold.
 struct UncutRun {
+    sim::Outcome end;
     std::vector<sim::Service> calls;
     std::vector<StartFile> startFiles;
 };

@@ -3,7 +3,13 @@
 // disk, or a start file of the user's is not whole in its place, the rescue floppy boots and
 // the user does what REPARIER offers (the pre-test repair, F5); then the PC is switched on
 // from the hard disk again. Prints one table per path, cuts with the same outcome in one row,
-// and the rows that do not end with a PC that starts, with the reason. Run by hand.
+// and the rows that do not end with a PC that starts, with the reason. Run by hand:
+//   build/tools/bench-recovery [BUILD_DIR]
+// BUILD_DIR (default build, from the clone's top folder) is taken as by every benchmark; the
+// simulated PC is linked in, so nothing else is read from there. The figure is the share of
+// the cuts needing the rescue floppy that it recovers. An uncut run that hangs or waits for a
+// key, or a cut the run never reached, ends the benchmark with one line; so do rows that do
+// not recover (status 1 after the tables).
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -11,6 +17,7 @@
 
 #include "tests/kit/power_cut_sweep.h"
 #include "tests/kit/recovery_sweeps.h"
+#include "tools/bench/bench_kit.h"
 
 namespace {
 
@@ -36,16 +43,25 @@ std::string Cuts(const Row& row) {
                                  : std::to_string(row.first) + "–" + std::to_string(row.last);
 }
 
+// An uncut run ends by itself: with its exit or the restart.
+bool EndedByItself(const sim::Outcome& end) {
+    return end.kind == sim::Outcome::Kind::Exited || end.kind == sim::Outcome::Kind::Restarted;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bench::Benchmark b(argc, argv);
     std::vector<std::string> unrecovered;
     unsigned needed = 0, recovered = 0;
     for (const kit::WritePath& path : kit::WritePaths()) {
         const kit::UncutRun uncut = kit::RunUncut(path);
+        if (!EndedByItself(uncut.end) || uncut.calls.empty())
+            b.Fail("the uncut run of " + path.name + " hung, waited for a key or wrote nothing");
         std::vector<Row> rows;
         for (unsigned cut = 1; cut <= uncut.calls.size(); ++cut) {
             const kit::Recovery r = kit::RecoverAfterCut(path, uncut, cut);
+            if (r.left == kit::kNotCutHere) b.Fail(path.name + ": the run ended before cut " + std::to_string(cut));
             const std::string call = kit::ServiceName(uncut.calls[cut - 1]);
             needed += r.needed;
             recovered += r.needed && r.recovered;
@@ -76,5 +92,9 @@ int main() {
     std::printf("\nCuts that needed the rescue floppy: %u, recovered: %u\n", needed, recovered);
     std::printf("Rows that do not recover: %zu\n", unrecovered.size());
     for (const std::string& line : unrecovered) std::printf("  %s\n", line.c_str());
-    return unrecovered.empty() ? 0 : 1;
+    b.Ratio("recovery-recovered", needed ? double(recovered) / needed : 1.0,
+            "cuts recovered by the rescue floppy and REPARIER, of the " + std::to_string(needed) +
+                " that need it");
+    if (!unrecovered.empty()) b.Fail(std::to_string(unrecovered.size()) + " row(s) do not recover");
+    return 0;
 }

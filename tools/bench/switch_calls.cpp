@@ -1,8 +1,11 @@
 // bench-switch-calls: the MS-DOS and BIOS calls of one switch on the simulated PC, both ways,
 // against the least a switch needs: fifteen renames each with its existence check, the switch
-// marker (create, write, close) and one sector write. Run by hand; prints the ratios.
+// marker (create, write, close) and one sector write. Run by hand:
+//   build/tools/bench-switch-calls [BUILD_DIR]
+// BUILD_DIR (default build, from the clone's top folder) is taken as by every benchmark; the
+// simulated PC is linked in, so nothing else is read from there. Prints the ratios; a switch
+// that does not end in the restart ends the benchmark with one line.
 #include <cstdio>
-#include <map>
 #include <string>
 
 #include "common/disk/system_recognition.h"
@@ -11,6 +14,7 @@
 #include "platform/sim/run.h"
 #include "switcher/switch_engine.h"
 #include "switcher/switcher.h"
+#include "tools/bench/bench_kit.h"
 
 namespace {
 
@@ -39,11 +43,11 @@ const char* Name(Service s) {
     return names[static_cast<int>(s)];
 }
 
-void Measure(const char* profile) {
+void Measure(const bench::Benchmark& b, const char* profile, const char* tag) {
     sim::Pc pc;
     sim::MakeProfile(profile, pc);
     unsigned start[static_cast<int>(Service::Count_)] = {};
-    sim::RunProgram(pc, [&](zw::Machine& m) {
+    const sim::Outcome out = sim::RunProgram(pc, [&](zw::Machine& m) {
         zw::Switcher s(m);
         s.sector.Zero();
         s.currentSystem = zw::RecogniseSystem(m, s.sector, zw::kSwitcherSystemTexts,
@@ -53,6 +57,8 @@ void Measure(const char* profile) {
             start[i] = pc.CallCount(static_cast<Service>(i));
         zw::CarryOutSwitch(s);
     }, {});
+    if (out.kind != sim::Outcome::Kind::Restarted)
+        b.Fail(std::string("the switch from ") + profile + " did not end in the restart");
     unsigned dos = 0, bios = 0, multiplex = 0, disk = 0;
     std::printf("switch from %s:\n", profile);
     for (int i = 0; i < static_cast<int>(Service::Count_); ++i) {
@@ -70,12 +76,18 @@ void Measure(const char* profile) {
                 "the restart screen's video calls; int 2Fh calls besides: %u\n",
                 bios, kLeastBios, double(bios) / kLeastBios, disk, double(disk) / kLeastBios,
                 multiplex);
+    const std::string from = std::string("a switch from ") + profile;
+    b.Ratio(std::string("switch-dos-calls-") + tag, double(dos) / kLeastDos,
+            "MS-DOS calls of " + from + " against the least, " + std::to_string(kLeastDos));
+    b.Ratio(std::string("switch-bios-calls-") + tag, double(bios) / kLeastBios,
+            "BIOS calls of " + from + " against the one sector write");
 }
 
 }  // namespace
 
-int main() {
-    Measure("complete-dos");
-    Measure("complete-w95");
+int main(int argc, char** argv) {
+    const bench::Benchmark b(argc, argv);
+    Measure(b, "complete-dos", "dos");
+    Measure(b, "complete-w95", "w95");
     return 0;
 }

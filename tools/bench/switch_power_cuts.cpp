@@ -2,10 +2,15 @@
 // and on the missing-target path. For each cut: the state the disk was left in (the steps of
 // the switch it lies at or between), whether each of the fifteen boot files stands under
 // exactly one of its two names with its bytes, and whether the PC, switched on once more
-// (pcsim's boot, no key pressed), comes up. Run by hand; prints the matrix and the cuts after
-// which the PC does not start.
+// (pcsim's boot, no key pressed), comes up. Run by hand:
+//   build/tools/bench-switch-power-cuts [BUILD_DIR]
+// BUILD_DIR (default build, from the clone's top folder) is taken as by every benchmark; the
+// simulated PC is linked in, so nothing else is read from there. Prints the matrix, the cuts
+// after which the PC does not start and, per direction, the share of cuts after which it
+// starts. An uncut switch that does not end in the restart, or a cut the run never reached,
+// ends the benchmark with one line; so does a cut outside the table (status 1 after the
+// matrix).
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +20,7 @@
 #include "platform/sim/run.h"
 #include "tests/kit/power_cut_sweep.h"
 #include "tests/switch_test_kit.h"
+#include "tools/bench/bench_kit.h"
 #include "tools/pcsim/program_table.h"
 #include "tools/pcsim/system_boot.h"
 
@@ -35,6 +41,7 @@ SystemCode SectorSystem(const sim::Pc& pc) {
 
 struct Direction {
     const char* name;
+    const char* tag;
     const char* profile;
     bool missingTarget;  // C:\IO.DOS removed first: the switch finds its target incomplete
     const char* keys;
@@ -146,11 +153,12 @@ Finding Examine(sim::Pc& pc, const sim::Pc& start, SystemCode from, bool missing
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bench::Benchmark b(argc, argv);
     const Direction directions[] = {
-        {"MS-DOS to Windows 95", "complete-dos", false, ""},
-        {"Windows 95 to MS-DOS", "complete-w95", false, ""},
-        {"Windows 95 to MS-DOS, C:\\IO.DOS missing", "complete-w95", true, "SPACE ENTER"},
+        {"MS-DOS to Windows 95", "to-w95", "complete-dos", false, ""},
+        {"Windows 95 to MS-DOS", "to-dos", "complete-w95", false, ""},
+        {"Windows 95 to MS-DOS, C:\\IO.DOS missing", "to-dos-missing", "complete-w95", true, "SPACE ENTER"},
     };
     std::vector<std::string> notStarting;
     bool allInTable = true;
@@ -164,32 +172,42 @@ int main() {
         const SystemCode from = SectorSystem(start);
         sim::RunOptions options;
         sim::ParseKeys(d.keys, options.keys);
-        std::map<unsigned, Finding> findings;
         const kit::SweepResult sweep = kit::SweepPowerCuts(
             make, SwitchProgram, options, [&](sim::Pc& pc, const kit::DiskSnapshot&) {
                 const Finding f = Examine(pc, start, from, d.missingTarget);
                 return kit::CheckFinding{f.starts && f.files == "ok",
                                          f.state + "|" + f.files + "|" + f.boots};
             });
+        if (sweep.uncut.kind != sim::Outcome::Kind::Restarted || sweep.writeCalls == 0)
+            b.Fail(std::string("the uncut switch ") + d.name + " did not end in the restart");
         std::printf("\n## %s: %u write-class calls\n\n", d.name, sweep.writeCalls);
+        unsigned starting = 0;
         std::printf("| cut after | call | disk state (step) | 15 files | boots? |\n|---|---|---|---|---|\n");
         for (const kit::CutRow& row : sweep.rows) {
             const std::string& found = row.finding.found;
-            const size_t a = found.find('|'), b = found.find('|', a + 1);
+            if (found == kit::kNotCutHere)
+                b.Fail(std::string(d.name) + ": the run ended before cut " + std::to_string(row.firstCut));
+            const size_t a = found.find('|'), z = found.find('|', a + 1);
             const std::string cut = row.firstCut == row.lastCut
                                         ? std::to_string(row.firstCut)
                                         : std::to_string(row.firstCut) + "-" + std::to_string(row.lastCut);
             std::printf("| %s | %s | %s | %s | %s |\n", cut.c_str(), row.call.c_str(),
-                        found.substr(0, a).c_str(), found.substr(a + 1, b - a - 1).c_str(),
-                        found.substr(b + 1).c_str());
+                        found.substr(0, a).c_str(), found.substr(a + 1, z - a - 1).c_str(),
+                        found.substr(z + 1).c_str());
             if (found.find("OUTSIDE") != std::string::npos || found.substr(a + 1, 2) != "ok")
                 allInTable = false;
-            if (found.substr(b + 1, 3) == "no,")
+            if (found.substr(z + 1, 3) == "no,")
                 notStarting.push_back(std::string(d.name) + ": cut " + cut + " (" + row.call + ")");
+            else
+                starting += row.lastCut - row.firstCut + 1;
         }
+        b.Ratio(std::string("power-cuts-starting-") + d.tag, double(starting) / sweep.writeCalls,
+                std::string("cuts of a switch ") + d.name + " after which the PC starts, of all " +
+                    std::to_string(sweep.writeCalls));
     }
     std::printf("\nCuts after which the PC does not start: %zu\n", notStarting.size());
     for (const std::string& cut : notStarting) std::printf("  %s\n", cut.c_str());
     std::printf("Every cut in the table with the fifteen files intact: %s\n", allInTable ? "yes" : "NO");
-    return allInTable ? 0 : 1;
+    if (!allInTable) b.Fail("a cut left the disk outside the table or a boot file lost or twice");
+    return 0;
 }

@@ -3,8 +3,13 @@
 // query, the look for the source, attributes 32 and open of the source, attributes 32 and
 // create of the target, its size (seek to the end and back), the buffer taken and given back
 // (a DOS memory block here), a read and a write per block, two closes, the attributes of
-// source and target, and the look for the target. Run by hand; prints both counts.
+// source and target, and the look for the target. Run by hand:
+//   build/tools/bench-tree-copy-calls [BUILD_DIR]
+// BUILD_DIR (default build, from the clone's top folder) is taken as by every benchmark; the
+// simulated PC is linked in, so nothing else is read from there. Prints both counts; a copy
+// that does not end with the whole file in its place ends the benchmark with one line.
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "common/screen/console.h"
@@ -12,6 +17,7 @@
 #include "installer/read_file_kind.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/run.h"
+#include "tools/bench/bench_kit.h"
 
 namespace {
 
@@ -37,12 +43,12 @@ const char* Name(Service s) {
     }
 }
 
-void Measure(uint32_t size) {
+void Measure(const bench::Benchmark& b, uint32_t size) {
     sim::Pc pc;
     pc.AddDrive('C', sim::DriveGeometry{420'000'000, 16, 512}, 150'000'000);
     pc.HostWriteFile("C:\\DOS\\EINE.DAT", std::string(size, 'x'), 0x23);
     pc.HostMkdir("C:\\DOS-7");
-    sim::RunProgram(pc, [](zw::Machine& m) {
+    const sim::Outcome out = sim::RunProgram(pc, [](zw::Machine& m) {
         zw::Console con(m);
         zw::Text text;
         bool isFile = false;
@@ -51,6 +57,10 @@ void Measure(uint32_t size) {
         zw::CopyFileShown(m, con, text, "C:\\DOS\\EINE.DAT"_t, "C:\\DOS-7\\EINE.DAT"_t, 1, attributes);
         zw::ShowCopyResult(m, con, errors, "C:\\DOS-7\\EINE.DAT"_t);
     }, {});
+    const std::string file = "a file of " + std::to_string(size) + " bytes";
+    const std::optional<std::string> copy = pc.HostReadFile("C:\\DOS-7\\EINE.DAT");
+    if (out.kind != sim::Outcome::Kind::Exited || !copy || copy->size() != size)
+        b.Fail("the copy of " + file + " did not end with the whole file in C:\\DOS-7");
     const unsigned blocks = (size + kBlock - 1) / kBlock;
     const unsigned steps = 15 + 2 * blocks;
     unsigned calls = 0;
@@ -63,11 +73,14 @@ void Measure(uint32_t size) {
     }
     std::printf("\n  MS-DOS calls %u, the steps need %u (%u with the buffer on the heap)\n", calls,
                 steps, steps - 2);
+    b.Ratio("tree-copy-calls-" + std::to_string(size), double(calls) / steps,
+            "MS-DOS calls of the copy of " + file + " against its steps, " + std::to_string(steps));
 }
 
 }  // namespace
 
-int main() {
-    for (uint32_t size : {0u, 3000u, kBlock, 2 * kBlock, 150'000u}) Measure(size);
+int main(int argc, char** argv) {
+    const bench::Benchmark b(argc, argv);
+    for (uint32_t size : {0u, 3000u, kBlock, 2 * kBlock, 150'000u}) Measure(b, size);
     return 0;
 }
