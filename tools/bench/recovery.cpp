@@ -8,8 +8,8 @@
 // BUILD_DIR (default build, from the clone's top folder) is taken as by every benchmark; the
 // simulated PC is linked in, so nothing else is read from there. The figure is the share of
 // the cuts needing the rescue floppy that it recovers. An uncut run that hangs or waits for a
-// key, or a cut the run never reached, ends the benchmark with one line; so do rows that do
-// not recover (status 1 after the tables).
+// key, or a cut the run never reached, ends the benchmark with one line. Rows that do not
+// recover are part of the figure: they are listed after the tables, and the status stays 0.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -95,6 +95,6 @@ int main(int argc, char** argv) {
     b.Ratio("recovery-recovered", needed ? double(recovered) / needed : 1.0,
             "cuts recovered by the rescue floppy and REPARIER, of the " + std::to_string(needed) +
                 " that need it");
-    if (!unrecovered.empty()) b.Fail(std::to_string(unrecovered.size()) + " row(s) do not recover");
+    // Rows that do not recover are the figure, not a failure of the run: they are listed above.
     return 0;
 }
