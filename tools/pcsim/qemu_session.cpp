@@ -282,12 +282,14 @@ void Run::Drive(QemuMachine& qemu) {
     const auto deadline = Clock::now() + job_.limit;
     for (;;) {
         char signal = 0;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         const QemuMachine::Event event = qemu.Wait(std::clamp(left, 0ms, kLookAtScreen), signal);
         if (event == QemuMachine::Event::Ended) break;
         if (event == QemuMachine::Event::Reset) {
-            if (!started_) return TakeFromPause(qemu, EngineResult::Kind::Failed,
-                                                "FreeDOS reset the machine before the runner started");
+            if (!started_)
+                return TakeFromPause(qemu, EngineResult::Kind::Failed,
+                                     "FreeDOS reset the machine before the runner started");
             return TakeFromPause(qemu, EngineResult::Kind::Restarted, "");
         }
         if (event == QemuMachine::Event::Signal) {
@@ -304,10 +306,11 @@ void Run::Drive(QemuMachine& qemu) {
             if (const auto stop = KernelStop(*screen))
                 return TakeFromPause(qemu, EngineResult::Kind::Hung, *stop);
         if (Clock::now() >= deadline)
-            return TakeFromPause(qemu, EngineResult::Kind::Hung,
-                                 std::string(started_ ? "QEMU still ran after "
-                                                      : "FreeDOS did not reach the runner within ") +
-                                     std::to_string(job_.limit.count()) + " ms and was stopped");
+            return TakeFromPause(
+                qemu, EngineResult::Kind::Hung,
+                std::string(started_ ? "QEMU still ran after "
+                                     : "FreeDOS did not reach the runner within ") +
+                    std::to_string(job_.limit.count()) + " ms and was stopped");
     }
     // QEMU ended by itself: the runner's port write (status 1), or something else.
     if (qemu.AwaitEnd() == 1 && started_) {
