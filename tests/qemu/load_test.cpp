@@ -37,7 +37,9 @@ std::string TwoCores() {
     return cores.size() == 2 ? std::to_string(cores[0]) + "," + std::to_string(cores[1]) : "";
 }
 
-// Processes that spin on the two cores for as long as the object lives: two per core.
+// Processes that spin on the two cores for as long as the object lives: eight per core. (With
+// four, the engine that watched the screen still passed; with sixteen its ERSTLAUF run ended as
+// "keys ran out" in the middle of the floppy's copy, whose screen stands still.)
 class CoreHogs {
 public:
     explicit CoreHogs(const std::string& cores) {
@@ -45,7 +47,7 @@ public:
         CPU_ZERO(&set);
         CPU_SET(std::stoi(cores), &set);
         CPU_SET(std::stoi(cores.substr(cores.find(',') + 1)), &set);
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 16; ++i) {
             const pid_t pid = ::fork();
             if (pid == 0) {
                 (void)sched_setaffinity(0, sizeof set, &set);
