@@ -190,4 +190,26 @@ TEST_F(QemuEngine, DiskComesBackAsItWentIn) {
     EXPECT_EQ(DiskListing(after, true), DiskListing(before, true));
 }
 
+// The PC's Ctrl-Break setting goes in as the boot's BREAK= and comes back as the program left
+// it, as the simulated PC keeps it.
+TEST_F(QemuEngine, CtrlBreakSettingGoesInAndComesBack) {
+    // mov ax,3300h; int 21h; mov al,dl; mov ah,4Ch; int 21h: the setting as the exit status.
+    constexpr std::string_view kReport = "\xB8\x00\x33\xCD\x21\x88\xD0\xB4\x4C\xCD\x21"sv;
+    // mov ax,3301h; mov dl,ON; int 21h; mov ax,4C00h; int 21h.
+    const auto set = [](bool on) {
+        return std::string("\xB8\x01\x33\xB2") + (on ? '\x01' : '\x00') +
+               "\xCD\x21\xB8\x00\x4C\xCD\x21";
+    };
+    for (const bool on : {false, true}) {
+        sim::Pc pc;
+        pc.settings().ctrlBreak = on;
+        const EngineResult report = RunBytes(pc, "REPORT.COM", kReport);
+        ASSERT_EQ(report.kind, Kind::Exited) << report.message;
+        EXPECT_EQ(int{report.status}, on ? 1 : 0);
+        const EngineResult turned = RunBytes(pc, "SET.COM", set(!on));
+        ASSERT_EQ(turned.kind, Kind::Exited) << turned.message;
+        EXPECT_EQ(pc.settings().ctrlBreak, !on);
+    }
+}
+
 }  // namespace

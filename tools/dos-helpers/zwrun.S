@@ -22,9 +22,10 @@
 # looks at them or changes a diskette. To a 'W' with no key left the host never answers: it
 # takes the screen and ends the machine. The questions come from an int 21h filter that is
 # resident while the program runs (07h, 08h, 01h, 0Bh and 4406h on handle 0); the program
-# starts on a cleared screen. STATUS.BIN has two more bytes: AX of an int 21h/48h for FFFFh
-# paragraphs after the program (7: the memory chain was destroyed). Afterwards OUTDIR BIOS.BIN
-# gets 0040:001A-00FF (the keyboard buffer and the intra-application area), the buffers are
+# starts on a cleared screen. STATUS.BIN has three more bytes: AX of an int 21h/48h for FFFFh
+# paragraphs after the program (7: the memory chain was destroyed), and the Ctrl-Break check
+# the program left (int 21h/3300h's DL: 1 on, 0 off). Afterwards OUTDIR BIOS.BIN gets
+# 0040:001A-00FF (the keyboard buffer and the intra-application area), the buffers are
 # committed, and a write to the debug-exit port F4h ends QEMU.
         .code16
         .text
@@ -157,6 +158,9 @@ record:
         mov     $0xffff, %bx
         int     $0x21
         mov     %ax, status + 11
+        mov     $0x3300, %ax            # the Ctrl-Break check the program left: DL
+        int     $0x21
+        mov     %dl, status + 13
 .endif
 
         # The screen first: nothing may print before it is taken.
@@ -440,6 +444,7 @@ saved_sp:       .word 0
 status:         .space 11
 .ifdef QEMU
         .space  2                       # int 21h/48h's AX after the program
+        .space  1                       # int 21h/3300h's DL after the program
 .endif
 status_end:
 outdir:         .space 64

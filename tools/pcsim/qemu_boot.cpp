@@ -31,7 +31,8 @@ std::string ConfigSys(const BootSetup& s) {
     std::snprintf(version, sizeof version, "%u.%02u", unsigned{s.dosMajor}, unsigned{s.dosMinor});
     // /MSG keeps the shell's messages in memory: drive A: changes before the program starts.
     return Lines({"SWITCHES=/N", "FILES=30", "BUFFERS=20", "LASTDRIVE=Z",
-                  std::string("VERSION=") + version, "SHELL=A:\\COMMAND.COM A:\\ /E:512 /MSG /P"});
+                  std::string("VERSION=") + version, s.ctrlBreak ? "BREAK=ON" : "BREAK=OFF",
+                  "SHELL=A:\\COMMAND.COM A:\\ /E:512 /MSG /P"});
 }
 
 std::string AutoexecBat(const BootSetup& s) {

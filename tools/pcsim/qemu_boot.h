@@ -16,6 +16,7 @@ struct BootSetup {
     bool diskCache = false;               // int 2Fh/4A10h answers as a disk cache
     char cdromFirst = 0;                  // int 2Fh/1500h
     uint8_t cdromCount = 0;
+    bool ctrlBreak = false;               // BREAK=ON: DOS checks for Ctrl-Break at every call
 };
 
 // The FreeDOS boot diskette the kernel and shell come from: PCSIM_FREEDOS_DISKETTE if set,

@@ -157,6 +157,7 @@ void Run::MakeImages() {
     setup.diskCache = pc_.settings().smartdrv == sim::Smartdrv::Multiplex;
     setup.cdromFirst = pc_.settings().cdromFirst;
     setup.cdromCount = pc_.settings().cdromCount;
+    setup.ctrlBreak = pc_.settings().ctrlBreak;
     MakeBootDiskette(boot_, setup, *mtools_, Path("boot"));
     MakeToolsDiskette(tools_, job_.program, job_.tail, *mtools_, Path("tools"));
 }
@@ -353,6 +354,8 @@ void Run::ReadRunnerFiles(const Mtools& mtools) {
         result_.kind = EngineResult::Kind::Hung;
         result_.message = "the program left the memory control blocks destroyed";
     }
+    // The program's Ctrl-Break setting stays the PC's, as on the simulated PC.
+    if (status->size() >= 14) pc_.settings().ctrlBreak = byte(13) != 0;
     const std::string bios = dosbox::ReadIfThere(out / "BIOS.BIN").value_or("");
     result_.keysLeft = job_.keys.size() - keyCodesSent_ + KeyCodesInBuffer(bios);
     if (bios.size() == kBiosAreaBytes) {
