@@ -182,13 +182,17 @@ TEST(BootCounter, CountsFourStartsThenOffersTheBackups) {
     EXPECT_EQ(pc.HostReadFile("C:\\SYSTEME\\W4"), line);
 }
 
-// What each count shows, and l starts a new pass that counts once more.
+// What each count shows, and l starts a new pass that counts once more. The count stands in
+// the middle of the line's three-blank gap (columns 46 to 48), over none of its letters.
 TEST(BootCounter, ScreenNamesTheCountAndLCountsAgain) {
     sim::Pc pc = ProfileWithout("complete-w95", {"C:\\SYSTEME\\W4", "C:\\NOTKENN.003"});
     EXPECT_EQ(Start(pc, "l").kind, Kind::KeysRanOut);  // counted 0, then 1 in the new pass
     EXPECT_TRUE(pc.HostAttributes("C:\\SYSTEME\\W2"));
-    EXPECT_TRUE(probe::StartsWith(pc, 4, 12, kCountLater.substr(0, 45) + "1")) << probe::Row(pc, 12);
-    EXPECT_EQ(probe::Attr(pc, 49, 12) & 0x0F, 14);
+    std::string counted = kCountLater;
+    counted[43] = '1';
+    EXPECT_TRUE(probe::StartsWith(pc, 4, 12, counted)) << probe::Row(pc, 12);
+    EXPECT_EQ(probe::Attr(pc, 47, 12) & 0x0F, 14);
+    EXPECT_EQ(probe::Attr(pc, 49, 12) & 0x0F, 15);
 }
 
 using Change = kit::DiskChange;
