@@ -302,8 +302,13 @@ TEST(CompletionActions, FloppySaveGivenUpWithEnd) {
     sim::Pc confirm = ProfileWithout("complete-dos", {"C:\\SYSTEME\\NOTKENN.003"});
     EXPECT_EQ(Start(confirm, "ENTER ESC").kind, Kind::KeysRanOut);
     EXPECT_TRUE(probe::StartsWith(confirm, 4, 8, "    VORSICHT, EIN VORZEITIGER ABBRUCH GEFÄHRDET IHRE DATENSICHERHEIT.    "));
-    EXPECT_EQ(probe::Text(confirm, 24, 11, 9), "LEERTASTE");
-    EXPECT_EQ(probe::Attr(confirm, 24, 11) & 0x8F, 0x8E) << "blinking yellow";
+    // The blinking word lies exactly over its own letters of the white line.
+    EXPECT_TRUE(probe::StartsWith(confirm, 4, 11, "           BITTE DIE LEERTASTE DRÜCKEN UND WEITER IM PROGRAMM.           "))
+        << probe::Row(confirm, 11);
+    for (int column = 25; column < 34; ++column)
+        EXPECT_EQ(probe::Attr(confirm, column, 11) & 0x8F, 0x8E) << "blinking yellow at " << column;
+    EXPECT_EQ(probe::Attr(confirm, 24, 11) & 0x8F, 0x0F) << "steady white before the word";
+    EXPECT_EQ(probe::Attr(confirm, 34, 11) & 0x8F, 0x0F) << "steady white after the word";
 }
 
 // The progress screen of each system, as it stands when the power goes during the first
