@@ -190,7 +190,8 @@ void SaveAllToRescueFloppy(Switcher& s) {
         save(kMarkerTestDos);
         WriteMarkerFile(s.pc, kDirSystemeA, "003"_t, MarkerWriter::kSwitcher);
         WriteMarkerFile(s.pc, kDirSystemeC, "003"_t, MarkerWriter::kSwitcher);
-        (void)Delete(s.pc, kMarkerSwitch);
+        // The switch marker goes as it stands: a read-only one is left to the start check.
+        DeleteAsItStands(s.pc, kMarkerSwitch);
     }
     (void)ChangeDirectory(s.pc, kRootC);
 }

@@ -255,30 +255,43 @@ TEST(CompletionActions, GuardRunsFirst) {
 }
 
 // The save to the rescue floppy: the whole set to A:\SYSTEME, C:\SYSTEME\NOTKENN.003 and its
-// copy, TEST-DOS.DOS, and the switch marker gone. Afterwards the menu.
+// copy, TEST-DOS.DOS, and the switch marker gone. Afterwards the menu. The save deletes the
+// switch marker as it stands: a read-only one stays, and the next pass deletes it as after a
+// switch, so the boot goes on without the menu.
 TEST(CompletionActions, FloppySave) {
-    sim::Pc pc = ProfileWithout("complete-dos", {"C:\\SYSTEME\\NOTKENN.003"});
-    pc.HostWriteFile("C:\\SYSTEME\\WECHSLE", "x\r\n", 0x20);
-    pc.PutDisketteIn("RESCUE");
-    // The floppy as it was before its first save of the complete data: without the level
-    // 003 and the counters, MS-DOS's sector file as the installer wrote it; level 002 still
-    // in C:\SYSTEME.
-    for (const char* marker : {"A:\\SYSTEME\\W4", "A:\\SYSTEME\\TEST-DOS.DOS", "A:\\SYSTEME\\NOTKENN.003"})
-        pc.HostRemove(marker);
-    pc.HostSetAttributes("A:\\SYSTEME\\BOOT-DOS.\xC4\xC4\xC4", 39);
-    pc.HostWriteFile("C:\\SYSTEME\\NOTKENN.002", *pc.HostReadFile("A:\\SYSTEME\\NOTKENN.002"), 33);
-    const kit::DiskSnapshot before = kit::TakeSnapshot(pc);
-    const sim::Outcome out = Start(pc, "ENTER");
-    EXPECT_EQ(out.status, 0);
-    EXPECT_TRUE(kit::ChangedExactly(before, kit::TakeSnapshot(pc),
-                                    {{CK::Attributes, "A:\\SYSTEME\\BOOT-DOS.\xC4\xC4\xC4", 34},
-                                     {CK::Added, "A:\\SYSTEME\\NOTKENN.003", 33},
-                                     {CK::Added, "A:\\SYSTEME\\TEST-DOS.DOS", 32},
-                                     {CK::Added, "A:\\SYSTEME\\W4", 32},
-                                     {CK::Added, "C:\\SYSTEME\\NOTKENN.003", 33},
-                                     {CK::Removed, "C:\\SYSTEME\\NOTKENN.002"},
-                                     {CK::Removed, "C:\\SYSTEME\\WECHSLE"}}));
-    EXPECT_EQ(pc.HostReadFile("A:\\SYSTEME\\NOTKENN.003"), pc.HostReadFile("C:\\SYSTEME\\NOTKENN.003"));
+    struct Case {
+        uint8_t markerAttributes;
+        uint8_t status;
+    };
+    for (const Case c : {Case{32, 0}, Case{33, 100}}) {
+        sim::Pc pc = ProfileWithout("complete-dos", {"C:\\SYSTEME\\NOTKENN.003"});
+        pc.HostWriteFile("C:\\SYSTEME\\WECHSLE", "x\r\n", c.markerAttributes);
+        pc.PutDisketteIn("RESCUE");
+        // The floppy as it was before its first save of the complete data: without the level
+        // 003 and the counters, MS-DOS's sector file as the installer wrote it; level 002 still
+        // in C:\SYSTEME.
+        for (const char* marker : {"A:\\SYSTEME\\W4", "A:\\SYSTEME\\TEST-DOS.DOS", "A:\\SYSTEME\\NOTKENN.003"})
+            pc.HostRemove(marker);
+        pc.HostSetAttributes("A:\\SYSTEME\\BOOT-DOS.\xC4\xC4\xC4", 39);
+        pc.HostWriteFile("C:\\SYSTEME\\NOTKENN.002", *pc.HostReadFile("A:\\SYSTEME\\NOTKENN.002"), 33);
+        const kit::DiskSnapshot before = kit::TakeSnapshot(pc);
+        const sim::Outcome out = Start(pc, "ENTER");
+        EXPECT_EQ(int(out.status), int(c.status)) << int(c.markerAttributes);
+        EXPECT_TRUE(kit::ChangedExactly(before, kit::TakeSnapshot(pc),
+                                        {{CK::Attributes, "A:\\SYSTEME\\BOOT-DOS.\xC4\xC4\xC4", 34},
+                                         {CK::Added, "A:\\SYSTEME\\NOTKENN.003", 33},
+                                         {CK::Added, "A:\\SYSTEME\\TEST-DOS.DOS", 32},
+                                         {CK::Added, "A:\\SYSTEME\\W4", 32},
+                                         {CK::Added, "C:\\SYSTEME\\NOTKENN.003", 33},
+                                         {CK::Removed, "C:\\SYSTEME\\NOTKENN.002"},
+                                         {CK::Removed, "C:\\SYSTEME\\WECHSLE"}}))
+            << int(c.markerAttributes);
+        EXPECT_EQ(pc.HostReadFile("A:\\SYSTEME\\NOTKENN.003"), pc.HostReadFile("C:\\SYSTEME\\NOTKENN.003"));
+        if (c.status == 100) {
+            EXPECT_TRUE(probe::StartsWith(pc, 6, 4, "   PC-ZWEIWELT  STARTET NUN DAS GEWÜNSCHTE BETRIEBSSYSTEM MS-DOS   "))
+                << probe::Row(pc, 4);
+        }
+    }
 }
 
 // ESC in the floppy test, then END: nothing copied, the screen again with the later pass's

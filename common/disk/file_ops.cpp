@@ -19,6 +19,8 @@ bool Delete(Machine& pc, TextView path) {
     return pc.DeleteFile(Asciiz(path)).ok();
 }
 
+void DeleteAsItStands(Machine& pc, TextView path) { (void)pc.DeleteFile(Asciiz(path)); }
+
 void RenameWithRetry(Machine& pc, TextView source, TextView target) {
     constexpr uint8_t kAttempts = 5;
     const Asciiz from(source), to(target);

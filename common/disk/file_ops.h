@@ -19,6 +19,9 @@ void SetAttributesQuietly(Machine& pc, TextView path, uint8_t attributes);
 // Attributes 32 first, then delete; errors ignored. True when the delete succeeded.
 bool Delete(Machine& pc, TextView path);
 
+// Delete with the attributes as they stand, so a read-only file stays; errors ignored.
+void DeleteAsItStands(Machine& pc, TextView path);
+
 // Up to five renames until an entry named target exists; errors are ignored and nothing is
 // ever deleted to make room, so a target that exists already ends it after one attempt.
 // Attributes travel with the file.
