@@ -6,6 +6,7 @@
 #include "common/disk/dos_path.h"
 #include "common/disk/file_ops.h"
 #include "common/disk/replace_by_scratch.h"
+#include "common/disk/scratch_guard.h"
 #include "common/disk/text_lines.h"
 #include "common/screen/write_at.h"
 #include "installer/call_line_insert.h"
@@ -103,6 +104,7 @@ uint8_t PatchFilePaths(Machine& pc, TextView file, TextView scratch, TextView dr
     SetAttributesQuietly(pc, scratch, kAttrArchive);
     const DosResult created = pc.CreateFile(Asciiz(scratch), 0);
     if (!created.ok()) EndWithIoError(pc, created.error());
+    const ScratchGuard guard(scratch);
     SetAttributesQuietly(pc, file, kAttrArchive);
     // Two readers on the file: the first finds a line's paths, the second follows it and
     // writes the same line replaced.

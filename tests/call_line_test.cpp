@@ -129,6 +129,8 @@ TEST(CallLine, GuardScreens) {
     const sim::Outcome failed = Guard(pc);
     EXPECT_EQ(failed.kind, Kind::Exited);
     EXPECT_EQ(failed.status, zw::kErrWriteProtected);
+    EXPECT_FALSE(pc.HostReadFile(kScratch)) << "no scratch file is left";
+    EXPECT_EQ(pc.HostReadFile(kAutoexec), "@ECHO OFF\r\n");
     EXPECT_TRUE(probe::StartsWith(pc, 4, 8, "        >> BITTE WARTEN DER ZWEIWELTAUFRUF WIRD ERST EINGEFÜGT <<        "));
     EXPECT_TRUE(probe::StartsWith(pc, 4, 10, "         Der Aufruf ZWEIWELT ZWEIWELT wurde in der gestarteten          "));
     EXPECT_TRUE(probe::StartsWith(pc, 4, 11, "         AUTOEXEC.BAT nicht gefunden und deshalb neu eingefügt.         "));

@@ -324,6 +324,30 @@ TEST(CompletionActions, FloppySaveGivenUpWithEnd) {
     EXPECT_EQ(probe::Attr(confirm, 34, 11) & 0x8F, 0x0F) << "steady white after the word";
 }
 
+// A copy onto a full C: ends the run with the disk-full error, and its scratch file beside the
+// target goes with it.
+TEST(CompletionActions, ACopyOntoAFullDiskLeavesNoScratchFile) {
+    struct Case {
+        const char* what;
+        const char* profile;
+        std::string removed;
+        std::string scratch;
+    };
+    const Case cases[] = {
+        {"a backup into C:\\SYSTEME", "complete-dos", "C:\\SYSTEME\\DOS-05", "C:\\SYSTEME\\ZWKOPIE.$$$"},
+        {"a parked file into C:\\", "complete-w95", "C:\\DOS-01", "C:\\ZWKOPIE.$$$"},
+    };
+    for (const Case& c : cases) {
+        sim::Pc pc = ProfileWithout(c.profile, {c.removed});
+        pc.SetFreeBytes('C', 0);
+        const sim::Outcome out = Start(pc, "ENTER");
+        EXPECT_EQ(out.kind, Kind::Exited) << c.what;
+        EXPECT_EQ(out.status, zw::kErrDiskFull) << c.what;
+        EXPECT_FALSE(pc.HostAttributes(c.scratch)) << c.what;
+        EXPECT_FALSE(pc.HostAttributes(c.removed)) << c.what;
+    }
+}
+
 // The progress screen of each system, as it stands when the power goes during the first
 // copy (the cut after more and more writes, until one falls in the copy).
 TEST(CompletionActions, ProgressScreens) {

@@ -3,6 +3,7 @@
 
 #include "common/disk/dos_path.h"
 #include "common/disk/file_ops.h"
+#include "common/disk/scratch_guard.h"
 
 namespace zw {
 
@@ -14,6 +15,7 @@ void WriteBehindCallLine(Machine& pc, TextView source, TextView scratch) {
     SetAttributesQuietly(pc, scratch, kAttrArchive);
     const DosResult created = pc.CreateFile(Asciiz(scratch), 0);
     if (!created.ok()) EndWithIoError(pc, created.error());
+    const ScratchGuard guard(scratch);
     const uint16_t out = created.ax;
     WriteExactlyOrEnd(pc, out, kCallLine.data(), kCallLine.size());
     WriteExactlyOrEnd(pc, out, "\r\n", 2);

@@ -2,6 +2,7 @@
 #include "common/disk/file_ops.h"
 
 #include "common/disk/dos_path.h"
+#include "common/disk/scratch_guard.h"
 
 namespace zw {
 
@@ -53,6 +54,7 @@ bool DirectoryHoldsEntries(Machine& pc, TextView directory) {
 
 // The prompt that follows gets its cursor back, whichever screen had hidden it.
 void EndWithIoError(Machine& pc, uint16_t error) {
+    ScratchGuard::DeleteGuarded(pc);
     pc.SetCursorShape(kCursorShown);
     EndProgram(pc, static_cast<uint8_t>(error));
 }

@@ -34,7 +34,8 @@ bool QueryAttributes(Machine& pc, TextView path, uint8_t& attributes);
 // Whether a directory holds at least one entry besides "." and "..".
 bool DirectoryHoldsEntries(Machine& pc, TextView directory);
 
-// An I/O failure no step tests: the program ends with the MS-DOS error number.
+// An I/O failure no step tests: the program ends with the MS-DOS error number, after
+// deleting the scratch files guarded then (ScratchGuard).
 [[noreturn]] void EndWithIoError(Machine& pc, uint16_t error);
 
 // Transfers that end the program on failure; a short read ends it with 38 (handle at end of

@@ -4,6 +4,7 @@
 #include "common/disk/block_copy.h"
 #include "common/disk/dos_path.h"
 #include "common/disk/file_ops.h"
+#include "common/disk/scratch_guard.h"
 
 namespace zw {
 
@@ -23,6 +24,7 @@ void ReplaceByScratch(Machine& pc, TextView scratch, TextView target) {
     if (otherDrive) {
         ScratchBeside(target, beside);
         (void)Delete(pc, beside);
+        const ScratchGuard guard(beside);
         (void)BlockCopy(pc, scratch, beside);
     }
     const TextView moved = otherDrive ? beside.view() : scratch;

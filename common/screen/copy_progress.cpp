@@ -4,6 +4,7 @@
 #include "common/disk/block_copy.h"
 #include "common/disk/file_ops.h"
 #include "common/disk/replace_by_scratch.h"
+#include "common/disk/scratch_guard.h"
 #include "common/screen/write_at.h"
 
 namespace zw {
@@ -69,7 +70,10 @@ void ReplaceWithProgress(Machine& pc, Console& con, uint8_t row, TextView source
     SetAttributesQuietly(pc, scratch, 32);
     (void)Delete(pc, scratch);
     Spinner progress(con, row, spinner);
-    (void)BlockCopy(pc, source, scratch, &progress);
+    {
+        const ScratchGuard guard(scratch);
+        (void)BlockCopy(pc, source, scratch, &progress);
+    }
     SetAttributesQuietly(pc, source, attributes);
     SetAttributesQuietly(pc, scratch, attributes);
     SetAttributesQuietly(pc, target, 32);
