@@ -10,9 +10,12 @@ namespace zw {
 
 bool FindConfigSysLine(Machine& pc, ConfigSysLineTest& test, uint16_t& line) {
     line = 0;
-    SetAttributesQuietly(pc, kConfigSys, kAttrArchive);
+    const uint8_t attributes = ArchiveForReading(pc, kConfigSys);
     const DosResult opened = pc.OpenFile(Asciiz(kConfigSys), kOpenRead);
-    if (!opened.ok()) return false;
+    if (!opened.ok()) {
+        GiveAttributesBack(pc, kConfigSys, attributes);
+        return false;
+    }
     TextLineReader reader(pc, opened.ax);
     Text part;
     bool more = false, found = false;
@@ -23,6 +26,7 @@ bool FindConfigSysLine(Machine& pc, ConfigSysLineTest& test, uint16_t& line) {
         found = test.EndOfLine();
     }
     (void)pc.CloseFile(opened.ax);
+    GiveAttributesBack(pc, kConfigSys, attributes);
     return found;
 }
 

@@ -20,8 +20,8 @@ protected:
     ~ConfigSysLineTest() = default;
 };
 
-// Sets C:\CONFIG.SYS to archive only, then reads it up to the first line the test takes;
-// line counts from 1. A file that cannot be opened holds none.
+// Sets C:\CONFIG.SYS to archive only, reads it up to the first line the test takes and gives
+// it its own attributes back; line counts from 1. A file that cannot be opened holds none.
 bool FindConfigSysLine(Machine& pc, ConfigSysLineTest& test, uint16_t& line);
 
 }  // namespace zw

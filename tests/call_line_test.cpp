@@ -108,6 +108,23 @@ TEST(CallLine, CtrlZIsNoLine) {
     EXPECT_EQ(Check(pc), 0);
 }
 
+// The check only reads AUTOEXEC.BAT and gives it its own attributes back; the guard's
+// rebuilt file has the scratch file's.
+TEST(CallLine, CheckKeepsTheFilesAttributes) {
+    struct Case {
+        std::string file;
+        uint8_t afterGuard;
+    };
+    for (const Case& c : {Case{kCall + "@ECHO OFF\r\n", 0x23}, Case{"@ECHO OFF\r\n", 0x20}}) {
+        sim::Pc pc;
+        pc.HostWriteFile(kAutoexec, c.file, 0x23);
+        Check(pc);
+        EXPECT_EQ(pc.HostAttributes(kAutoexec), 0x23) << c.file;
+        EXPECT_EQ(Guard(pc).kind, Kind::Exited) << c.file;
+        EXPECT_EQ(pc.HostAttributes(kAutoexec), c.afterGuard) << c.file;
+    }
+}
+
 // The guard's screens: the result waits for the space bar alone; a file that cannot be read
 // back afterwards shows the failure text.
 TEST(CallLine, GuardScreens) {

@@ -310,15 +310,14 @@ TEST(QuickTest, ConfigSysWarnings) {
     }
 }
 
-// The checks read C:\CONFIG.SYS and leave it archive only, as every CONFIG.SYS scan of the
-// system does; nothing else on the disk changes.
-TEST(QuickTest, ChangesOnlyTheAttributesOfConfigSys) {
+// The checks read C:\CONFIG.SYS and give it its own attributes back, read-only, hidden or
+// system as it was; nothing on the disk changes.
+TEST(QuickTest, LeavesTheDiskAsItWas) {
     sim::Pc pc = Plain();
     pc.HostSetAttributes("C:\\CONFIG.SYS", 0x23);
     const kit::DiskSnapshot before = kit::TakeSnapshot(pc);
     EXPECT_EQ(Start(pc, "ESC").status, 101);
-    EXPECT_TRUE(kit::ChangedExactly(before, kit::TakeSnapshot(pc),
-                                    {{kit::DiskChange::Kind::Attributes, "C:\\CONFIG.SYS", 0x20}}));
+    EXPECT_TRUE(kit::ChangedExactly(before, kit::TakeSnapshot(pc)));
 }
 
 // --- the disk-cache notice ----------------------------------------------------------------------

@@ -22,6 +22,18 @@ bool Delete(Machine& pc, TextView path) {
 
 void DeleteAsItStands(Machine& pc, TextView path) { (void)pc.DeleteFile(Asciiz(path)); }
 
+uint8_t ArchiveForReading(Machine& pc, TextView path) {
+    uint8_t attributes = kAttrArchive;
+    (void)QueryAttributes(pc, path, attributes);
+    SetAttributesQuietly(pc, path, kAttrArchive);
+    return attributes;
+}
+
+// A file that was archive only is left alone, so the common case costs no further call.
+void GiveAttributesBack(Machine& pc, TextView path, uint8_t attributes) {
+    if (attributes != kAttrArchive) SetAttributesQuietly(pc, path, attributes);
+}
+
 void RenameWithRetry(Machine& pc, TextView source, TextView target) {
     constexpr uint8_t kAttempts = 5;
     const Asciiz from(source), to(target);

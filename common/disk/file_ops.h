@@ -22,6 +22,12 @@ bool Delete(Machine& pc, TextView path);
 // Delete with the attributes as they stand, so a read-only file stays; errors ignored.
 void DeleteAsItStands(Machine& pc, TextView path);
 
+// A user's file opened only to be read: set to archive only, as before every open, with the
+// attributes it had handed back for GiveAttributesBack afterwards, so a check that only
+// reads the file leaves it as it was.
+uint8_t ArchiveForReading(Machine& pc, TextView path);
+void GiveAttributesBack(Machine& pc, TextView path, uint8_t attributes);
+
 // Up to five renames until an entry named target exists; errors are ignored and nothing is
 // ever deleted to make room, so a target that exists already ends it after one attempt.
 // Attributes travel with the file.
