@@ -2,7 +2,7 @@
 // Space at the start or ESC when the program is left.
 #include "repair/pre_test.h"
 
-#include "common/disk/boot_sector_files.h"
+#include "common/disk/boot_sector.h"
 #include "common/disk/completeness.h"
 #include "common/disk/dos_path.h"
 #include "common/disk/rescue_floppy_check.h"
@@ -87,13 +87,6 @@ void ShowWaitMessage(Console& con) {
     WriteAt(con, 14, 12, kWhite, "           SYSTEMDATEN NEU GESCHRIEBEN.              "_t);
 }
 
-// The sector of the live files, checked as the switch checks it: a file that holds no
-// sector of that system is not written, and a write that does not read back puts the old
-// sector back.
-OwnBootSectorResult WriteSectorOfLiveFiles(Repair& r, SystemCode active) {
-    return WriteSavedBootSector(r.pc, r.preTestSector, active);
-}
-
 }  // namespace
 
 SystemCode ActiveSetState(Machine& pc) {
@@ -119,7 +112,10 @@ void ShowPreTest(Repair& r, PreTestMode mode) {
             key = r.con.ReadKey();
         } while (key != leaveKey && (key != kKeyEnter || active == kSystemUnknown));
         if (key == leaveKey) break;
-        repaired = WriteSectorOfLiveFiles(r, active);
+        // The sector of the live files, checked as the switch checks it: a file that holds no
+        // sector of that system is not written, and a write that does not read back puts the
+        // old sector back.
+        repaired = WriteSavedBootSector(r.pc, r.preTestSector, active);
         ShowWaitMessage(r.con);
         r.pc.Delay(kWaitAfterRepair);
     }

@@ -18,13 +18,14 @@ void ScratchBeside(TextView target, Text& scratch) {
 }
 
 void ReplaceByScratch(Machine& pc, TextView scratch, TextView target) {
-    // A rename cannot cross drives: the new text goes beside the target first.
+    // A rename cannot cross drives: the new text goes beside the target first. Until the
+    // target is touched, both scratch files are only ours.
     const bool otherDrive = scratch[0] != target[0];
     Text beside;
     if (otherDrive) {
         ScratchBeside(target, beside);
         (void)Delete(pc, beside);
-        const ScratchGuard guard(beside);
+        const ScratchGuard guardScratch(scratch), guardBeside(beside);
         (void)BlockCopy(pc, scratch, beside);
     }
     const TextView moved = otherDrive ? beside.view() : scratch;
