@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "installer/build_trees.h"
 #include "installer/einbauen.h"
 #include "installer/patch_paths.h"
 #include "installer/start_files.h"
@@ -138,6 +139,34 @@ TEST(PreparedStartFiles, IniScratchFileInSystemeForDriveD) {
                 EXPECT_EQ(Differences(pc, profile, "D:\\WIN-95\\" + e.name), "");
             }
     }
+}
+
+// The INI files of a full drive D: stay as they were when the patched text cannot be copied
+// beside them; the run ends with the disk-full error and leaves neither scratch file.
+TEST(PreparedStartFiles, AFullDriveDKeepsTheIniFilesAndLeavesNoScratchFile) {
+    sim::Pc pc = Profile("floppy-made");
+    sim::RunProgram(pc, [](zw::Machine& m) {
+        zw::Console con(m);
+        uint8_t errors = 0;
+        zw::RestoreStartFiles(m, con);
+        zw::BuildTrees(m, con, errors, "D:"_t);
+    }, {});
+    const std::string win95 = "D:\\WIN-95\\";
+    std::vector<std::pair<std::string, std::string>> inis;
+    for (const sim::Entry& e : pc.HostList("D:\\WIN-95"))
+        if (e.name.ends_with(".INI")) inis.emplace_back(win95 + e.name, *pc.HostReadFile(win95 + e.name));
+    ASSERT_FALSE(inis.empty());
+    pc.SetFreeBytes('D', 0);
+    const sim::Outcome out = sim::RunProgram(pc, [](zw::Machine& m) {
+        zw::Console con(m);
+        uint8_t errors = 0;
+        zw::PatchStartAndIniFiles(m, con, errors, "D:"_t);
+    }, {});
+    EXPECT_EQ(out.kind, sim::Outcome::Kind::Exited);
+    EXPECT_EQ(out.status, zw::kErrDiskFull);
+    for (const auto& [path, bytes] : inis) EXPECT_EQ(pc.HostReadFile(path), bytes) << path;
+    EXPECT_FALSE(pc.HostAttributes(win95 + "ZWKOPIE.$$$"));
+    EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME\\PFAD_INI"));
 }
 
 }  // namespace
