@@ -8,19 +8,25 @@
 
 namespace zw {
 
-bool FindConfigSysLine(Machine& pc, bool (*matches)(TextView line), uint16_t& line) {
+bool FindConfigSysLine(Machine& pc, ConfigSysLineTest& test, uint16_t& line) {
     line = 0;
-    SetAttributesQuietly(pc, kConfigSys, kAttrArchive);
+    const uint8_t attributes = ArchiveForReading(pc, kConfigSys);
     const DosResult opened = pc.OpenFile(Asciiz(kConfigSys), kOpenRead);
-    if (!opened.ok()) return false;
+    if (!opened.ok()) {
+        GiveAttributesBack(pc, kConfigSys, attributes);
+        return false;
+    }
     TextLineReader reader(pc, opened.ax);
-    Text text;
-    bool found = false;
-    while (!found && reader.ReadLine(text)) {
+    Text part;
+    bool more = false, found = false;
+    while (!found && reader.ReadLinePart(part, more)) {
         ++line;
-        found = matches(text);
+        test.Look(part, true);
+        while (more && reader.ReadLinePart(part, more)) test.Look(part, false);
+        found = test.EndOfLine();
     }
     (void)pc.CloseFile(opened.ax);
+    GiveAttributesBack(pc, kConfigSys, attributes);
     return found;
 }
 

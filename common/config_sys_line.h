@@ -9,8 +9,19 @@
 
 namespace zw {
 
-// Sets C:\CONFIG.SYS to archive only, then reads it up to the first line that matches (each
-// line kept to 255 characters); line counts from 1. A file that cannot be opened holds none.
-bool FindConfigSysLine(Machine& pc, bool (*matches)(TextView line), uint16_t& line);
+// Told every line in parts of up to 255 characters, first marking a line's first part, and
+// asked at the line's end whether it is the line looked for.
+class ConfigSysLineTest {
+public:
+    virtual void Look(TextView part, bool first) = 0;
+    virtual bool EndOfLine() = 0;
+
+protected:
+    ~ConfigSysLineTest() = default;
+};
+
+// Sets C:\CONFIG.SYS to archive only, reads it up to the first line the test takes and gives
+// it its own attributes back; line counts from 1. A file that cannot be opened holds none.
+bool FindConfigSysLine(Machine& pc, ConfigSysLineTest& test, uint16_t& line);
 
 }  // namespace zw

@@ -6,6 +6,7 @@
 #include "common/disk/dos_path.h"
 #include "common/disk/file_ops.h"
 #include "common/disk/replace_by_scratch.h"
+#include "common/disk/scratch_guard.h"
 #include "common/disk/text_lines.h"
 #include "common/screen/write_at.h"
 #include "installer/call_line_insert.h"
@@ -96,10 +97,6 @@ void PatchFileShown(Machine& pc, Console& con, uint8_t& errors, TextView file, T
     ShowResult(pc, con, errors, PatchFilePaths(pc, file, scratch, drive), file, scratch, search);
 }
 
-// The INI files' scratch file stands on their own drive, so that it can take a file's place
-// by a rename; C:\SYSTEME is on C: only.
-TextView IniScratch(TextView drive) { return drive[0] == 'D' ? "D:\\PFAD_INI"_t : kScratchIni; }
-
 }  // namespace
 
 uint8_t PatchFilePaths(Machine& pc, TextView file, TextView scratch, TextView drive) {
@@ -107,6 +104,7 @@ uint8_t PatchFilePaths(Machine& pc, TextView file, TextView scratch, TextView dr
     SetAttributesQuietly(pc, scratch, kAttrArchive);
     const DosResult created = pc.CreateFile(Asciiz(scratch), 0);
     if (!created.ok()) EndWithIoError(pc, created.error());
+    const ScratchGuard guard(scratch);
     SetAttributesQuietly(pc, file, kAttrArchive);
     // Two readers on the file: the first finds a line's paths, the second follows it and
     // writes the same line replaced.
@@ -153,7 +151,6 @@ void PatchStartAndIniFiles(Machine& pc, Console& con, uint8_t& errors, TextView 
     Text pattern, file;
     pattern.Assign(drive);
     pattern.AppendTruncating("\\WIN-95\\*.INI"_t);
-    const TextView iniScratch = IniScratch(drive);
     Dta dta;
     for (DosResult found = pc.FindFirst(Asciiz(pattern), kAnyAttributes, dta); found.ok(); found = pc.FindNext(dta)) {
         file.Assign(drive);
@@ -163,11 +160,11 @@ void PatchStartAndIniFiles(Machine& pc, Console& con, uint8_t& errors, TextView 
         uint8_t attributes = 0;
         Text attributeText;
         ReadFileKind(pc, file, isFile, attributes, attributeText);
-        if (isFile) PatchFileShown(pc, con, errors, file, iniScratch, drive, paths);
+        if (isFile) PatchFileShown(pc, con, errors, file, kScratchIni, drive, paths);
     }
 
     (void)Delete(pc, kScratchAutoexec);
-    (void)Delete(pc, iniScratch);
+    (void)Delete(pc, kScratchIni);
 }
 
 }  // namespace zw

@@ -4,6 +4,7 @@
 #include "common/disk/dos_path.h"
 #include "common/disk/file_ops.h"
 #include "common/disk/replace_by_scratch.h"
+#include "common/disk/scratch_guard.h"
 #include "preinstall/installation_files.h"
 
 namespace zw {
@@ -14,13 +15,16 @@ void WriteInstallBat(Machine& pc) {
     // the missing INSTALL.BAT shows in the final count.
     const DosResult created = pc.CreateFile(Asciiz(kStagingScratch), 0);
     if (!created.ok()) return;
-    Text line;
-    for (TextView text : kInstallBatLines) {
-        line.Assign(text);
-        line.AppendTruncating("\r\n"_t);
-        WriteExactlyOrEnd(pc, created.ax, line.data(), line.size());
+    {
+        const ScratchGuard guard(kStagingScratch);
+        Text line;
+        for (TextView text : kInstallBatLines) {
+            line.Assign(text);
+            line.AppendTruncating("\r\n"_t);
+            WriteExactlyOrEnd(pc, created.ax, line.data(), line.size());
+        }
+        CloseOrEnd(pc, created.ax);
     }
-    CloseOrEnd(pc, created.ax);
     ReplaceByScratch(pc, kStagingScratch, kInstallBat);
     SetAttributesQuietly(pc, kInstallBat, kAttrArchive);
 }

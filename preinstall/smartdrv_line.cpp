@@ -2,6 +2,7 @@
 #include "preinstall/smartdrv_line.h"
 
 #include "common/config_sys_line.h"
+#include "preinstall/smartdrv_lines.h"
 
 namespace zw {
 
@@ -14,6 +15,22 @@ bool BeginsWith(TextView line, TextView start) {
     return true;
 }
 
+// The proposal's own rule over the whole line, so the line reported is the line it disables.
+class LoadsSmartdrv final : public ConfigSysLineTest {
+public:
+    void Look(TextView part, bool first) override {
+        if (first) line_ = SmartdrvLine(StartFile::kConfigSys);
+        line_.Look(part);
+    }
+    bool EndOfLine() override {
+        line_.EndOfLine();
+        return !line_.Prefix().empty();
+    }
+
+private:
+    SmartdrvLine line_{StartFile::kConfigSys};
+};
+
 }  // namespace
 
 bool BeginsAsActiveLine(TextView start) {
@@ -24,13 +41,9 @@ bool BeginsAsActiveLine(TextView start) {
     return !BeginsWith(start, "ECH"_t) && !BeginsWith(start, "ech"_t);
 }
 
-bool IsActiveSmartdrvCall(TextView line) {
-    if (Find(line, "SMARTDRV"_t) < 0 && Find(line, "smartdrv"_t) < 0) return false;
-    return BeginsAsActiveLine(line);
-}
-
 bool FindSmartdrvLine(Machine& pc, uint16_t& line) {
-    return FindConfigSysLine(pc, IsActiveSmartdrvCall, line);
+    LoadsSmartdrv test;
+    return FindConfigSysLine(pc, test, line);
 }
 
 }  // namespace zw

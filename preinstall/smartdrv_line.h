@@ -14,12 +14,9 @@ namespace zw {
 // characters.
 bool BeginsAsActiveLine(TextView start);
 
-// A line naming "SMARTDRV" or "smartdrv" (exactly so) that is no remark, menu line or echo:
-// its first character is none of R r M m ; and it does not begin with ECH or ech.
-bool IsActiveSmartdrvCall(TextView line);
-
-// Reads C:\CONFIG.SYS (set to archive only first) up to its first active call; line counts
-// from 1. A file that cannot be opened holds none.
+// Reads C:\CONFIG.SYS (set to archive only first) up to its first active call, the whole line
+// judged by the proposal's rule (SmartdrvLine); line counts from 1. A file that cannot be
+// opened holds none.
 bool FindSmartdrvLine(Machine& pc, uint16_t& line);
 
 }  // namespace zw

@@ -8,6 +8,7 @@
 #include "common/disk/file_ops.h"
 #include "common/disk/replace_by_scratch.h"
 #include "common/disk/rescue_floppy_check.h"
+#include "common/disk/scratch_guard.h"
 #include "preinstall/file_list_check.h"
 #include "preinstall/installation_files.h"
 #include "preinstall/same_file.h"
@@ -23,7 +24,10 @@ bool CopyStep(Machine& pc, TextView source, TextView target) {
     if (SameFile(source, target)) return Exists(pc, target);
     if (Exists(pc, source)) {
         (void)Delete(pc, target);
-        (void)BlockCopy(pc, source, kStagingScratch);
+        {
+            const ScratchGuard guard(kStagingScratch);
+            (void)BlockCopy(pc, source, kStagingScratch);
+        }
         ReplaceByScratch(pc, kStagingScratch, target);
         SetAttributesQuietly(pc, source, kAttrArchive);
         SetAttributesQuietly(pc, target, kAttrArchive);

@@ -55,28 +55,23 @@ TextView OwnBootSectorLine(OwnBootSectorResult result, SystemCode system) {
     }
 }
 
-OwnBootSectorResult WriteOwnBootSector(Repair& r, SystemCode system) {
+OwnBootSectorResult WriteSavedBootSector(Machine& pc, SectorBuffer& sector, SystemCode system) {
     const TextView file = BootSectorFileOf(system);
-    OwnBootSectorResult result = kOwnBootSectorWritten;
-    SetAttributesQuietly(r.pc, file, kAttrArchive);
-    const DosResult opened = r.pc.OpenFile(Asciiz(file), kOpenRead);
-    if (!opened.ok()) {
-        result = kOwnBootSectorFileMissing;
-    } else {
-        ReadExactlyOrEnd(r.pc, opened.ax, r.actionSector.bytes, kSectorSize);
-        CloseOrEnd(r.pc, opened.ax);
-        SetAttributesQuietly(r.pc, file, kAttrBootFileUsed);
-        if (RecogniseSectorText(r.actionSector) != system) {
-            result = kOwnBootSectorFileWrong;
-        } else {
-            SectorBuffer original;
-            ReadBootSector(r.pc, original);
-            if (!WriteBootSectorOrRestore(r.pc, r.actionSector, original))
-                result = kOwnBootSectorWriteFailed;
-        }
-    }
-    r.bootSectorResult = result;
-    return result;
+    SetAttributesQuietly(pc, file, kAttrArchive);
+    const DosResult opened = pc.OpenFile(Asciiz(file), kOpenRead);
+    if (!opened.ok()) return kOwnBootSectorFileMissing;
+    ReadExactlyOrEnd(pc, opened.ax, sector.bytes, kSectorSize);
+    CloseOrEnd(pc, opened.ax);
+    SetAttributesQuietly(pc, file, kAttrBootFileUsed);
+    if (RecogniseSectorText(sector) != system) return kOwnBootSectorFileWrong;
+    SectorBuffer original;
+    ReadBootSector(pc, original);
+    return WriteBootSectorOrRestore(pc, sector, original) ? kOwnBootSectorWritten : kOwnBootSectorWriteFailed;
+}
+
+OwnBootSectorResult WriteOwnBootSector(Repair& r, SystemCode system) {
+    r.bootSectorResult = WriteSavedBootSector(r.pc, r.actionSector, system);
+    return r.bootSectorResult;
 }
 
 void RenewBootSectorStep(Repair& r, SystemCode system) {

@@ -7,10 +7,12 @@
 
 namespace zw {
 
-// Loads C:\SYSTEME\BOOT-W95.─── (code 1) or BOOT-DOS.─── (code 5) into the action buffer and
-// writes it. Nothing is written when the file cannot be opened or holds no boot sector of
-// that system; a write that does not read back puts the sector found before back. Keeps
-// the outcome in r.bootSectorResult too.
+// Loads C:\SYSTEME\BOOT-W95.─── (code 1) or BOOT-DOS.─── (code 5) into sector and writes it.
+// Nothing is written when the file cannot be opened or holds no boot sector of that system;
+// a write that does not read back puts the sector found before back.
+OwnBootSectorResult WriteSavedBootSector(Machine& pc, SectorBuffer& sector, SystemCode system);
+
+// The same through the action buffer, keeping the outcome in r.bootSectorResult too.
 OwnBootSectorResult WriteOwnBootSector(Repair& r, SystemCode system);
 
 // The renewal's step after its copies: the sector of system written, and the outcome on

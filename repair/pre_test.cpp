@@ -2,7 +2,7 @@
 // Space at the start or ESC when the program is left.
 #include "repair/pre_test.h"
 
-#include "common/disk/boot_sector_files.h"
+#include "common/disk/boot_sector.h"
 #include "common/disk/completeness.h"
 #include "common/disk/dos_path.h"
 #include "common/disk/rescue_floppy_check.h"
@@ -11,6 +11,7 @@
 #include "common/screen/key_labels.h"
 #include "common/screen/title_and_message_window.h"
 #include "common/screen/write_at.h"
+#include "repair/own_boot_sector.h"
 #include "repair/repair_titles.h"
 #include "repair/status_frame.h"
 
@@ -37,8 +38,16 @@ Finding FindingOf(SystemCode active, SystemCode recognised) {
     return {files, "  Falscher Bootsektor oder Bootsektor defekt.                  "_t, true};
 }
 
+// A repair that wrote nothing says why below the window, in the renewal's words; a file that
+// cannot be opened leaves the report as it was.
+void DrawRefusal(Console& con, OwnBootSectorResult repaired, SystemCode active) {
+    if (repaired != kOwnBootSectorFileWrong && repaired != kOwnBootSectorWriteFailed) return;
+    con.SetBackground(3);
+    WriteAt(con, 5, 18, kYellow, OwnBootSectorLine(repaired, active));
+}
+
 void DrawReport(Repair& r, SystemCode active, SystemCode recognised, PreTestMode mode,
-                TextView directory) {
+                TextView directory, OwnBootSectorResult repaired) {
     Console& con = r.con;
     ShowTitleBar(con, kRepairTitle);
     DrawStatusFrame(con, " BESTAND UND ZUSTAND DER AKTIVEN SYSTEMDATEIEN IM VERZEICHNIS ???        "_t, 66,
@@ -61,6 +70,7 @@ void DrawReport(Repair& r, SystemCode active, SystemCode recognised, PreTestMode
         WriteAt(con, 9, 11, 0, finding.files);
         WriteAt(con, 9, 12, finding.sectorBlinks ? kBlinking : 0, finding.sector);
         DrawKeyLabel(con, 56, 77, kLabelRedWhite, " ENTER = REPARIEREN "_t);
+        DrawRefusal(con, repaired, active);
     }
     if (mode == kPreTestAtStart)
         DrawKeyLabel(con, 29, 50, kLabelGrey, " LEERTASTE = WEITER "_t);
@@ -77,16 +87,6 @@ void ShowWaitMessage(Console& con) {
     WriteAt(con, 14, 12, kWhite, "           SYSTEMDATEN NEU GESCHRIEBEN.              "_t);
 }
 
-// The sector of the live files; the load-and-write takes the system being left. It is
-// checked as the switch checks it: a file that holds no sector of that system is not
-// written, and a write that does not read back puts the old sector back.
-void WriteSectorOfLiveFiles(Repair& r, SystemCode active) {
-    SectorBuffer original;
-    ReadBootSector(r.pc, original);
-    const SystemCode leaving = active == kSystemWindows95 ? kSystemMsDos : kSystemWindows95;
-    (void)LoadAndWriteTargetBootSector(r.pc, r.preTestSector, leaving, original);
-}
-
 }  // namespace
 
 SystemCode ActiveSetState(Machine& pc) {
@@ -101,17 +101,21 @@ void ShowPreTest(Repair& r, PreTestMode mode) {
     Text directory;
     CurrentDirectory(r.pc, directory);
     const uint8_t leaveKey = mode == kPreTestAtStart ? kKeySpace : kKeyEsc;
+    OwnBootSectorResult repaired = kOwnBootSectorWritten;
     for (;;) {
         const SystemCode active = ActiveSetState(r.pc);
         ReadBootSector(r.pc, r.preTestSector);
         const SystemCode recognised = RecogniseSectorText(r.preTestSector);
-        DrawReport(r, active, recognised, mode, directory);
+        DrawReport(r, active, recognised, mode, directory, repaired);
         uint8_t key;
         do {
             key = r.con.ReadKey();
         } while (key != leaveKey && (key != kKeyEnter || active == kSystemUnknown));
         if (key == leaveKey) break;
-        WriteSectorOfLiveFiles(r, active);
+        // The sector of the live files, checked as the switch checks it: a file that holds no
+        // sector of that system is not written, and a write that does not read back puts the
+        // old sector back.
+        repaired = WriteSavedBootSector(r.pc, r.preTestSector, active);
         ShowWaitMessage(r.con);
         r.pc.Delay(kWaitAfterRepair);
     }

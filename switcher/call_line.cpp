@@ -23,17 +23,20 @@ bool BeginsWithCallLine(TextView line) { return Find(line, kCallLine) == 0; }
 
 // The lines of AUTOEXEC.BAT, each told to visit with its number; false when it cannot be
 // opened. Lines are read only to their first 255 characters, enough to see how they begin.
+// The file gets its own attributes back.
 template <typename Visit>
 bool ForEachLine(Machine& pc, Visit visit) {
-    SetAttributesQuietly(pc, kAutoexec, kAttrArchive);
+    const uint8_t attributes = ArchiveForReading(pc, kAutoexec);
     const DosResult opened = pc.OpenFile(Asciiz(kAutoexec), kOpenRead);
-    if (!opened.ok()) return false;
-    TextLineReader reader(pc, opened.ax);
-    Text line;
-    for (uint16_t k = 1; reader.ReadLine(line) && visit(k, line.view()); ++k) {
+    if (opened.ok()) {
+        TextLineReader reader(pc, opened.ax);
+        Text line;
+        for (uint16_t k = 1; reader.ReadLine(line) && visit(k, line.view()); ++k) {
+        }
+        (void)pc.CloseFile(opened.ax);
     }
-    (void)pc.CloseFile(opened.ax);
-    return true;
+    GiveAttributesBack(pc, kAutoexec, attributes);
+    return opened.ok();
 }
 
 uint16_t CountLines(Machine& pc, bool& opened) {

@@ -76,8 +76,9 @@ bool ConfirmFloppyAbort(Console& con) {
     WriteMessageLine(con, 8, 14, "    VORSICHT, EIN VORZEITIGER ABBRUCH GEFÄHRDET IHRE DATENSICHERHEIT.    "_t);
     WriteMessageLine(con, 9, 11, "    ═════════════════════════════════════════════════════════════════    "_t);
     WriteMessageLine(con, 11, 15, "           BITTE DIE LEERTASTE DRÜCKEN UND WEITER IM PROGRAMM.           "_t);
+    // The word blinks over its own letters: character 22 of the line written from column 4.
     con.SetTextColor(14 + 16);
-    con.GotoXY(4 + 20, 11);
+    con.GotoXY(4 + 21, 11);
     con.Write("LEERTASTE"_t);
     WriteMessageLine(con, 13, 15, "  Die ZWEIWELT-NOTSTARTDISKETTE ist Ihre einzige Hilfe bei Datenverlust  "_t);
     WriteMessageLine(con, 14, 15, "  auf der Festplatte und jetzt ist die letzte Sicherung von Windows-95.  "_t);
@@ -189,7 +190,8 @@ void SaveAllToRescueFloppy(Switcher& s) {
         save(kMarkerTestDos);
         WriteMarkerFile(s.pc, kDirSystemeA, "003"_t, MarkerWriter::kSwitcher);
         WriteMarkerFile(s.pc, kDirSystemeC, "003"_t, MarkerWriter::kSwitcher);
-        (void)Delete(s.pc, kMarkerSwitch);
+        // The switch marker goes as it stands: a read-only one is left to the start check.
+        DeleteAsItStands(s.pc, kMarkerSwitch);
     }
     (void)ChangeDirectory(s.pc, kRootC);
 }

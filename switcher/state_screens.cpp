@@ -172,8 +172,9 @@ uint8_t ShowW95StateScreen(Switcher& s, StartCheckPass& p) {
             Line(s, 12, kWhite, "      DIESER 1. BOOTSTART WURDE VON ZWEIWELT SOEBEN REGISTRIERT..      "_t);
         } else {
             Line(s, 12, kWhite, "    BEI DER NEUINSTALLATION WURDE ERST DER   BOOTSTART REGISTRIERT.    "_t);
+            // The count stands in the middle of the line's three-blank gap.
             s.con.SetTextColor(kYellow);
-            s.con.GotoXY(49, 12);
+            s.con.GotoXY(47, 12);
             s.con.Write(static_cast<char>('0' + s.bootCounter));
         }
         Line(s, 14, kYellow, "           LEERTASTE DRÜCKEN UND MIT DIESEM BOOTSTART WEITER.         "_t);

@@ -47,8 +47,9 @@ std::string Lines(int from, int to) {
     return text;
 }
 
-// Lines longer than 255 characters, a last line without CR LF and an editor's closing Ctrl-Z
-// go through byte for byte; the check only looks at how each line begins.
+// Lines longer than 255 characters and an editor's closing Ctrl-Z go through byte for byte;
+// a last line without CR LF gets its CR LF, as every line does. The check only looks at how
+// each line begins.
 TEST(CallLine, CheckAndGuardOverTheFilesTheyMeet) {
     const std::string longLine = "SET PFAD=" + std::string(600, 'X') + "\r\n";
     struct Case {
@@ -57,6 +58,7 @@ TEST(CallLine, CheckAndGuardOverTheFilesTheyMeet) {
         uint8_t before;  // the check on the file as it is
         bool rewritten;  // the guard puts the call line in front
         uint8_t after;   // the check after the guard
+        std::optional<std::string> behind = std::nullopt;  // behind the call line, where not the file
     };
     const Case cases[] = {
         {"call line first", kCall + "@ECHO OFF\r\n", 0, false, 0},
@@ -70,9 +72,13 @@ TEST(CallLine, CheckAndGuardOverTheFilesTheyMeet) {
         {"missing file", std::nullopt, 1, false, 1},
         {"long lines kept", longLine + "PATH C:\\DOS\r\n" + longLine, 1, true, 0},
         {"call line behind a long line", longLine + kCall + "PAUSE\r\n", 0, true, 0},
-        {"no CR LF at the end", "@ECHO OFF\r\nPATH C:\\DOS", 1, true, 0},
+        {"no CR LF at the end", "@ECHO OFF\r\nPATH C:\\DOS", 1, true, 0, "@ECHO OFF\r\nPATH C:\\DOS\r\n"},
+        {"a long last line without CR LF", "@ECHO OFF\r\n" + longLine.substr(0, 609), 1, true, 0,
+         "@ECHO OFF\r\n" + longLine},
         {"closing Ctrl-Z", "@ECHO OFF\r\nPATH C:\\DOS\r\n\x1A", 1, true, 0},
-        {"Ctrl-Z right after the last line", "@ECHO OFF\r\nPATH C:\\DOS\x1A", 1, true, 0},
+        {"Ctrl-Z right after the last line", "@ECHO OFF\r\nPATH C:\\DOS\x1A", 1, true, 0,
+         "@ECHO OFF\r\nPATH C:\\DOS\r\n\x1A"},
+        {"only a Ctrl-Z", "\x1A", 1, true, 1},
     };
     for (const Case& c : cases) {
         sim::Pc pc = PcWith(c.file);
@@ -83,7 +89,7 @@ TEST(CallLine, CheckAndGuardOverTheFilesTheyMeet) {
         if (!c.file) {
             EXPECT_FALSE(file) << c.what;
         } else {
-            EXPECT_EQ(file, c.rewritten ? kCall + *c.file : *c.file) << c.what;
+            EXPECT_EQ(file, c.rewritten ? kCall + c.behind.value_or(*c.file) : *c.file) << c.what;
         }
         EXPECT_FALSE(pc.HostReadFile(kScratch)) << c.what;
         EXPECT_EQ(Check(pc), c.after) << c.what;
@@ -100,6 +106,23 @@ TEST(CallLine, CtrlZIsNoLine) {
     EXPECT_EQ(Check(pc), 1) << "the call line is the last line";
     pc = PcWith(kCall + "@ECHO OFF\r\n\x1A");
     EXPECT_EQ(Check(pc), 0);
+}
+
+// The check only reads AUTOEXEC.BAT and gives it its own attributes back; the guard's
+// rebuilt file has the scratch file's.
+TEST(CallLine, CheckKeepsTheFilesAttributes) {
+    struct Case {
+        std::string file;
+        uint8_t afterGuard;
+    };
+    for (const Case& c : {Case{kCall + "@ECHO OFF\r\n", 0x23}, Case{"@ECHO OFF\r\n", 0x20}}) {
+        sim::Pc pc;
+        pc.HostWriteFile(kAutoexec, c.file, 0x23);
+        Check(pc);
+        EXPECT_EQ(pc.HostAttributes(kAutoexec), 0x23) << c.file;
+        EXPECT_EQ(Guard(pc).kind, Kind::Exited) << c.file;
+        EXPECT_EQ(pc.HostAttributes(kAutoexec), c.afterGuard) << c.file;
+    }
 }
 
 // The guard's screens: the result waits for the space bar alone; a file that cannot be read
@@ -123,6 +146,8 @@ TEST(CallLine, GuardScreens) {
     const sim::Outcome failed = Guard(pc);
     EXPECT_EQ(failed.kind, Kind::Exited);
     EXPECT_EQ(failed.status, zw::kErrWriteProtected);
+    EXPECT_FALSE(pc.HostReadFile(kScratch)) << "no scratch file is left";
+    EXPECT_EQ(pc.HostReadFile(kAutoexec), "@ECHO OFF\r\n");
     EXPECT_TRUE(probe::StartsWith(pc, 4, 8, "        >> BITTE WARTEN DER ZWEIWELTAUFRUF WIRD ERST EINGEFÜGT <<        "));
     EXPECT_TRUE(probe::StartsWith(pc, 4, 10, "         Der Aufruf ZWEIWELT ZWEIWELT wurde in der gestarteten          "));
     EXPECT_TRUE(probe::StartsWith(pc, 4, 11, "         AUTOEXEC.BAT nicht gefunden und deshalb neu eingefügt.         "));
@@ -167,6 +192,7 @@ std::string BootAfterCut(sim::Pc& pc) {
 // booted.
 TEST(CallLinePowerCut, TheUsersAutoexecIsNeverLostOrCut) {
     const std::string users = "@ECHO OFF\r\nSET PFAD=" + std::string(700, 'Y') + "\r\nPATH C:\\DOS";
+    const std::string rebuilt = kCall + users + "\r\n";  // the last line with its CR LF
     const auto make = [&] {
         sim::Pc pc;
         EXPECT_TRUE(sim::MakeProfile("complete-dos", pc));
@@ -182,9 +208,9 @@ TEST(CallLinePowerCut, TheUsersAutoexecIsNeverLostOrCut) {
         const auto scratch = pc.HostReadFile(kScratch);
         if (live == users) {
             finding.found = "AUTOEXEC.BAT as before";
-        } else if (live == kCall + users) {
+        } else if (live == rebuilt) {
             finding.found = "AUTOEXEC.BAT with the call line in front";
-        } else if (!live && scratch == kCall + users) {
+        } else if (!live && scratch == rebuilt) {
             finding.found = "no AUTOEXEC.BAT; PFAD_DAT whole with the call line in front";
         } else {
             finding.ok = false;

@@ -182,13 +182,17 @@ TEST(BootCounter, CountsFourStartsThenOffersTheBackups) {
     EXPECT_EQ(pc.HostReadFile("C:\\SYSTEME\\W4"), line);
 }
 
-// What each count shows, and l starts a new pass that counts once more.
+// What each count shows, and l starts a new pass that counts once more. The count stands in
+// the middle of the line's three-blank gap (columns 46 to 48), over none of its letters.
 TEST(BootCounter, ScreenNamesTheCountAndLCountsAgain) {
     sim::Pc pc = ProfileWithout("complete-w95", {"C:\\SYSTEME\\W4", "C:\\NOTKENN.003"});
     EXPECT_EQ(Start(pc, "l").kind, Kind::KeysRanOut);  // counted 0, then 1 in the new pass
     EXPECT_TRUE(pc.HostAttributes("C:\\SYSTEME\\W2"));
-    EXPECT_TRUE(probe::StartsWith(pc, 4, 12, kCountLater.substr(0, 45) + "1")) << probe::Row(pc, 12);
-    EXPECT_EQ(probe::Attr(pc, 49, 12) & 0x0F, 14);
+    std::string counted = kCountLater;
+    counted[43] = '1';
+    EXPECT_TRUE(probe::StartsWith(pc, 4, 12, counted)) << probe::Row(pc, 12);
+    EXPECT_EQ(probe::Attr(pc, 47, 12) & 0x0F, 14);
+    EXPECT_EQ(probe::Attr(pc, 49, 12) & 0x0F, 15);
 }
 
 using Change = kit::DiskChange;
@@ -251,30 +255,43 @@ TEST(CompletionActions, GuardRunsFirst) {
 }
 
 // The save to the rescue floppy: the whole set to A:\SYSTEME, C:\SYSTEME\NOTKENN.003 and its
-// copy, TEST-DOS.DOS, and the switch marker gone. Afterwards the menu.
+// copy, TEST-DOS.DOS, and the switch marker gone. Afterwards the menu. The save deletes the
+// switch marker as it stands: a read-only one stays, and the next pass deletes it as after a
+// switch, so the boot goes on without the menu.
 TEST(CompletionActions, FloppySave) {
-    sim::Pc pc = ProfileWithout("complete-dos", {"C:\\SYSTEME\\NOTKENN.003"});
-    pc.HostWriteFile("C:\\SYSTEME\\WECHSLE", "x\r\n", 0x20);
-    pc.PutDisketteIn("RESCUE");
-    // The floppy as it was before its first save of the complete data: without the level
-    // 003 and the counters, MS-DOS's sector file as the installer wrote it; level 002 still
-    // in C:\SYSTEME.
-    for (const char* marker : {"A:\\SYSTEME\\W4", "A:\\SYSTEME\\TEST-DOS.DOS", "A:\\SYSTEME\\NOTKENN.003"})
-        pc.HostRemove(marker);
-    pc.HostSetAttributes("A:\\SYSTEME\\BOOT-DOS.\xC4\xC4\xC4", 39);
-    pc.HostWriteFile("C:\\SYSTEME\\NOTKENN.002", *pc.HostReadFile("A:\\SYSTEME\\NOTKENN.002"), 33);
-    const kit::DiskSnapshot before = kit::TakeSnapshot(pc);
-    const sim::Outcome out = Start(pc, "ENTER");
-    EXPECT_EQ(out.status, 0);
-    EXPECT_TRUE(kit::ChangedExactly(before, kit::TakeSnapshot(pc),
-                                    {{CK::Attributes, "A:\\SYSTEME\\BOOT-DOS.\xC4\xC4\xC4", 34},
-                                     {CK::Added, "A:\\SYSTEME\\NOTKENN.003", 33},
-                                     {CK::Added, "A:\\SYSTEME\\TEST-DOS.DOS", 32},
-                                     {CK::Added, "A:\\SYSTEME\\W4", 32},
-                                     {CK::Added, "C:\\SYSTEME\\NOTKENN.003", 33},
-                                     {CK::Removed, "C:\\SYSTEME\\NOTKENN.002"},
-                                     {CK::Removed, "C:\\SYSTEME\\WECHSLE"}}));
-    EXPECT_EQ(pc.HostReadFile("A:\\SYSTEME\\NOTKENN.003"), pc.HostReadFile("C:\\SYSTEME\\NOTKENN.003"));
+    struct Case {
+        uint8_t markerAttributes;
+        uint8_t status;
+    };
+    for (const Case c : {Case{32, 0}, Case{33, 100}}) {
+        sim::Pc pc = ProfileWithout("complete-dos", {"C:\\SYSTEME\\NOTKENN.003"});
+        pc.HostWriteFile("C:\\SYSTEME\\WECHSLE", "x\r\n", c.markerAttributes);
+        pc.PutDisketteIn("RESCUE");
+        // The floppy as it was before its first save of the complete data: without the level
+        // 003 and the counters, MS-DOS's sector file as the installer wrote it; level 002 still
+        // in C:\SYSTEME.
+        for (const char* marker : {"A:\\SYSTEME\\W4", "A:\\SYSTEME\\TEST-DOS.DOS", "A:\\SYSTEME\\NOTKENN.003"})
+            pc.HostRemove(marker);
+        pc.HostSetAttributes("A:\\SYSTEME\\BOOT-DOS.\xC4\xC4\xC4", 39);
+        pc.HostWriteFile("C:\\SYSTEME\\NOTKENN.002", *pc.HostReadFile("A:\\SYSTEME\\NOTKENN.002"), 33);
+        const kit::DiskSnapshot before = kit::TakeSnapshot(pc);
+        const sim::Outcome out = Start(pc, "ENTER");
+        EXPECT_EQ(int(out.status), int(c.status)) << int(c.markerAttributes);
+        EXPECT_TRUE(kit::ChangedExactly(before, kit::TakeSnapshot(pc),
+                                        {{CK::Attributes, "A:\\SYSTEME\\BOOT-DOS.\xC4\xC4\xC4", 34},
+                                         {CK::Added, "A:\\SYSTEME\\NOTKENN.003", 33},
+                                         {CK::Added, "A:\\SYSTEME\\TEST-DOS.DOS", 32},
+                                         {CK::Added, "A:\\SYSTEME\\W4", 32},
+                                         {CK::Added, "C:\\SYSTEME\\NOTKENN.003", 33},
+                                         {CK::Removed, "C:\\SYSTEME\\NOTKENN.002"},
+                                         {CK::Removed, "C:\\SYSTEME\\WECHSLE"}}))
+            << int(c.markerAttributes);
+        EXPECT_EQ(pc.HostReadFile("A:\\SYSTEME\\NOTKENN.003"), pc.HostReadFile("C:\\SYSTEME\\NOTKENN.003"));
+        if (c.status == 100) {
+            EXPECT_TRUE(probe::StartsWith(pc, 6, 4, "   PC-ZWEIWELT  STARTET NUN DAS GEWÜNSCHTE BETRIEBSSYSTEM MS-DOS   "))
+                << probe::Row(pc, 4);
+        }
+    }
 }
 
 // ESC in the floppy test, then END: nothing copied, the screen again with the later pass's
@@ -298,8 +315,37 @@ TEST(CompletionActions, FloppySaveGivenUpWithEnd) {
     sim::Pc confirm = ProfileWithout("complete-dos", {"C:\\SYSTEME\\NOTKENN.003"});
     EXPECT_EQ(Start(confirm, "ENTER ESC").kind, Kind::KeysRanOut);
     EXPECT_TRUE(probe::StartsWith(confirm, 4, 8, "    VORSICHT, EIN VORZEITIGER ABBRUCH GEFÄHRDET IHRE DATENSICHERHEIT.    "));
-    EXPECT_EQ(probe::Text(confirm, 24, 11, 9), "LEERTASTE");
-    EXPECT_EQ(probe::Attr(confirm, 24, 11) & 0x8F, 0x8E) << "blinking yellow";
+    // The blinking word lies exactly over its own letters of the white line.
+    EXPECT_TRUE(probe::StartsWith(confirm, 4, 11, "           BITTE DIE LEERTASTE DRÜCKEN UND WEITER IM PROGRAMM.           "))
+        << probe::Row(confirm, 11);
+    for (int column = 25; column < 34; ++column)
+        EXPECT_EQ(probe::Attr(confirm, column, 11) & 0x8F, 0x8E) << "blinking yellow at " << column;
+    EXPECT_EQ(probe::Attr(confirm, 24, 11) & 0x8F, 0x0F) << "steady white before the word";
+    EXPECT_EQ(probe::Attr(confirm, 34, 11) & 0x8F, 0x0F) << "steady white after the word";
+}
+
+// A copy onto a full C: ends the run with the disk-full error, and its scratch file beside the
+// target goes with it.
+TEST(CompletionActions, ACopyOntoAFullDiskLeavesNoScratchFile) {
+    struct Case {
+        const char* what;
+        const char* profile;
+        std::string removed;
+        std::string scratch;
+    };
+    const Case cases[] = {
+        {"a backup into C:\\SYSTEME", "complete-dos", "C:\\SYSTEME\\DOS-05", "C:\\SYSTEME\\ZWKOPIE.$$$"},
+        {"a parked file into C:\\", "complete-w95", "C:\\DOS-01", "C:\\ZWKOPIE.$$$"},
+    };
+    for (const Case& c : cases) {
+        sim::Pc pc = ProfileWithout(c.profile, {c.removed});
+        pc.SetFreeBytes('C', 0);
+        const sim::Outcome out = Start(pc, "ENTER");
+        EXPECT_EQ(out.kind, Kind::Exited) << c.what;
+        EXPECT_EQ(out.status, zw::kErrDiskFull) << c.what;
+        EXPECT_FALSE(pc.HostAttributes(c.scratch)) << c.what;
+        EXPECT_FALSE(pc.HostAttributes(c.removed)) << c.what;
+    }
 }
 
 // The progress screen of each system, as it stands when the power goes during the first

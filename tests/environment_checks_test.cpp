@@ -46,7 +46,7 @@ TEST(FindDblspaceLine, ExactTextOnAnyLine) {
         EXPECT_EQ(found, c.found) << c.what;
         if (c.exists) {
             EXPECT_EQ(line, c.line) << c.what;
-            EXPECT_EQ(pc.HostAttributes("C:\\CONFIG.SYS"), 32) << c.what;
+            EXPECT_EQ(pc.HostAttributes("C:\\CONFIG.SYS"), 39) << c.what << ": its own attributes back";
         }
     }
 }

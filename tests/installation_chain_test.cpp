@@ -24,4 +24,36 @@ TEST(InstallationChain, PlainPcWithTheMediumBecomesPreparedOnC) {
     ExpectPreparedOnC(installation_chain::kFromPlain, "sim-plain");
 }
 
+// Every entry of the hard disks, A: left out.
+kit::DiskSnapshot HardDisks(const std::string& pc) {
+    kit::DiskSnapshot disk = kit::TakeSnapshot(sim::Pc::LoadFolder(pc));
+    std::erase_if(disk.entries, [](const auto& entry) { return entry.first.starts_with("A:"); });
+    return disk;
+}
+
+// A user's start files that are read-only (AUTOEXEC.BAT hidden too) come back exactly, their
+// attributes included, after the installation from the plain PC and the uninstall by the
+// repair program on the hard disk (F6, J, then N for the question that follows). Only what
+// the uninstall leaves by design stays: C:\SYSTEME with the repair program and the foreword.
+TEST(InstallationChain, UninstallGivesBackReadOnlyStartFiles) {
+    const installation_chain::Scratch scratch(PCSIM_PATH, "sim-read-only");
+    const std::string pc = installation_chain::NewPlainPcWithMedium(scratch, "pc");
+    ASSERT_EQ(scratch.Pcsim("attrib " + pc + " 'C:\\CONFIG.SYS' +R").status, 0);
+    ASSERT_EQ(scratch.Pcsim("attrib " + pc + " 'C:\\AUTOEXEC.BAT' +R +H").status, 0);
+    const kit::DiskSnapshot plain = HardDisks(pc);
+
+    const boot_test::Boot boot = installation_chain::BootThroughFromPlain(scratch, pc, "sim");
+    ASSERT_EQ(boot.status, 0) << boot.out;
+    const boot_test::Boot uninstall =
+        scratch.Pcsim("run " + pc + " --cwd 'C:\\SYSTEME' --keys 'SPACE F6 J N' -- REPARIER");
+    EXPECT_NE(uninstall.out.find("the keys ran out"), std::string::npos) << uninstall.out;
+
+    const std::vector<kit::DiskChange> left = {
+        {kit::DiskChange::Kind::Added, "C:\\SYSTEME", zw::kAttrDirectory},
+        {kit::DiskChange::Kind::Added, "C:\\SYSTEME\\NOTSTART.EXE", zw::kAttrArchive},
+        {kit::DiskChange::Kind::Added, "C:\\SYSTEME\\VORWORT.TXT", zw::kAttrArchive},
+    };
+    EXPECT_EQ(kit::Describe(kit::ChangesBetween(plain, HardDisks(pc))), kit::Describe(left));
+}
+
 }  // namespace

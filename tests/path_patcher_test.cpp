@@ -132,6 +132,7 @@ TEST(PathPatcher, CallLineFoundOrPutInFront) {
         std::optional<std::string> file;
         uint8_t result;
         uint16_t lines, matches;  // of FindCallLine
+        std::optional<std::string> behind = std::nullopt;  // behind the call line, where not the file
     };
     const Case cases[] = {
         {std::nullopt, zw::kFileMissing, 0, 0},
@@ -148,6 +149,7 @@ TEST(PathPatcher, CallLineFoundOrPutInFront) {
         {"REM " + call + "A\r\n" + call + "B\r\n", zw::kNoChange, 3, 2},
         {"SET X=" + std::string(300, 'X') + " " + call, zw::kNoChange, 1, 1},
         {"", zw::kScratchReady, 0, 0},
+        {"ECHO ZWEIWELT", zw::kScratchReady, 1, 0, "ECHO ZWEIWELT\r\n"},  // the last line gets its CR LF
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.value_or("(none)"));
@@ -165,7 +167,7 @@ TEST(PathPatcher, CallLineFoundOrPutInFront) {
         if (!c.file) continue;
         EXPECT_EQ(pc.HostReadFile("C:\\DOS-02"), c.file);
         if (result == zw::kScratchReady) {
-            EXPECT_EQ(pc.HostReadFile("C:\\SYSTEME\\PFAD_DAT"), call + *c.file);
+            EXPECT_EQ(pc.HostReadFile("C:\\SYSTEME\\PFAD_DAT"), call + c.behind.value_or(*c.file));
         } else {
             EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME\\PFAD_DAT"));
         }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "installer/build_trees.h"
 #include "installer/einbauen.h"
 #include "installer/patch_paths.h"
 #include "installer/start_files.h"
@@ -98,9 +99,74 @@ TEST(PreparedStartFiles, ParkedAutoexecGetsTheCallLineOnly) {
         EXPECT_EQ(errors, 0);
         const sim::Pc profile = Profile(drive == 'D' ? "prepared-d" : "prepared-c");
         EXPECT_EQ(pc.HostReadFile("C:\\DOS-02"), profile.HostReadFile("C:\\DOS-02"));
-        for (const char* scratch : {"C:\\SYSTEME\\PFAD_DAT", "C:\\SYSTEME\\PFAD_INI", "D:\\PFAD_INI"})
+        for (const char* scratch : {"C:\\SYSTEME\\PFAD_DAT", "C:\\SYSTEME\\PFAD_INI", "D:\\WIN-95\\ZWKOPIE.$$$"})
             EXPECT_FALSE(pc.HostAttributes(scratch)) << scratch;
     }
+}
+
+// The INI files' scratch file is C:\SYSTEME\PFAD_INI for drive D: too: a file or directory of
+// the user's named D:\PFAD_INI stays as it was, the INI files are patched all the same, and
+// an old scratch file in C:\SYSTEME is gone afterwards.
+TEST(PreparedStartFiles, IniScratchFileInSystemeForDriveD) {
+    struct Case {
+        const char* what;
+        bool userDirectory;  // D:\PFAD_INI a directory, not a file
+    };
+    for (const Case c : {Case{"a file D:\\PFAD_INI", false}, Case{"a directory D:\\PFAD_INI", true}}) {
+        SCOPED_TRACE(c.what);
+        sim::Pc pc = Profile("floppy-made");
+        if (c.userDirectory)
+            pc.HostMkdir("D:\\PFAD_INI");
+        else
+            pc.HostWriteFile("D:\\PFAD_INI", "mine\r\n", 33);
+        pc.HostWriteFile("C:\\SYSTEME\\PFAD_INI", "old\r\n");
+        pc.PutDisketteIn("RESCUE");
+        sim::RunOptions options;
+        options.cwd = "C:\\SYSTEME";
+        options.tail = " D D";
+        ASSERT_TRUE(sim::ParseKeys("D J ENTER", options.keys));
+        EXPECT_EQ(sim::RunProgram(pc, zw::RunEinbauen, options).kind, sim::Outcome::Kind::KeysRanOut);
+        if (c.userDirectory) {
+            EXPECT_EQ(pc.HostAttributes("D:\\PFAD_INI").value_or(0) & zw::kAttrDirectory, zw::kAttrDirectory);
+        } else {
+            EXPECT_EQ(pc.HostReadFile("D:\\PFAD_INI"), "mine\r\n");
+            EXPECT_EQ(pc.HostAttributes("D:\\PFAD_INI"), 33);
+        }
+        EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME\\PFAD_INI"));
+        const sim::Pc profile = Profile("prepared-d");
+        for (const sim::Entry& e : profile.HostList("D:\\WIN-95"))
+            if (e.name.ends_with(".INI")) {
+                EXPECT_EQ(Differences(pc, profile, "D:\\WIN-95\\" + e.name), "");
+            }
+    }
+}
+
+// The INI files of a full drive D: stay as they were when the patched text cannot be copied
+// beside them; the run ends with the disk-full error and leaves neither scratch file.
+TEST(PreparedStartFiles, AFullDriveDKeepsTheIniFilesAndLeavesNoScratchFile) {
+    sim::Pc pc = Profile("floppy-made");
+    sim::RunProgram(pc, [](zw::Machine& m) {
+        zw::Console con(m);
+        uint8_t errors = 0;
+        zw::RestoreStartFiles(m, con);
+        zw::BuildTrees(m, con, errors, "D:"_t);
+    }, {});
+    const std::string win95 = "D:\\WIN-95\\";
+    std::vector<std::pair<std::string, std::string>> inis;
+    for (const sim::Entry& e : pc.HostList("D:\\WIN-95"))
+        if (e.name.ends_with(".INI")) inis.emplace_back(win95 + e.name, *pc.HostReadFile(win95 + e.name));
+    ASSERT_FALSE(inis.empty());
+    pc.SetFreeBytes('D', 0);
+    const sim::Outcome out = sim::RunProgram(pc, [](zw::Machine& m) {
+        zw::Console con(m);
+        uint8_t errors = 0;
+        zw::PatchStartAndIniFiles(m, con, errors, "D:"_t);
+    }, {});
+    EXPECT_EQ(out.kind, sim::Outcome::Kind::Exited);
+    EXPECT_EQ(out.status, zw::kErrDiskFull);
+    for (const auto& [path, bytes] : inis) EXPECT_EQ(pc.HostReadFile(path), bytes) << path;
+    EXPECT_FALSE(pc.HostAttributes(win95 + "ZWKOPIE.$$$"));
+    EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME\\PFAD_INI"));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Power cuts during the quick machine test, started from a writable installation diskette
 // with a CONFIG.SYS that names DoubleSpace and SMARTDRV: after every write-class call (the
-// scratch directory on the diskette, the attributes of CONFIG.SYS) the PC is switched on
-// again. Nothing of the user's may change but CONFIG.SYS's attributes and an empty A:\TX1
-// left behind, and the PC must start from C:.
+// scratch directory on the diskette, the attributes of CONFIG.SYS and their way back) the PC
+// is switched on again. Nothing of the user's may change but CONFIG.SYS's attributes while a
+// check reads it and an empty A:\TX1 left behind, and the PC must start from C:.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -47,7 +47,8 @@ TEST(QuickTestPowerCut, NothingOfTheUsersChangesAndThePcStarts) {
     const kit::SweepResult sweep = kit::SweepPowerCuts(PlainWithMedium, zw::RunAnlaufen, options, check);
     std::cout << sweep.Table();
     EXPECT_TRUE(sweep.ok()) << sweep.Table();
-    EXPECT_EQ(sweep.writeCalls, 6u) << "TX1 made and removed; CONFIG.SYS set and closed for each check";
+    EXPECT_EQ(sweep.writeCalls, 8u)
+        << "TX1 made and removed; CONFIG.SYS set, closed and given its attributes back for each check";
 }
 
 }  // namespace

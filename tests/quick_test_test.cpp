@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/cdrom_drives.h"
-#include "preinstall/smartdrv_line.h"
+#include "preinstall/smartdrv_lines.h"
 #include "tests/kit/disk_snapshot.h"
 #include "tests/quick_test_kit.h"
 
@@ -225,9 +225,12 @@ TEST(QuickTest, ActiveSmartdrvCalls) {
         {"", false},
     };
     for (const Case& c : cases) {
-        zw::Text line;
-        line.AppendTruncating(c.line);
-        EXPECT_EQ(zw::IsActiveSmartdrvCall(line), c.active) << c.line;
+        zw::Text text;
+        text.AppendTruncating(c.line);
+        zw::SmartdrvLine line(zw::StartFile::kConfigSys);
+        line.Look(text);
+        line.EndOfLine();
+        EXPECT_EQ(!line.Prefix().empty(), c.active) << c.line;
     }
 }
 
@@ -241,12 +244,16 @@ TEST(QuickTest, ConfigSysWarnings) {
     const std::string dblspace = "FILES=30\r\nREM DEVICE=C:\\DOS\\DBLSPACE.SYS /MOVE\r\n";
     const std::string both = "DEVICE=C:\\DOS\\DBLSPACE.SYS /MOVE\r\nDEVICE=C:\\DOS\\SMARTDRV.EXE\r\n";
     const std::string neither = "DEVICE=C:\\DOS\\DblSpace.sys\r\nDEVICE=C:\\DOS\\SmartDrv.exe\r\n";
+    // The whole line counts, as in the proposal that puts REM in front of it.
+    const std::string farOut =
+        "FILES=30\r\nDEVICE=C:\\DOS\\HIMEM.SYS" + std::string(260, ' ') + "SMARTDRV\r\nBUFFERS=20\r\n";
     enum class Shows { Smartdrv, Dblspace, MainWithWarning, MainWithout, Staging };
     struct Case {
         const char* what;
         const std::string& config;
         const char* keys;
         Shows shows;
+        const char* smartdrvLine = "3";
     };
     const Case cases[] = {
         {"SMARTDRV", smartdrv, "", Shows::Smartdrv},
@@ -258,7 +265,8 @@ TEST(QuickTest, ConfigSysWarnings) {
         {"DBLSPACE behind REM", dblspace, "", Shows::Dblspace},
         {"DBLSPACE, help and back", dblspace, "F1 ESC", Shows::Dblspace},
         {"DBLSPACE, ESC", dblspace, "ESC", Shows::MainWithWarning},
-        {"DBLSPACE, then SMARTDRV", both, "ESC", Shows::Smartdrv},
+        {"DBLSPACE, then SMARTDRV", both, "ESC", Shows::Smartdrv, "2"},
+        {"SMARTDRV past character 255", farOut, "", Shows::Smartdrv, "2"},
         {"both, ESC, ESC", both, "ESC ESC", Shows::MainWithWarning},
         {"mixed case names neither", neither, "", Shows::MainWithout},
         {"mixed case, ENTER starts", neither, "ENTER", Shows::Staging},
@@ -274,7 +282,7 @@ TEST(QuickTest, ConfigSysWarnings) {
         case Shows::Smartdrv:
             EXPECT_TRUE(probe::StartsWith(pc, 4, 8, kSmartdrvHeading)) << probe::Row(pc, 8);
             EXPECT_TRUE(probe::StartsWith(pc, 4, 10, "   Der Eintrag SMARTDRV wurde in der CONFIG.SYS in Zeile "
-                                          + std::string(&c.config == &both ? "2" : "3") + " gefunden."))
+                                          + std::string(c.smartdrvLine) + " gefunden."))
                 << probe::Row(pc, 10);
             EXPECT_TRUE(probe::StartsWith(pc, 46, 21, " ENTER = DIESES PROBLEM LÖSEN. "));
             break;
@@ -302,15 +310,14 @@ TEST(QuickTest, ConfigSysWarnings) {
     }
 }
 
-// The checks read C:\CONFIG.SYS and leave it archive only, as every CONFIG.SYS scan of the
-// system does; nothing else on the disk changes.
-TEST(QuickTest, ChangesOnlyTheAttributesOfConfigSys) {
+// The checks read C:\CONFIG.SYS and give it its own attributes back, read-only, hidden or
+// system as it was; nothing on the disk changes.
+TEST(QuickTest, LeavesTheDiskAsItWas) {
     sim::Pc pc = Plain();
     pc.HostSetAttributes("C:\\CONFIG.SYS", 0x23);
     const kit::DiskSnapshot before = kit::TakeSnapshot(pc);
     EXPECT_EQ(Start(pc, "ESC").status, 101);
-    EXPECT_TRUE(kit::ChangedExactly(before, kit::TakeSnapshot(pc),
-                                    {{kit::DiskChange::Kind::Attributes, "C:\\CONFIG.SYS", 0x20}}));
+    EXPECT_TRUE(kit::ChangedExactly(before, kit::TakeSnapshot(pc)));
 }
 
 // --- the disk-cache notice ----------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/sim/profiles/profiles.h"
@@ -88,6 +89,7 @@ TEST(RepairPreTest, ReportAndRepair) {
         if (c.written) {
             EXPECT_EQ(Bytes(repaired.ReadBootSector()), *c.written) << c.name;
             EXPECT_EQ(probe::Text(repaired, 9, 12, 63), noError) << c.name;
+            EXPECT_EQ(probe::Text(repaired, 5, 18, 71), std::string(71, ' ')) << c.name << ": no line below";
             EXPECT_GE(repaired.ClockMilliseconds(), 10000u) << c.name;
         } else {
             EXPECT_EQ(Bytes(repaired.ReadBootSector()), before) << c.name;
@@ -96,14 +98,42 @@ TEST(RepairPreTest, ReportAndRepair) {
 }
 
 // The repair loads the file through the switch's checks: a file that holds no sector of
-// its system leaves the disk's sector alone, and the report shows it still wrong.
-TEST(RepairPreTest, AWrongFileIsNotWritten) {
-    sim::Pc pc = Profile("complete-dos");
-    WriteSector(pc, kW95Sector);
-    pc.HostWriteFile(kBootDos, std::string(512, '\0'), 39);
-    ASSERT_EQ(StartRepair(pc, "C:\\SYSTEME", "ENTER").kind, Kind::KeysRanOut);
-    EXPECT_EQ(Bytes(pc.ReadBootSector()), kW95Sector);
-    EXPECT_TRUE(probe::StartsWith(pc, 9, 12, "  Falschen Bootsektor gefunden."));
+// its system leaves the disk's sector alone, and the report shows it still wrong. Below the
+// window the next pass says why nothing was written, in the line the renewal shows; a file
+// that cannot be opened leaves the report as it was, without a line.
+TEST(RepairPreTest, ARefusedWriteSaysWhy) {
+    struct Case {
+        const char* name;
+        std::function<void(sim::Pc&)> change;
+        std::optional<zw::OwnBootSectorResult> shown;
+    };
+    const Case cases[] = {
+        {"file of zeros", [](sim::Pc& pc) { pc.HostWriteFile(kBootDos, std::string(512, '\0'), 39); },
+         zw::kOwnBootSectorFileWrong},
+        {"Windows 95's sector in the file", [](sim::Pc& pc) { pc.HostWriteFile(kBootDos, kW95Sector, 39); },
+         zw::kOwnBootSectorFileWrong},
+        // The sector read before, the write, its read-back: the write fails.
+        {"BIOS write fails", [](sim::Pc& pc) { pc.FailCall(sim::Service::BiosDisk, 3, 0x0300); },
+         zw::kOwnBootSectorWriteFailed},
+        {"file missing", [](sim::Pc& pc) { pc.HostRemove(kBootDos); }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        sim::Pc pc = Profile("complete-dos");
+        WriteSector(pc, kW95Sector);
+        c.change(pc);
+        ASSERT_EQ(StartRepair(pc, "C:\\SYSTEME", "ENTER").kind, Kind::KeysRanOut) << c.name;
+        EXPECT_EQ(Bytes(pc.ReadBootSector()), kW95Sector) << c.name;
+        EXPECT_TRUE(probe::StartsWith(pc, 9, 12, "  Falschen Bootsektor gefunden.")) << c.name;
+        if (c.shown) {
+            const zw::TextView line = zw::OwnBootSectorLine(*c.shown, zw::kSystemMsDos);
+            EXPECT_EQ(probe::Text(pc, 5, 18, 71), sim::Cp437ToUtf8(std::string(line.data(), line.size())))
+                << c.name << ": " << probe::Row(pc, 18);
+            EXPECT_EQ(probe::Attr(pc, 5, 18), 0x3E) << c.name << ": yellow on cyan";
+        } else {
+            EXPECT_EQ(probe::Text(pc, 5, 18, 71), std::string(71, ' ')) << c.name;
+            EXPECT_EQ(probe::Attr(pc, 5, 18) & 0xF0, 0x10) << c.name << ": blue as the screen";
+        }
+    }
 }
 
 TEST(RepairPreTest, OnLeavingEscLeavesItAndEnterStillRepairs) {

@@ -182,17 +182,31 @@ TEST(Staging, OptionalFilesMissingOrNoCopyAtAll) {
     EXPECT_TRUE(kit::ChangedExactly(before, kit::TakeSnapshot(noC)));
 }
 
-// A C: that takes no more (full) or no write at all (write-protected): the run ends with the
-// MS-DOS error, no success screen, and every target name holds its whole file or nothing.
+// A C: that takes no more (full, during a copy or while INSTALL.BAT is written) or no write at
+// all (write-protected): the run ends with the MS-DOS error, no success screen, every target
+// name holds its whole file or nothing, and no scratch file is left.
 TEST(Staging, AFullOrWriteProtectedCEndsWithTheErrorAndLeavesNoPartTarget) {
     struct Case {
         const char* what;
         uint16_t status;
+        unsigned clustersFree = 0;  // with a full C:
     };
-    for (const Case& c : {Case{"full", zw::kErrDiskFull}, Case{"write-protected", zw::kErrWriteProtected}}) {
+    unsigned allCopies = 1;  // the clusters of C:\SYSTEME and of the seven staged files
+    {
+        sim::Pc pc = stagingkit::PlainWithMedium("A:\\");
+        const unsigned cluster = pc.HostGeometry('C')->sectorsPerCluster * 512;
+        for (const auto& file : kMedium)
+            allCopies += static_cast<unsigned>((stagingkit::StagedBytes(file).size() + cluster - 1) / cluster);
+    }
+    const Case cases[] = {
+        {"full after three copies", zw::kErrDiskFull, 3},
+        {"full at INSTALL.BAT", zw::kErrDiskFull, allCopies},
+        {"write-protected", zw::kErrWriteProtected},
+    };
+    for (const Case& c : cases) {
         sim::Pc pc = stagingkit::PlainWithMedium("A:\\");
         if (c.status == zw::kErrDiskFull)
-            pc.SetFreeBytes('C', 3u * pc.HostGeometry('C')->sectorsPerCluster * 512);  // 3 files fit
+            pc.SetFreeBytes('C', c.clustersFree * pc.HostGeometry('C')->sectorsPerCluster * 512);
         else
             pc.FailCall(sim::Service::CreateFile, 1, zw::kErrWriteProtected, true);
         const sim::Outcome out = stagingkit::RunStaging(pc, "A:\\", "");
@@ -207,8 +221,9 @@ TEST(Staging, AFullOrWriteProtectedCEndsWithTheErrorAndLeavesNoPartTarget) {
             ++whole;
         }
         EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME\\INSTALL.BAT")) << c.what;
+        EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME\\ANLAUFEN.$$$")) << c.what << ": the scratch file is gone";
         if (c.status == zw::kErrDiskFull) {
-            EXPECT_GT(whole, 0u) << "no copy fitted: the case shows nothing";
+            EXPECT_EQ(whole, c.clustersFree == allCopies ? 7u : 2u) << c.what;
         }
     }
 }

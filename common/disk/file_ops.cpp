@@ -2,6 +2,7 @@
 #include "common/disk/file_ops.h"
 
 #include "common/disk/dos_path.h"
+#include "common/disk/scratch_guard.h"
 
 namespace zw {
 
@@ -17,6 +18,20 @@ void SetAttributesQuietly(Machine& pc, TextView path, uint8_t attributes) {
 bool Delete(Machine& pc, TextView path) {
     SetAttributesQuietly(pc, path, kAttrArchive);
     return pc.DeleteFile(Asciiz(path)).ok();
+}
+
+void DeleteAsItStands(Machine& pc, TextView path) { (void)pc.DeleteFile(Asciiz(path)); }
+
+uint8_t ArchiveForReading(Machine& pc, TextView path) {
+    uint8_t attributes = kAttrArchive;
+    (void)QueryAttributes(pc, path, attributes);
+    SetAttributesQuietly(pc, path, kAttrArchive);
+    return attributes;
+}
+
+// A file that was archive only is left alone, so the common case costs no further call.
+void GiveAttributesBack(Machine& pc, TextView path, uint8_t attributes) {
+    if (attributes != kAttrArchive) SetAttributesQuietly(pc, path, attributes);
 }
 
 void RenameWithRetry(Machine& pc, TextView source, TextView target) {
@@ -51,6 +66,7 @@ bool DirectoryHoldsEntries(Machine& pc, TextView directory) {
 
 // The prompt that follows gets its cursor back, whichever screen had hidden it.
 void EndWithIoError(Machine& pc, uint16_t error) {
+    ScratchGuard::DeleteGuarded(pc);
     pc.SetCursorShape(kCursorShown);
     EndProgram(pc, static_cast<uint8_t>(error));
 }

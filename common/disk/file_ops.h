@@ -19,6 +19,15 @@ void SetAttributesQuietly(Machine& pc, TextView path, uint8_t attributes);
 // Attributes 32 first, then delete; errors ignored. True when the delete succeeded.
 bool Delete(Machine& pc, TextView path);
 
+// Delete with the attributes as they stand, so a read-only file stays; errors ignored.
+void DeleteAsItStands(Machine& pc, TextView path);
+
+// A user's file opened only to be read: set to archive only, as before every open, with the
+// attributes it had handed back for GiveAttributesBack afterwards, so a check that only
+// reads the file leaves it as it was.
+uint8_t ArchiveForReading(Machine& pc, TextView path);
+void GiveAttributesBack(Machine& pc, TextView path, uint8_t attributes);
+
 // Up to five renames until an entry named target exists; errors are ignored and nothing is
 // ever deleted to make room, so a target that exists already ends it after one attempt.
 // Attributes travel with the file.
@@ -31,7 +40,8 @@ bool QueryAttributes(Machine& pc, TextView path, uint8_t& attributes);
 // Whether a directory holds at least one entry besides "." and "..".
 bool DirectoryHoldsEntries(Machine& pc, TextView directory);
 
-// An I/O failure no step tests: the program ends with the MS-DOS error number.
+// An I/O failure no step tests: the program ends with the MS-DOS error number, after
+// deleting the scratch files guarded then (ScratchGuard).
 [[noreturn]] void EndWithIoError(Machine& pc, uint16_t error);
 
 // Transfers that end the program on failure; a short read ends it with 38 (handle at end of

@@ -4,19 +4,41 @@
 #include "common/disk/block_copy.h"
 #include "common/disk/dos_path.h"
 #include "common/disk/file_ops.h"
+#include "common/disk/scratch_guard.h"
 
 namespace zw {
 
+void ScratchBeside(TextView target, Text& scratch) {
+    uint8_t cut = 0;
+    for (uint8_t i = 0; i < target.size(); ++i)
+        if (target[i] == '\\') cut = static_cast<uint8_t>(i + 1);
+    scratch.Clear();
+    for (uint8_t i = 0; i < cut; ++i) scratch.AppendTruncating(target[i]);
+    scratch.AppendTruncating(kReplaceScratchName);
+}
+
 void ReplaceByScratch(Machine& pc, TextView scratch, TextView target) {
+    // A rename cannot cross drives: the new text goes beside the target first. Until the
+    // target is touched, both scratch files are only ours.
+    const bool otherDrive = scratch[0] != target[0];
+    Text beside;
+    if (otherDrive) {
+        ScratchBeside(target, beside);
+        (void)Delete(pc, beside);
+        const ScratchGuard guardScratch(scratch), guardBeside(beside);
+        (void)BlockCopy(pc, scratch, beside);
+    }
+    const TextView moved = otherDrive ? beside.view() : scratch;
     pc.FlushBuffers();
     pc.EnterUnbreakableSection();
     (void)Delete(pc, target);
-    if (!pc.RenameFile(Asciiz(scratch), Asciiz(target)).ok()) {
-        (void)BlockCopy(pc, scratch, target);
-        (void)Delete(pc, scratch);
+    if (!pc.RenameFile(Asciiz(moved), Asciiz(target)).ok()) {
+        (void)BlockCopy(pc, moved, target);
+        (void)Delete(pc, moved);
     }
     pc.FlushBuffers();
     pc.LeaveUnbreakableSection();
+    if (otherDrive) (void)Delete(pc, scratch);
 }
 
 }  // namespace zw

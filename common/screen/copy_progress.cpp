@@ -3,6 +3,8 @@
 
 #include "common/disk/block_copy.h"
 #include "common/disk/file_ops.h"
+#include "common/disk/replace_by_scratch.h"
+#include "common/disk/scratch_guard.h"
 #include "common/screen/write_at.h"
 
 namespace zw {
@@ -64,15 +66,14 @@ void ReplaceWithProgress(Machine& pc, Console& con, uint8_t row, TextView source
     if (!StartFileLine(pc, con, row, source, target)) return;
     // The scratch file stands in the target's directory, so the rename stays on its drive.
     Text scratch;
-    uint8_t cut = 0;
-    for (uint8_t i = 0; i < target.size(); ++i)
-        if (target[i] == '\\') cut = static_cast<uint8_t>(i + 1);
-    for (uint8_t i = 0; i < cut; ++i) scratch.AppendTruncating(target[i]);
-    scratch.AppendTruncating(kReplaceScratchName);
+    ScratchBeside(target, scratch);
     SetAttributesQuietly(pc, scratch, 32);
     (void)Delete(pc, scratch);
     Spinner progress(con, row, spinner);
-    (void)BlockCopy(pc, source, scratch, &progress);
+    {
+        const ScratchGuard guard(scratch);
+        (void)BlockCopy(pc, source, scratch, &progress);
+    }
     SetAttributesQuietly(pc, source, attributes);
     SetAttributesQuietly(pc, scratch, attributes);
     SetAttributesQuietly(pc, target, 32);

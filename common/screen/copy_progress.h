@@ -15,9 +15,6 @@ namespace zw {
 void CopyWithProgress(Machine& pc, Console& con, uint8_t row, TextView source, TextView target,
                       uint8_t attributes, uint8_t& spinner);
 
-// The scratch file ReplaceWithProgress copies into, in the target's directory.
-inline constexpr TextView kReplaceScratchName = "ZWKOPIE.$$$"_t;
-
 // The same for a target that may exist already: the copy goes to a scratch file next to it,
 // and only a whole copy takes the target's place, so a power cut leaves the old target, no
 // target, or the new one, never a part of it.
