@@ -133,10 +133,10 @@ found:
         mov     26(%bx), %ax            # first cluster
         push    $LOAD
         pop     %es
-        xor     %bx, %bx
 next_cluster:
         cmp     $2, %ax
         jb      fail                    # a chain that leads nowhere
+        xor     %bx, %bx                # each sector at ES:0
         push    %ax
         movzwl  %ax, %eax
         sub     $2, %eax
