@@ -9,11 +9,9 @@
 namespace boot {
 namespace {
 
-constexpr size_t kCodeFirst = 62;         // after the parameter block
-constexpr size_t kLoaderCodeEnd = 0x1D0;  // the first loader name a sector may hold
 constexpr size_t kPartitionTable = 0x1BE;
 
-static_assert(kFatLoaderImage[0] == 0xEB && kFatLoaderImage[1] == kCodeFirst - 2,
+static_assert(kFatLoaderImage[0] == 0xEB && kFatLoaderImage[1] == kLoaderCodeFirst - 2,
               "the loader's jump leads to byte 62");
 static_assert(sizeof kFatLoaderImage <= kLoaderCodeEnd, "the loader ends before the names");
 static_assert(sizeof kMasterBootImage <= kPartitionTable, "the code ends before the table");
@@ -22,10 +20,11 @@ static_assert(sizeof kMasterBootImage <= kPartitionTable, "the code ends before 
 
 void PutLoader(std::array<uint8_t, 512>& sector) {
     std::copy_n(kFatLoaderImage, 3, sector.begin());
-    std::copy(kFatLoaderImage + kCodeFirst, std::end(kFatLoaderImage), sector.begin() + kCodeFirst);
+    std::copy(kFatLoaderImage + kLoaderCodeFirst, std::end(kFatLoaderImage),
+              sector.begin() + kLoaderCodeFirst);
 }
 
-size_t LoaderSize() { return sizeof kFatLoaderImage - kCodeFirst; }
+size_t LoaderSize() { return sizeof kFatLoaderImage - kLoaderCodeFirst; }
 
 void PutMasterBootCode(std::array<uint8_t, 512>& sector) {
     std::copy(std::begin(kMasterBootImage), std::end(kMasterBootImage), sector.begin());

@@ -6,17 +6,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/boot/loader_layout.h"
+
 namespace boot {
 
-// The 11-byte directory name of the file the loader starts (IO.SYS as "IO      SYS"); a
-// sector whose field is empty starts nothing and says so.
-inline constexpr size_t kLoaderNameAt = 0x1E0;
-
-// Puts the loader into a boot sector: the jump at byte 0 and the code from byte 62 on, up to
-// 1D0h at most. The OEM name, the parameter block, the names and 55AAh stay the sector's.
+// Puts the loader into a boot sector: the jump at byte 0 and the code from kLoaderCodeFirst
+// on, ending before kLoaderCodeEnd. The OEM name, the parameter block, the names and 55AAh stay the sector's.
 void PutLoader(std::array<uint8_t, 512>& sector);
 
-// The number of code bytes PutLoader puts from byte 62 on.
+// The number of code bytes PutLoader puts from kLoaderCodeFirst on.
 size_t LoaderSize();
 
 // Puts the master boot record's code into a disk's first sector, before the partition table

@@ -68,9 +68,12 @@ pcsim::ToolRun Boot(const DiskImage& image) {
     return pcsim::RunTool(argv);
 }
 
+// A formatted diskette's sector with the MS-DOS loader names put in, as the SYS stand-in
+// leaves it.
 std::array<uint8_t, 512> SystemDiskette() {
     std::array<uint8_t, 512> sector = pcsim::qemu::PlainBootSector(sim::DisketteParameters());
-    std::copy_n("IO      SYS", 11, sector.begin() + boot::kLoaderNameAt);
+    std::copy_n(boot::kMsDosLoaderNames, sizeof boot::kMsDosLoaderNames - 1,
+                sector.begin() + boot::kLoaderNameAt);
     return sector;
 }
 

@@ -32,16 +32,14 @@ std::array<uint8_t, 512> Fat16Sector(const char (&oem)[9], const DriveGeometry& 
 
 std::array<uint8_t, 512> MsDosBootSector(const DriveGeometry& c) {
     std::array<uint8_t, 512> s = Fat16Sector("SIMDOS62", c);
-    Put(s, boot::kLoaderNameAt, "IO      SYS", 11);
-    Put(s, 0x1EB, "MSDOS   SYS", 11);
+    Put(s, boot::kLoaderNameAt, boot::kMsDosLoaderNames, sizeof boot::kMsDosLoaderNames - 1);
     return s;
 }
 
 std::array<uint8_t, 512> Windows95BootSector(const DriveGeometry& c) {
     std::array<uint8_t, 512> s = Fat16Sector("SIMWIN95", c);
-    Put(s, 0x1D0, "WINBOOT SYS", 11);
-    Put(s, boot::kLoaderNameAt, "IO      SYS", 11);
-    Put(s, 0x1EB, "MSDOS   SYS", 11);
+    Put(s, boot::kLoaderCodeEnd, "WINBOOT SYS", 11);
+    Put(s, boot::kLoaderNameAt, boot::kMsDosLoaderNames, sizeof boot::kMsDosLoaderNames - 1);
     return s;
 }
 
