@@ -24,8 +24,6 @@ void PutLoader(std::array<uint8_t, 512>& sector) {
               sector.begin() + kLoaderCodeFirst);
 }
 
-size_t LoaderSize() { return sizeof kFatLoaderImage - kLoaderCodeFirst; }
-
 void PutMasterBootCode(std::array<uint8_t, 512>& sector) {
     std::copy(std::begin(kMasterBootImage), std::end(kMasterBootImage), sector.begin());
 }

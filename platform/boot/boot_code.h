@@ -11,11 +11,9 @@
 namespace boot {
 
 // Puts the loader into a boot sector: the jump at byte 0 and the code from kLoaderCodeFirst
-// on, ending before kLoaderCodeEnd. The OEM name, the parameter block, the names and 55AAh stay the sector's.
+// on, ending before kLoaderCodeEnd. The OEM name, the parameter block, the names and 55AAh
+// stay the sector's.
 void PutLoader(std::array<uint8_t, 512>& sector);
-
-// The number of code bytes PutLoader puts from kLoaderCodeFirst on.
-size_t LoaderSize();
 
 // Puts the master boot record's code into a disk's first sector, before the partition table
 // at 1BEh; the table and 55AAh stay the sector's.

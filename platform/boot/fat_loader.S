@@ -29,17 +29,15 @@
         .set RESERVED, 0x0e
         .set FATS, 0x10                 # byte
         .set ROOT_ENTRIES, 0x11
-        .set SECTORS, 0x13              # 0: the dword at 20h counts them
         .set PER_FAT, 0x16
         .set PER_TRACK, 0x18
         .set HEADS, 0x1a
         .set HIDDEN, 0x1c               # dword
-        .set BIG_SECTORS, 0x20          # dword
         .set DRIVE, 0x24                # byte: the copy in memory takes the BIOS's DL
         # Our variables, below BASE; the stack starts below them.
         .set DATA, -2                   # first data sector, from the partition's start
-        .set CACHED, -4                 # the FAT sector in BUFFER, FFFFh for none
-        .set FAT12, -5                  # 1 on a drive of fewer than 4085 clusters
+        .set CACHED, -4                 # the first FAT sector in BUFFER
+        .set FAT12, -5                  # 1: twelve bits a FAT entry, 0: sixteen
 
 _start:
         jmp     entry

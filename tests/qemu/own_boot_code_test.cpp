@@ -47,6 +47,53 @@ void PutSystem(const DiskImage& image, char drive, const pcsim::qemu::Mtools& mt
     mtools.Must({"mattrib", "+r", "+h", "+s", std::string{image.mtoolsDrive} + ":/IO.SYS"});
 }
 
+// Moves IO.SYS of a FAT16 image to the clusters from `first` on, so the loader reads it far
+// out: cylinders past 511 (the top bits of the int 13h cylinder) and FAT entries beyond the
+// first 64 KiB of the FAT.
+void MoveIoSysTo(const DiskImage& image, uint16_t first) {
+    const sim::FatParameters& p = image.fat;
+    std::fstream disk(image.file, std::ios::binary | std::ios::in | std::ios::out);
+    const auto at = [&](uint64_t sector) {
+        return static_cast<std::streamoff>(image.PartitionOffset() + sector * 512);
+    };
+    const auto read = [&](uint64_t sector, std::string& bytes) {
+        disk.seekg(at(sector)).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    };
+    const auto write = [&](uint64_t sector, const std::string& bytes) {
+        disk.seekp(at(sector)).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    };
+    const auto word = [](const std::string& b, size_t i) {
+        return static_cast<uint16_t>(static_cast<uint8_t>(b[i]) | static_cast<uint8_t>(b[i + 1]) << 8);
+    };
+    const auto setWord = [](std::string& b, size_t i, uint16_t v) {
+        b[i] = static_cast<char>(v);
+        b[i + 1] = static_cast<char>(v >> 8);
+    };
+    const auto dataSector = [&](uint16_t c) {
+        return p.FirstDataSector() + (c - 2u) * p.sectorsPerCluster;
+    };
+
+    std::string root(p.RootSectors() * 512, '\0'), fat(p.sectorsPerFat * 512u, '\0');
+    std::string cluster(p.sectorsPerCluster * 512u, '\0');
+    read(p.FirstRootSector(), root);
+    read(p.reservedSectors, fat);
+    const size_t entry = root.find("IO      SYS");
+    ASSERT_NE(entry, std::string::npos);
+    for (uint16_t from = word(root, entry + 26), to = first; from < 0xFFF8; ++to) {
+        read(dataSector(from), cluster);
+        write(dataSector(to), cluster);
+        const uint16_t next = word(fat, from * 2u);
+        setWord(fat, from * 2u, 0);
+        setWord(fat, to * 2u, next < 0xFFF8 ? static_cast<uint16_t>(to + 1) : 0xFFFF);
+        from = next;
+    }
+    setWord(root, entry + 26, first);
+    write(p.FirstRootSector(), root);
+    for (unsigned copy = 0; copy < p.fatCount; ++copy)
+        write(p.reservedSectors + copy * p.sectorsPerFat, fat);
+    ASSERT_TRUE(disk.flush());
+}
+
 // QEMU as the engine starts it, booting from the image; a boot that never gets through is
 // stopped at the limit.
 pcsim::ToolRun Boot(const DiskImage& image) {
@@ -84,9 +131,12 @@ TEST(OwnBootCode, StartsTheKernelFromEachDrive) {
         const char* what;
         sim::FatParameters fat;
         std::array<uint8_t, 512> sector;
+        uint16_t ioSysCluster = 0;  // 0: where mcopy puts it, at the data area's start
     } drives[] = {
         {"FAT16 C: of the profiles, MS-DOS's sector",
          sim::FixedDiskParameters(sim::kProfileDriveC), sim::MsDosBootSector()},
+        {"FAT16 C: of the profiles, IO.SYS far out",
+         sim::FixedDiskParameters(sim::kProfileDriveC), sim::MsDosBootSector(), 40000},
         {"FAT16 of the profiles' D: size, Windows 95's sector",
          sim::FixedDiskParameters({500'000'000, 16, 512}),
          sim::Windows95BootSector({500'000'000, 16, 512})},
@@ -102,10 +152,10 @@ TEST(OwnBootCode, StartsTheKernelFromEachDrive) {
         const pcsim::qemu::Mtools mtools(folder.path() / "mtoolsrc", {image});
         pcsim::qemu::FormatImage(image, d.sector, "");
         PutSystem(image, disk ? 'C' : 'A', mtools, folder.path() / "files");
+        if (d.ioSysCluster) MoveIoSysTo(image, d.ioSysCluster);
         const pcsim::ToolRun run = Boot(image);
-        EXPECT_EQ(run.exitCode, kBootedStatus) << (run.exitCode == 124 ? "no boot within 120 s; "
-                                                                        : "")
-                                               << run.output;
+        EXPECT_EQ(run.exitCode, kBootedStatus)
+            << (run.exitCode == 124 ? "no boot within 120 s; " : "") << run.output;
     }
 }
 
