@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/boot/boot_code.h"
 #include "platform/sim/run.h"
 
 namespace pcsim::qemu {
@@ -32,6 +33,7 @@ void PutChs(std::array<uint8_t, 512>& s, size_t at, uint32_t lba) {
 
 std::array<uint8_t, 512> MasterBootRecord(const sim::FatParameters& fat) {
     std::array<uint8_t, 512> s{};
+    boot::PutMasterBootCode(s);
     const size_t entry = 446;
     s[entry] = 0x80;  // active
     PutChs(s, entry + 1, fat.hiddenSectors);
@@ -135,13 +137,9 @@ void FormatImage(const DiskImage& image, const std::array<uint8_t, 512>& bootSec
 
 std::array<uint8_t, 512> PlainBootSector(const sim::FatParameters& fat) {
     std::array<uint8_t, 512> s{};
-    s[0] = 0xEB;
-    s[1] = 0x3C;
-    s[2] = 0x90;
+    boot::PutLoader(s);  // with no name to start: it says so and waits
     std::memcpy(s.data() + 3, "ZWEIWELT", 8);
     sim::PutParameterBlock(fat, s);
-    s[62] = 0xEB;  // jmp $: this diskette starts nothing
-    s[63] = 0xFE;
     s[510] = 0x55;
     s[511] = 0xAA;
     return s;

@@ -36,14 +36,14 @@ private:
     std::filesystem::path config_;
 };
 
-// Writes an empty file system: the MBR for a hard disk, the boot sector, both FATs with the
-// media byte, the root directory with the volume label ("" for none). The disk has whole
-// cylinders of 16 heads x 63 sectors.
+// Writes an empty file system: the MBR for a hard disk (our code, one active partition), the
+// boot sector, both FATs with the media byte, the root directory with the volume label (""
+// for none). The disk has whole cylinders of 16 heads x 63 sectors.
 void FormatImage(const DiskImage& image, const std::array<uint8_t, 512>& bootSector,
                  const std::string& label);
 
 // A boot sector of ours for a drive that has none of its own (a diskette): jump, OEM name,
-// parameter block, 55AAh.
+// parameter block, our loader without a file to start, 55AAh.
 std::array<uint8_t, 512> PlainBootSector(const sim::FatParameters& fat);
 
 // The drive's volume label as 11 bytes of the directory entry, "" for none.

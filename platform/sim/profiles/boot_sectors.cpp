@@ -1,9 +1,10 @@
 // Synthetic partition boot sectors. The shape is a FAT16 one: jump, OEM name, the parameter
-// block a real DOS mounts the drive by, boot code, the loader's file names as 11-byte
-// directory fields, 55AAh. The code bytes are zeros and a few values outside the letters the
-// recognition collects, so only the loader names form a signature.
+// block a real DOS mounts the drive by, our loader (platform/boot), the loader's file names as
+// 11-byte directory fields, 55AAh. The loader starts the file named at 1E0h, IO.SYS in both;
+// its code forms no signature, so only the names decide the recognition.
 #include <cstring>
 
+#include "platform/boot/boot_code.h"
 #include "platform/sim/fat_parameters.h"
 #include "platform/sim/profiles/profiles.h"
 
@@ -15,17 +16,13 @@ void Put(std::array<uint8_t, 512>& sector, size_t at, const void* bytes, size_t 
     std::memcpy(sector.data() + at, bytes, count);
 }
 
-// The common part: the parameter block of drive C: as the drive's size gives it, code of
-// halts, the signature word.
+// The common part: the parameter block of drive C: as the drive's size gives it, the loader,
+// the signature word.
 std::array<uint8_t, 512> Fat16Sector(const char (&oem)[9], const DriveGeometry& c) {
     std::array<uint8_t, 512> s{};
-    s[0] = 0xEB;  // jmp short to the code
-    s[1] = 0x3C;
-    s[2] = 0x90;
+    boot::PutLoader(s);
     Put(s, 3, oem, 8);
     PutParameterBlock(FixedDiskParameters(c), s);
-    static constexpr uint8_t kCode[] = {0xFA, 0x33, 0xC0, 0x8E, 0xD0, 0xFB, 0xF4, 0xEB, 0xFD};
-    Put(s, 62, kCode, sizeof kCode);  // cli; xor ax,ax; mov ss,ax; sti; hlt; jmp $-1
     s[510] = 0x55;
     s[511] = 0xAA;
     return s;
@@ -35,16 +32,14 @@ std::array<uint8_t, 512> Fat16Sector(const char (&oem)[9], const DriveGeometry& 
 
 std::array<uint8_t, 512> MsDosBootSector(const DriveGeometry& c) {
     std::array<uint8_t, 512> s = Fat16Sector("SIMDOS62", c);
-    Put(s, 0x1E0, "IO      SYS", 11);
-    Put(s, 0x1EB, "MSDOS   SYS", 11);
+    Put(s, boot::kLoaderNameAt, boot::kMsDosLoaderNames, sizeof boot::kMsDosLoaderNames - 1);
     return s;
 }
 
 std::array<uint8_t, 512> Windows95BootSector(const DriveGeometry& c) {
     std::array<uint8_t, 512> s = Fat16Sector("SIMWIN95", c);
-    Put(s, 0x1D0, "WINBOOT SYS", 11);
-    Put(s, 0x1E0, "IO      SYS", 11);
-    Put(s, 0x1EB, "MSDOS   SYS", 11);
+    Put(s, boot::kLoaderCodeEnd, "WINBOOT SYS", 11);
+    Put(s, boot::kLoaderNameAt, boot::kMsDosLoaderNames, sizeof boot::kMsDosLoaderNames - 1);
     return s;
 }
 
