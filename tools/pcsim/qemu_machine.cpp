@@ -130,6 +130,20 @@ int QemuMachine::AwaitEnd() {
     return exitCode_;
 }
 
+std::chrono::milliseconds QemuMachine::ProcessorTime() const {
+    if (pid_ <= 0) return 0ms;
+    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // Fields 14 and 15, utime and stime in clock ticks, count from after the name's ')'.
+    std::istringstream fields(line.substr(line.rfind(')') + 1));
+    std::string field;
+    long long ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i)
+        if (i >= 14) ticks += std::atoll(field.c_str());
+    return std::chrono::milliseconds(ticks * 1000 / ::sysconf(_SC_CLK_TCK));
+}
+
 bool QemuMachine::TakeEvents() {
     if (!ReadSome(events_, eventText_)) return false;
     // With -action reboot=shutdown,shutdown=pause a reset is a SHUTDOWN event, and the

@@ -32,6 +32,9 @@ public:
     int exitCode() const { return exitCode_; }
     // After Event::Ended: the exit status, once the process is gone (ended after 5 s).
     int AwaitEnd();
+    // The processor time QEMU has used so far, all its threads: the work the machine did,
+    // however busy the host is.
+    std::chrono::milliseconds ProcessorTime() const;
 
     // Waits up to `limit` for the next byte the runner sends (Signal, in `signal`), a reset
     // of the machine (which then stands paused, its memory still there) or the end of QEMU.

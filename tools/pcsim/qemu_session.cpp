@@ -278,14 +278,15 @@ bool Run::Answer(QemuMachine& qemu, char question) {
 }
 
 // The program runs: the runner's messages answered until the program ends, resets the
-// machine, waits with no key left, the kernel stops, or the run passes its limit.
+// machine, waits with no key left, the kernel stops, or the run passes its limit. The limit
+// counts QEMU's processor time, so a busy host, which gives it less, does not make a long run
+// a hang; the host's clock only stops a machine that does nothing (stuck with interrupts off)
+// after five times the limit.
 void Run::Drive(QemuMachine& qemu) {
-    const auto deadline = Clock::now() + job_.limit;
+    const auto idleDeadline = Clock::now() + 5 * job_.limit;
     for (;;) {
         char signal = 0;
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        const QemuMachine::Event event = qemu.Wait(std::clamp(left, 0ms, kLookAtScreen), signal);
+        const QemuMachine::Event event = qemu.Wait(kLookAtScreen, signal);
         if (event == QemuMachine::Event::Ended) break;
         if (event == QemuMachine::Event::Reset) {
             if (!started_)
@@ -306,12 +307,16 @@ void Run::Drive(QemuMachine& qemu) {
         if (const auto screen = qemu.Memory(kScreen, kScreenBytes, Path("screen.bin")))
             if (const auto stop = KernelStop(*screen))
                 return TakeFromPause(qemu, EngineResult::Kind::Hung, *stop);
-        if (Clock::now() >= deadline)
-            return TakeFromPause(
-                qemu, EngineResult::Kind::Hung,
-                std::string(started_ ? "QEMU still ran after "
-                                     : "FreeDOS did not reach the runner within ") +
-                    std::to_string(job_.limit.count()) + " ms and was stopped");
+        const std::string limit = std::to_string(job_.limit.count()) + " ms";
+        const std::string what = started_ ? "the program" : "FreeDOS's boot to the runner";
+        if (qemu.ProcessorTime() >= job_.limit)
+            return TakeFromPause(qemu, EngineResult::Kind::Hung,
+                                 what + " still ran after " + limit +
+                                     " of QEMU's processor time and was stopped");
+        if (Clock::now() >= idleDeadline)
+            return TakeFromPause(qemu, EngineResult::Kind::Hung,
+                                 what + " stood still for five times " + limit +
+                                     " and was stopped");
     }
     // QEMU ended by itself: the runner's port write (status 1), or something else.
     if (qemu.AwaitEnd() == 1 && started_) {
