@@ -4,9 +4,6 @@
 #include "repair/own_boot_sector.h"
 
 #include "common/disk/boot_sector_files.h"
-#include "common/disk/dos_path.h"
-#include "common/disk/file_ops.h"
-#include "common/disk/system_recognition.h"
 #include "common/screen/frames.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/write_at.h"
@@ -56,14 +53,9 @@ TextView OwnBootSectorLine(OwnBootSectorResult result, SystemCode system) {
 }
 
 OwnBootSectorResult WriteSavedBootSector(Machine& pc, SectorBuffer& sector, SystemCode system) {
-    const TextView file = BootSectorFileOf(system);
-    SetAttributesQuietly(pc, file, kAttrArchive);
-    const DosResult opened = pc.OpenFile(Asciiz(file), kOpenRead);
-    if (!opened.ok()) return kOwnBootSectorFileMissing;
-    ReadExactlyOrEnd(pc, opened.ax, sector.bytes, kSectorSize);
-    CloseOrEnd(pc, opened.ax);
-    SetAttributesQuietly(pc, file, kAttrBootFileUsed);
-    if (RecogniseSectorText(sector) != system) return kOwnBootSectorFileWrong;
+    const SavedSector saved = LoadSavedBootSector(pc, sector, system);
+    if (saved == SavedSector::kMissing) return kOwnBootSectorFileMissing;
+    if (saved == SavedSector::kNotTheSystems) return kOwnBootSectorFileWrong;
     SectorBuffer original;
     ReadBootSector(pc, original);
     return WriteBootSectorOrRestore(pc, sector, original) ? kOwnBootSectorWritten : kOwnBootSectorWriteFailed;

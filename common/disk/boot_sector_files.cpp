@@ -52,18 +52,22 @@ BootFileResult SaveLiveBootSector(Machine& pc, SectorBuffer& sector, const Syste
     return result;
 }
 
-BootFileResult LoadAndWriteTargetBootSector(Machine& pc, SectorBuffer& sector,
-                                            SystemCode activeSystem, const SectorBuffer& original) {
-    const SystemCode target = activeSystem == kSystemMsDos ? kSystemWindows95 : kSystemMsDos;
-    const TextView file = BootSectorFileOf(target);
+SavedSector LoadSavedBootSector(Machine& pc, SectorBuffer& sector, SystemCode system) {
+    const TextView file = BootSectorFileOf(system);
     SetAttributesQuietly(pc, file, kAttrArchive);
     const DosResult opened = pc.OpenFile(Asciiz(file), kOpenRead);
-    if (!opened.ok()) return kBootFileNotOpened;
+    if (!opened.ok()) return SavedSector::kMissing;
     ReadExactlyOrEnd(pc, opened.ax, sector.bytes, kSectorSize);
     CloseOrEnd(pc, opened.ax);
     SetAttributesQuietly(pc, file, kAttrBootFileUsed);
-    // Zeros, text or the other system's sector would leave a PC that cannot start.
-    if (RecogniseSectorText(sector) != target) return kBootFileNotOpened;
+    return RecogniseSectorText(sector) == system ? SavedSector::kLoaded
+                                                 : SavedSector::kNotTheSystems;
+}
+
+BootFileResult LoadAndWriteTargetBootSector(Machine& pc, SectorBuffer& sector,
+                                            SystemCode activeSystem, const SectorBuffer& original) {
+    const SystemCode target = activeSystem == kSystemMsDos ? kSystemWindows95 : kSystemMsDos;
+    if (LoadSavedBootSector(pc, sector, target) != SavedSector::kLoaded) return kBootFileNotOpened;
     return WriteBootSectorOrRestore(pc, sector, original) ? kBootFileOk : kBootSectorNotWritten;
 }
 

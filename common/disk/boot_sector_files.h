@@ -26,6 +26,14 @@ enum class CreateFailureCodes : uint8_t {
 BootFileResult SaveLiveBootSector(Machine& pc, SectorBuffer& sector, const SystemTexts& texts,
                                   CreateFailureCodes codes = CreateFailureCodes::kByExistence);
 
+// What reading a system's boot-sector file gave.
+enum class SavedSector : uint8_t { kLoaded, kMissing, kNotTheSystems };
+
+// Reads the boot-sector file of the system into sector (archive only for the reading, then
+// marked as used). kNotTheSystems when its bytes are not that system's sector: zeros, text or
+// the other system's sector would leave a PC that cannot start.
+SavedSector LoadSavedBootSector(Machine& pc, SectorBuffer& sector, SystemCode system);
+
 // Loads the saved sector of the system not active and writes it to the disk. 13 when the
 // file cannot be opened or its sector is not that system's: nothing is written. 14 when the
 // write did not read back; then original was written back.

@@ -17,22 +17,6 @@ TEST(QemuBoot, CompletesAfterSetupOnD) {
                                   {"prepared-d", "--no-dblspace --no-drvspace", {"06", "07"}});
 }
 
-namespace {
-
-// Every file of a PC folder by its path in the folder, with its bytes (the lock left out).
-std::map<std::string, std::string> FolderFiles(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file() || entry.path().filename() == "pc.lock") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        files[std::filesystem::relative(entry.path(), folder).string()] =
-            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    return files;
-}
-
-}  // namespace
-
 // INSTALL.BAT typed on the staged PC: ERSTLAUF runs on FreeDOS (SYS through the stand-in
 // command interpreter), the diskette goes in and out by the key script, the restart boots the
 // substitute start files, which start the main installer. The PC folder ends byte for byte as
@@ -58,7 +42,7 @@ TEST(QemuBoot, InstallBatMakesTheRescueFloppyAsOnTheSimulatedPc) {
                                 "run C:\\SYSTEME\\EINBAUEN.EXE D D: the keys ran out\n"),
                   std::string::npos)
             << boot.out;
-        folders[i] = FolderFiles(pc);
+        folders[i] = boot_test::FolderFiles(pc);
     }
     EXPECT_EQ(folders[0].size(), folders[1].size());
     for (const auto& [path, bytes] : folders[0])

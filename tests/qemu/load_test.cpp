@@ -14,17 +14,6 @@
 
 namespace {
 
-// Every file of a PC folder by its path in the folder, with its bytes (the lock left out).
-std::map<std::string, std::string> FolderFiles(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file() || entry.path().filename() == "pc.lock") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        files[std::filesystem::relative(entry.path(), folder).string()] =
-            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    return files;
-}
 
 // The first two processors this process may run on, as taskset's list; "" with only one.
 std::string TwoCores() {
@@ -109,7 +98,7 @@ TEST_P(QemuUnderLoad, SameEventsScreensAndDiskAsOnAnIdleMachine) {
         } else {
             boots[0] = boot_test::RunPcsim(ZW_PCSIM, boot, scratch);
         }
-        folders[loaded] = FolderFiles(pc);
+        folders[loaded] = boot_test::FolderFiles(pc);
     }
     EXPECT_EQ(boots[1].status, boots[0].status) << boots[1].out;
     EXPECT_EQ(boots[1].out, boots[0].out);
