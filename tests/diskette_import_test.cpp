@@ -189,9 +189,8 @@ std::string Tree(const sim::Pc& pc, const std::string& dir) {
 }
 
 // The save interrupted after each host write (as on a full disk): the PC folder still loads,
-// and the drives and the diskette in A: are as they were. The medium's files go to the shelf
-// before the settings file, so a cut can leave part of it there; removing shelf/MEDIUM and
-// shelving again then gives it whole.
+// and the drives and the diskette in A: are as they were. The save is all or nothing, so the
+// medium is on the shelf whole or not at all; shelving it again then gives it whole.
 TEST_F(DisketteImport, AnInterruptedShelvingKeepsThePcAsItWas) {
     {
         sim::Pc pc = sim::Pc::LoadFolder(pcFolder_);
@@ -232,12 +231,14 @@ TEST_F(DisketteImport, AnInterruptedShelvingKeepsThePcAsItWas) {
             left = Tree(pc, "A:\\") == medium ? "on the shelf, whole" : "on the shelf, PART";
         }
         table << "  cut after host write " << cut << ": status " << status << ", medium " << left << "\n";
+        EXPECT_NE(left, "on the shelf, PART") << "cut " << cut;
         if (status == 0) {
             EXPECT_EQ(left, "on the shelf, whole");
             break;
         }
-        fs::remove_all(pcFolder_ / "shelf" / "MEDIUM");
-        ASSERT_EQ(Shelve("MEDIUM", ZW_MEDIUM_IMAGE).status, 0) << "cut " << cut;
+        if (shelf.empty()) {
+            ASSERT_EQ(Shelve("MEDIUM", ZW_MEDIUM_IMAGE).status, 0) << "cut " << cut;
+        }
         sim::Pc again = sim::Pc::LoadFolder(pcFolder_);
         EXPECT_EQ(drives(again), before) << "cut " << cut;
         (void)again.TakeDisketteOut();

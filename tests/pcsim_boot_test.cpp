@@ -2,6 +2,7 @@
 // real PC's would, and the command interpreter of the start files.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "platform/sim/profiles/profiles.h"
@@ -229,6 +230,65 @@ TEST(Interpreter, ReadsTheBatchFileAgainBeforeEachLine) {
     EXPECT_EQ(shell.RunBatch("C:\\T.BAT").kind, pcsim::CommandEnd::Kind::Done);
     EXPECT_EQ(s.runs.size(), 2u);
     EXPECT_EQ(s.log, std::vector<std::string>{"echo: ENDE"});
+}
+
+// The environment is COMMAND.COM's, 256 bytes by default from MS-DOS 5.0 on (Microsoft KB
+// Q68567 and Q33449; SHELL=... /E:n in CONFIG.SYS gives 160 to 32768 bytes, rounded up to a
+// paragraph). It holds each "NAME=value" with a 0 after it and one more 0 at its end; after the
+// boot "PATH=" and "COMSPEC=C:\COMMAND.COM". SET first deletes the old entry and then stores
+// the new one byte by byte until no room is left, then says "Out of environment space": the
+// value is cut where the space ends. Before, the environment grew without end: ":L / SET
+// A=%A%%A%x / GOTO L" doubled A at every turn until memory ran out.
+TEST(Interpreter, TheEnvironmentHasCommandComsSize) {
+    Shell s;
+    EXPECT_EQ(s.Batch("SET A=" + std::string(300, 'x') + "\r\n").kind, pcsim::CommandEnd::Kind::Done);
+    EXPECT_EQ(s.log, std::vector<std::string>{"note: Out of environment space"});
+    // 256 - "PATH=" 6 - "COMSPEC=C:\COMMAND.COM" 23 - the last 0 leaves 226 for "A=" and a 0.
+    EXPECT_EQ(s.shell.Variable("A"), std::string(223, 'x'));
+    s.log.clear();
+    EXPECT_EQ(s.Batch("SET A=\r\nSET B=kurz\r\n").kind, pcsim::CommandEnd::Kind::Done);
+    EXPECT_TRUE(s.log.empty());
+    EXPECT_EQ(s.shell.Variable("B"), "kurz");
+    EXPECT_FALSE(s.shell.Variable("A"));
+    // A larger one from CONFIG.SYS's SHELL= line.
+    s.shell.Start('C', 1000);
+    s.Batch("SET A=" + std::string(300, 'x') + "\r\n");
+    EXPECT_EQ(s.shell.Variable("A"), std::string(300, 'x'));
+}
+
+// A loop that makes a variable ever longer keeps it within the environment, and the loop
+// itself ends as a hang once the interpreter has worked past its limit.
+TEST(Interpreter, AGrowingLoopStaysInTheEnvironmentAndEndsAsAHang) {
+    Shell s;
+    s.shell.SetLimit(std::chrono::milliseconds(300));
+    const pcsim::CommandEnd end = s.Batch(":L\r\nSET A=%A%x\r\nGOTO L\r\n");
+    EXPECT_EQ(end.kind, pcsim::CommandEnd::Kind::Hung);
+    ASSERT_TRUE(s.shell.Variable("A"));
+    EXPECT_EQ(s.shell.Variable("A")->size(), 223u);
+}
+
+// Batch files that start each other without CALL run for ever on MS-DOS, where each one
+// named replaces the one naming it; here the boot's limit ends them as a hang.
+TEST(Interpreter, BatchFilesChainingForEverEndAsAHang) {
+    Shell s;
+    s.shell.SetLimit(std::chrono::milliseconds(300));
+    s.pc.HostWriteFile("C:\\X.BAT", "Y\r\n");
+    s.pc.HostWriteFile("C:\\Y.BAT", "X\r\n");
+    EXPECT_EQ(s.Batch("X\r\n").kind, pcsim::CommandEnd::Kind::Hung);
+}
+
+// A batch file of 200 000 lines runs in time linear in its lines: it is read again only when
+// a program ran, the one thing here that can change it (see the test above). Before, each
+// line read the whole file again, and this took over 120 s.
+TEST(Interpreter, ALongBatchFileIsReadOnce) {
+    Shell s;
+    std::string text;
+    for (int i = 0; i < 200'000; ++i) text += "REM Zeile " + std::to_string(i) + "\r\n";
+    text += "ZWEIWELT ENDE\r\n";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(s.Batch(text).kind, pcsim::CommandEnd::Kind::Done);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(s.runs, std::vector<std::string>{"C:\\|C:\\ZWEIWELT.EXE| ENDE"});
 }
 
 }  // namespace

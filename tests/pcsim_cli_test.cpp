@@ -380,8 +380,8 @@ TEST_F(PcsimCli, ADumpInsideThePcFolderStays) {
     EXPECT_EQ(Run({"ls", pc, "C:\\SCREEN.BIN"}).status, 0);
 }
 
-// What a PC folder cannot hold stops the load with a message naming it; the folder is left
-// as it is.
+// What a PC folder cannot hold stops the load with a message naming it and status 1 (the
+// simulator refuses it; 2 is for a folder that is not there); the folder is left as it is.
 TEST_F(PcsimCli, FoldersThatAreNoPcAreNotTouched) {
     struct Case {
         const char* what;
@@ -402,7 +402,7 @@ TEST_F(PcsimCli, FoldersThatAreNoPcAreNotTouched) {
         ASSERT_EQ(std::system(("cd " + Quoted(pc) + " && " + c.setup).c_str()), 0) << c.what;
         const std::string ini = ReadFile(pc + "/pc.ini");
         const Result result = Run({"attrib", pc, "C:\\CONFIG.SYS", "+R"});
-        EXPECT_EQ(result.status, 2) << c.what;
+        EXPECT_EQ(result.status, 1) << c.what;
         EXPECT_NE(result.err.find(c.message), std::string::npos) << c.what << ": " << result.err;
         EXPECT_EQ(ReadFile(pc + "/pc.ini"), ini) << c.what;
         EXPECT_TRUE(fs::exists(fs::symlink_status(pc + "/C/CONFIG.SYS"))) << c.what;

@@ -181,6 +181,7 @@ TEST_F(SimFolder, ProfilesBuildSaveAndLoadAgain) {
 // in its entries, and a search through it ends: the entry number does not wrap.
 TEST_F(SimFolder, MoreThan65535EntriesLoadAndASearchEnds) {
     constexpr int kEntries = 70'000;
+    sim::Pc().SaveFolder(root);
     fs::create_directories(root / "C" / "VIELE");
     for (int i = 0; i < kEntries; ++i) {
         char name[16];
@@ -209,9 +210,9 @@ TEST_F(SimFolder, FileBytesAreReadWhenNeeded) {
     EXPECT_THROW(loaded.HostReadFile("C:\\GROSS.BIN"), std::runtime_error);
 }
 
-// The save interrupted at every host write in turn (a file replaced, an entry removed): the
-// folder still loads, every file is the old one or the new one, and a file the PC still has,
-// or has under a new name, is there in one form or the other.
+// The save interrupted at every host write in turn (a file staged, the journal, a rename, an
+// entry removed), as if pcsim ended there: the next load gives the old PC or the new one,
+// byte for byte, never a mix. Before the journal, each file was old or new on its own.
 TEST_F(SimFolder, ASaveCutAtEveryWriteLosesNothing) {
     sim::Pc old;
     old.AddDrive('D', sim::DriveGeometry{100'000'000, 16, 512}, 50'000'000);
@@ -251,6 +252,7 @@ TEST_F(SimFolder, ASaveCutAtEveryWriteLosesNothing) {
     whole.SaveFolder(root / "new");
     const auto after = FolderContents(root / "new");
 
+    unsigned asOld = 0, asNew = 0;
     for (unsigned cut = 1;; ++cut) {
         const fs::path folder = root / ("cut" + std::to_string(cut));
         fs::copy(root / "old", folder, fs::copy_options::recursive);
@@ -264,33 +266,17 @@ TEST_F(SimFolder, ASaveCutAtEveryWriteLosesNothing) {
             failed = true;
         }
         sim::FailHostWritesFrom(0);
+        // The load finishes a save cut short after its journal, or undoes one cut before.
         EXPECT_NO_THROW(sim::Pc::LoadFolder(folder)) << "cut " << cut;
         const auto now = FolderContents(folder);
-        std::set<std::string> paths;
-        for (const auto& [path, bytes] : before) paths.insert(path);
-        for (const auto& [path, bytes] : after) paths.insert(path);
-        for (const std::string& path : paths) {
-            if (path == "pc.ini") continue;  // written whole, checked by the load
-            const auto was = before.find(path), will = after.find(path), is = now.find(path);
-            if (is == now.end()) {
-                EXPECT_TRUE(was == before.end() || will == after.end())
-                    << "cut " << cut << ": lost " << path;
-                continue;
-            }
-            EXPECT_TRUE((was != before.end() && is->second == was->second) ||
-                        (will != after.end() && is->second == will->second))
-                << "cut " << cut << ": neither old nor new: " << path;
-        }
-        EXPECT_TRUE(now.contains("D/DATA.BIN") || now.contains("D/MOVED.BIN")) << "cut " << cut;
-        EXPECT_TRUE(now.contains("A/SYSTEME/INDRIVE.TXT") ||
-                    now.contains("shelf/SPARE/SYSTEME/INDRIVE.TXT"))
-            << "cut " << cut;
-        EXPECT_TRUE(now.contains("shelf/OLD/SHELVED.TXT") || now.contains("A/SHELVED.TXT"))
-            << "cut " << cut;
+        EXPECT_TRUE(now == before || now == after) << "cut " << cut << ": neither old nor new";
+        (now == before ? asOld : asNew) += 1;
         fs::remove_all(folder);
         if (!failed) {
             ExpectSameFolder(now, after, "a save that was not cut");
             EXPECT_GT(cut, 5u);  // the sweep did meet the writes
+            EXPECT_GT(asOld, 3u);  // cuts before the journal took effect
+            EXPECT_GT(asNew, 3u);  // and after
             break;
         }
     }

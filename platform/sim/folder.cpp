@@ -2,9 +2,10 @@
 // pc.ini with the settings, drives and every attribute byte that is not the plain one, and
 // hd0.img. The format is written down in FOLDER-FORMAT.md.
 //
-// A save writes only what changed, each file under a temporary name renamed into place, and
-// removes what the PC no longer has only after everything else is written: a save that fails
-// half-way (a full disk, a signal) leaves every file of the PC's either old or new.
+// A save writes only what changed, and all of it or nothing: the new files go into a save
+// folder first, then a journal of the steps that put them in place is renamed into place, and
+// only then are they carried out. A save that fails or is killed before that rename leaves
+// the old PC; one cut short after it is finished at the next load.
 #include <algorithm>
 #include <charconv>
 #include <set>
@@ -38,76 +39,198 @@ bool IsDriveFolderName(const fs::path& name) {
     return text.size() == 1 && text[0] >= 'A' && text[0] <= 'Z';
 }
 
-// --- saving ------------------------------------------------------------------------------------
-
-// A host folder and the names in it that the PC still has.
-struct KeptNames {
-    fs::path folder;
-    std::set<std::string> names;
+struct IniLine {
+    std::string key, value;
 };
 
-struct Save {
-    std::vector<std::string> attributes;  // attr. lines
-    std::vector<KeptNames> folders;       // every folder written, for the clean-up at the end
+// --- the save's journal -----------------------------------------------------------------------
+
+// A save first writes every new file whole into the save folder (no file of the PC changes),
+// then the journal: the steps that turn the old folder into the new one. Renaming the journal
+// into place is the one moment the save takes effect. Its steps are then carried out and the
+// save folder removed. A save cut short before that rename is undone at the next load (the
+// save folder goes), one cut short after it is finished there: the journal is carried out
+// again from its start, each step done only where it is not done yet.
+constexpr const char* kSaveFolder = ".pcsim-save";
+constexpr const char* kJournal = "journal";
+constexpr const char* kJournalNew = "journal.new";
+
+struct Step {
+    enum class Kind { Folder, Move, Remove };
+    Kind kind = Kind::Folder;
+    std::string staged;  // Move: the new file's name in the save folder
+    std::string target;  // relative to the PC folder, "C/SYSTEME/BOOT-DOS.───"
 };
 
-// Makes path a folder; something else of that name is what the PC replaced by a directory.
-void MakeFolder(const fs::path& path) {
-    std::error_code ec;
-    const fs::file_status status = fs::symlink_status(path, ec);
-    if (fs::is_directory(status)) return;
-    if (fs::exists(status)) RemoveHostEntry(path);
-    fs::create_directory(path);
+// One step a line, its fields split by tabs (no MS-DOS name holds a byte below 21h).
+std::string JournalText(const std::vector<Step>& steps) {
+    std::string text;
+    for (const Step& step : steps) {
+        switch (step.kind) {
+            case Step::Kind::Folder: text += "folder\t" + step.target + "\n"; break;
+            case Step::Kind::Move: text += "move\t" + step.staged + "\t" + step.target + "\n"; break;
+            case Step::Kind::Remove: text += "remove\t" + step.target + "\n"; break;
+        }
+    }
+    return text;
 }
 
-// The files that are not where their host file is (renamed, moved, or saved to another
-// folder) are read before anything is written over their old place.
-void ReadMovedFiles(const Node& directory, const fs::path& hostDirectory) {
-    for (const auto& child : directory.children) {
-        if (!child) continue;
-        const fs::path host = hostDirectory / fs::path(Cp437ToUtf8(child->name));
-        if (child->IsDirectory()) ReadMovedFiles(*child, host);
-        else if (!child->data.SavedAt(host)) child->data.bytes();
+std::vector<Step> ParseJournal(const std::string& text, const fs::path& journal) {
+    std::vector<Step> steps;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> fields;
+        for (size_t at = 0;;) {
+            const size_t tab = line.find('\t', at);
+            fields.push_back(line.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
+            if (tab == std::string::npos) break;
+            at = tab + 1;
+        }
+        Step step;
+        if (fields.size() == 2 && fields[0] == "folder") {
+            step = {Step::Kind::Folder, "", fields[1]};
+        } else if (fields.size() == 3 && fields[0] == "move") {
+            step = {Step::Kind::Move, fields[1], fields[2]};
+        } else if (fields.size() == 2 && fields[0] == "remove") {
+            step = {Step::Kind::Remove, "", fields[1]};
+        } else {
+            throw std::runtime_error(journal.string() + ": not a step of a save: " + line);
+        }
+        if (step.target.empty() || fs::path(step.target).is_absolute() ||
+            step.target.find("..") != std::string::npos)
+            throw std::runtime_error(journal.string() + ": a step outside the PC folder: " + line);
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+// Each step looks whether it is done already, so the journal can be carried out again after
+// it was cut short anywhere.
+void CarryOut(const fs::path& folder, const Step& step) {
+    const fs::path target = folder / fs::path(step.target);
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(target, ec);
+    switch (step.kind) {
+        case Step::Kind::Folder:
+            if (fs::is_directory(status)) return;
+            if (fs::exists(status)) RemoveHostEntry(target);  // what the PC made a directory
+            MakeHostFolder(target);
+            return;
+        case Step::Kind::Move: {
+            const fs::path staged = folder / kSaveFolder / step.staged;
+            if (!fs::exists(fs::symlink_status(staged, ec))) return;  // moved before
+            if (fs::is_directory(status)) RemoveHostEntry(target);    // a directory made a file
+            RenameHostEntry(staged, target);
+            return;
+        }
+        case Step::Kind::Remove:
+            if (fs::exists(status)) RemoveHostEntry(target);
+            return;
     }
 }
+
+// Finishes a save that was cut short after its journal was in place, or undoes one cut short
+// before; nothing to do after a whole save.
+void FinishSave(const fs::path& folder) {
+    const fs::path save = folder / kSaveFolder;
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(save, ec))) return;
+    const fs::path journal = save / kJournal;
+    if (fs::is_directory(fs::symlink_status(save, ec)) && fs::exists(fs::symlink_status(journal, ec)))
+        for (const Step& step : ParseJournal(ReadRegularFile(journal), journal))
+            CarryOut(folder, step);
+    RemoveHostEntry(save);
+}
+
+// --- saving ------------------------------------------------------------------------------------
+
+struct Save {
+    fs::path folder;                      // the PC folder
+    std::vector<Step> steps;              // folders and moves in tree order
+    std::vector<Step> removals;           // what the PC no longer has, after them
+    std::vector<std::pair<FileData*, fs::path>> written;  // marked saved at the end
+    std::vector<IniLine> attributes;      // attr. lines
+    unsigned staged = 0;
+
+    std::string Relative(const fs::path& path) const {
+        return path.lexically_relative(folder).generic_string();
+    }
+    // The new bytes for path go into the save folder now, into place when the journal runs.
+    void Stage(const fs::path& path, std::string_view bytes) {
+        const fs::path save = folder / kSaveFolder;
+        if (staged == 0) MakeHostFolder(save);
+        const std::string name = std::to_string(staged++);
+        WriteNewFile(save / name, bytes);
+        steps.push_back({Step::Kind::Move, name, Relative(path)});
+    }
+    // A folder the new PC has: made if it is not one; what it holds that the PC does not
+    // keep goes at the end.
+    void Folder(const fs::path& path, const std::set<std::string>& kept) {
+        std::error_code ec;
+        if (!fs::is_directory(fs::symlink_status(path, ec))) {
+            steps.push_back({Step::Kind::Folder, "", Relative(path)});
+            return;
+        }
+        for (const auto& entry : fs::directory_iterator(path))
+            if (!kept.contains(entry.path().filename().string()))
+                removals.push_back({Step::Kind::Remove, "", Relative(entry.path())});
+    }
+};
 
 // attrPrefix starts every attribute key of the tree: "attr.C:", "shelf.RESCUE.attr.".
 void SaveTree(const Node& directory, const fs::path& hostDirectory, const std::string& attrPrefix,
               Save& save) {
-    MakeFolder(hostDirectory);
-    KeptNames kept{hostDirectory, {}};
+    std::set<std::string> kept;
+    for (const auto& child : directory.children)
+        if (child) kept.insert(Cp437ToUtf8(child->name));
+    save.Folder(hostDirectory, kept);
     for (const auto& child : directory.children) {
         if (!child) continue;
         const std::string childKey = attrPrefix + "\\" + child->name;
-        const std::string hostName = Cp437ToUtf8(child->name);
-        const fs::path childHost = hostDirectory / fs::path(hostName);
-        kept.names.insert(hostName);
+        const fs::path childHost = hostDirectory / fs::path(Cp437ToUtf8(child->name));
         if (child->attributes != PlainAttributes(*child))
-            save.attributes.push_back(Cp437ToUtf8(childKey) + "=" +
-                                      std::to_string(child->attributes) + "\n");
+            save.attributes.push_back({Cp437ToUtf8(childKey), std::to_string(child->attributes)});
         if (child->IsDirectory()) {
             SaveTree(*child, childHost, childKey, save);
         } else if (!child->data.SavedAt(childHost)) {
-            std::error_code ec;
-            if (fs::is_directory(fs::symlink_status(childHost, ec))) RemoveHostEntry(childHost);
-            ReplaceFile(childHost, child->data.bytes());
-            child->data.MarkSaved(childHost);
+            save.Stage(childHost, child->data.bytes());
+            save.written.emplace_back(&child->data, childHost);
         }
     }
-    save.folders.push_back(std::move(kept));
 }
 
-void WriteGeometry(std::ostream& ini, const std::string& prefix, const Drive& drive) {
-    ini << prefix << "size=" << drive.geometry.totalBytes << '\n'
-        << prefix << "cluster=" << drive.geometry.sectorsPerCluster << '\n'
-        << prefix << "sector-size=" << drive.geometry.bytesPerSector << '\n'
-        << prefix << "free=" << drive.FreeClusters() * drive.ClusterBytes() << '\n';
-    if (!drive.label.empty()) ini << prefix << "label=" << Cp437ToUtf8(drive.label) << '\n';
+void WriteGeometry(std::vector<IniLine>& ini, const std::string& prefix, const Drive& drive) {
+    ini.push_back({prefix + "size", std::to_string(drive.geometry.totalBytes)});
+    ini.push_back({prefix + "cluster", std::to_string(drive.geometry.sectorsPerCluster)});
+    ini.push_back({prefix + "sector-size", std::to_string(drive.geometry.bytesPerSector)});
+    ini.push_back({prefix + "free", std::to_string(drive.FreeClusters() * drive.ClusterBytes())});
+    if (!drive.label.empty()) ini.push_back({prefix + "label", Cp437ToUtf8(drive.label)});
 }
 
-void ReplaceIfDifferent(const fs::path& path, std::string_view bytes) {
-    if (RegularFileSize(path) == bytes.size() && ReadRegularFile(path) == bytes) return;
-    ReplaceFile(path, bytes);
+// The settings file's text: its lines with the comments the loaded file had kept in place,
+// those before a key that is gone at the end.
+std::string IniText(const std::vector<IniLine>& lines, const IniComments& comments) {
+    std::string text;
+    const auto put = [&](const std::vector<std::string>& block) {
+        for (const std::string& line : block) text += line + "\n";
+    };
+    if (comments.loaded) put(comments.head);
+    else text += "# The simulated PC's settings (platform/sim/FOLDER-FORMAT.md)\n";
+    std::set<std::string> written;
+    for (const IniLine& line : lines) {
+        for (const auto& [key, block] : comments.before)
+            if (key == line.key) put(block);
+        written.insert(line.key);
+        text += line.key + "=" + line.value + "\n";
+    }
+    for (const auto& [key, block] : comments.before)
+        if (!written.contains(key)) put(block);
+    put(comments.tail);
+    return text;
+}
+
+bool HoldsBytes(const fs::path& path, std::string_view bytes) {
+    return RegularFileSize(path) == bytes.size() && ReadRegularFile(path) == bytes;
 }
 
 // --- loading -----------------------------------------------------------------------------------
@@ -161,27 +284,51 @@ void LoadTree(Pc::State& state, Drive& drive, Node& directory, const fs::path& h
     }
 }
 
-struct IniLine {
-    std::string key, value;
-};
+// The lines of a text, ended by CR LF, LF or CR alone (an editor of old Macs writes CR).
+std::vector<std::string> TextLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') {
+            line += c;
+            continue;
+        }
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        lines.push_back(std::move(line));
+        line.clear();
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
 
-std::vector<IniLine> ReadIni(const fs::path& path) {
-    std::vector<IniLine> lines;
+// The key lines of pc.ini, and its comment and blank lines for the next save.
+std::vector<IniLine> ReadIni(const fs::path& path, IniComments& comments) {
     std::error_code ec;
-    if (!fs::exists(fs::symlink_status(path, ec))) return lines;
+    if (!fs::exists(fs::symlink_status(path, ec)))
+        throw std::runtime_error("no pc.ini, which every PC folder has");
     const std::string text = ReadRegularFile(path);
     if (text.starts_with("\xEF\xBB\xBF"))
         throw std::runtime_error(
             "pc.ini starts with a byte-order mark (EF BB BF); save it as UTF-8 without one");
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
+    std::vector<IniLine> lines;
+    std::vector<std::string> block;
+    comments = IniComments{};
+    comments.loaded = true;
+    for (const std::string& line : TextLines(text)) {
+        if (line.empty() || line[0] == '#') {
+            block.push_back(line);
+            continue;
+        }
         const size_t eq = line.find('=');
         if (eq == std::string::npos) throw std::runtime_error("pc.ini: no '=' in: " + line);
         lines.push_back({line.substr(0, eq), line.substr(eq + 1)});
+        if (lines.size() == 1) comments.head = std::move(block);
+        else if (!block.empty()) comments.before.emplace_back(lines.back().key, std::move(block));
+        block.clear();
     }
+    if (lines.empty()) comments.head = std::move(block);
+    else comments.tail = std::move(block);
     return lines;
 }
 
@@ -240,63 +387,95 @@ void LoadShelf(Pc& pc, const fs::path& folder,
 
 void Pc::SaveFolder(const fs::path& folder) const {
     fs::create_directories(folder);
-    std::ostringstream ini;
-    ini << "# The simulated PC's settings (platform/sim/FOLDER-FORMAT.md)\n";
-    for (const auto& [key, value] : MachineSettingLines(state_->settings))
-        ini << key << '=' << value << '\n';
-    std::set<std::string> driveFolders;
-    for (const auto& [letter, drive] : state_->drives) {
-        if (letter == 'A' && state_->settings.diskette == Diskette::None) continue;
-        driveFolders.insert(std::string(1, letter));
-        ReadMovedFiles(*drive.root, folder / std::string(1, letter));
-    }
-    const fs::path shelfFolder = folder / kShelfFolder;
-    for (const auto& [name, diskette] : state_->shelf)
-        ReadMovedFiles(*diskette.drive.root, shelfFolder / name);
+    FinishSave(folder);  // an earlier save cut short is finished or undone first
     Save save;
-    for (const auto& [letter, drive] : state_->drives) {
-        if (!driveFolders.contains(std::string(1, letter))) continue;
-        WriteGeometry(ini, std::string("drive.") + letter + ".", drive);
-        SaveTree(*drive.root, folder / std::string(1, letter), std::string("attr.") + letter + ":",
-                 save);
+    save.folder = folder;
+    std::vector<IniLine> ini;
+    for (const auto& [key, value] : MachineSettingLines(state_->settings)) ini.push_back({key, value});
+    std::set<std::string> driveFolders;
+    try {
+        for (const auto& [letter, drive] : state_->drives) {
+            if (letter == 'A' && state_->settings.diskette == Diskette::None) continue;
+            driveFolders.insert(std::string(1, letter));
+            WriteGeometry(ini, std::string("drive.") + letter + ".", drive);
+            SaveTree(*drive.root, folder / std::string(1, letter),
+                     std::string("attr.") + letter + ":", save);
+        }
+        const fs::path shelfFolder = folder / kShelfFolder;
+        if (!state_->shelf.empty()) {
+            std::set<std::string> names;
+            for (const auto& [name, diskette] : state_->shelf) names.insert(name);
+            save.Folder(shelfFolder, names);
+        }
+        for (const auto& [name, diskette] : state_->shelf) {
+            const std::string d = "shelf." + name + ".";
+            WriteGeometry(ini, d, diskette.drive);
+            if (diskette.writeProtected) ini.push_back({d + "write-protected", "yes"});
+            SaveTree(*diskette.drive.root, shelfFolder / name, d + "attr.", save);
+        }
+        // Sorted, so the file does not depend on the order of entries in the directories.
+        std::sort(save.attributes.begin(), save.attributes.end(),
+                  [](const IniLine& a, const IniLine& b) { return a.key < b.key; });
+        ini.insert(ini.end(), save.attributes.begin(), save.attributes.end());
+        const std::string_view image(reinterpret_cast<const char*>(state_->disk.data()),
+                                     state_->disk.size());
+        if (!HoldsBytes(folder / kDiskImage, image)) save.Stage(folder / kDiskImage, image);
+        const std::string settings = IniText(ini, state_->iniComments);
+        if (!HoldsBytes(folder / kSettingsFile, settings))
+            save.Stage(folder / kSettingsFile, settings);
+        for (const auto& entry : fs::directory_iterator(folder))
+            if ((IsDriveFolderName(entry.path().filename()) &&
+                 !driveFolders.contains(entry.path().filename().string())) ||
+                (entry.path().filename() == kShelfFolder && state_->shelf.empty()))
+                save.removals.push_back({Step::Kind::Remove, "", save.Relative(entry.path())});
+        save.steps.insert(save.steps.end(), save.removals.begin(), save.removals.end());
+        if (save.steps.empty()) return;  // the folder holds this PC already
+        const fs::path saveFolder = folder / kSaveFolder;
+        if (save.staged == 0) MakeHostFolder(saveFolder);
+        WriteNewFile(saveFolder / kJournalNew, JournalText(save.steps));
+        RenameHostEntry(saveFolder / kJournalNew, saveFolder / kJournal);  // the save takes effect
+    } catch (...) {
+        // Nothing of the PC was touched yet: the new files go, the old PC stays.
+        std::error_code ec;
+        if (save.staged != 0 || fs::exists(folder / kSaveFolder, ec)) {
+            try {
+                RemoveHostEntry(folder / kSaveFolder);
+            } catch (...) {
+                // left for the next load, which removes it
+            }
+        }
+        throw;
     }
-    if (!state_->shelf.empty()) MakeFolder(shelfFolder);
-    KeptNames shelved{shelfFolder, {}};
-    for (const auto& [name, diskette] : state_->shelf) {
-        const std::string d = "shelf." + name + ".";
-        WriteGeometry(ini, d, diskette.drive);
-        if (diskette.writeProtected) ini << d << "write-protected=yes\n";
-        SaveTree(*diskette.drive.root, shelfFolder / name, d + "attr.", save);
-        shelved.names.insert(name);
-    }
-    if (!state_->shelf.empty()) save.folders.push_back(std::move(shelved));
-    // Sorted, so the file does not depend on the order of entries in the directories.
-    std::sort(save.attributes.begin(), save.attributes.end());
-    for (const auto& line : save.attributes) ini << line;
-    ReplaceIfDifferent(folder / kDiskImage,
-                       std::string_view(reinterpret_cast<const char*>(state_->disk.data()),
-                                        state_->disk.size()));
-    ReplaceIfDifferent(folder / kSettingsFile, ini.str());
-
-    // Everything is written: now what the PC no longer has goes.
-    std::vector<fs::path> gone;
-    for (const KeptNames& kept : save.folders)
-        for (const auto& entry : fs::directory_iterator(kept.folder))
-            if (!kept.names.contains(entry.path().filename().string()))
-                gone.push_back(entry.path());
-    for (const auto& entry : fs::directory_iterator(folder))
-        if ((IsDriveFolderName(entry.path().filename()) &&
-             !driveFolders.contains(entry.path().filename().string())) ||
-            (entry.path().filename() == kShelfFolder && state_->shelf.empty()))
-            gone.push_back(entry.path());
-    for (const fs::path& path : gone) RemoveHostEntry(path);
+    for (const Step& step : save.steps) CarryOut(folder, step);
+    RemoveHostEntry(folder / kSaveFolder);
+    for (const auto& [data, path] : save.written) data->MarkSaved(path);
 }
 
 Pc Pc::LoadFolder(const fs::path& folder, std::vector<std::string>* warnings) {
     if (!fs::is_directory(folder)) throw std::runtime_error("no PC folder: " + folder.string());
+    FinishSave(folder);
     Pc pc;
     pc.state_->drives.clear();
-    const std::vector<IniLine> lines = ReadIni(folder / kSettingsFile);
+    const std::vector<IniLine> lines = ReadIni(folder / kSettingsFile, pc.state_->iniComments);
+    // Every save gives each drive its size, and a drive has no size by default: a pc.ini
+    // without it was not written for this folder (or not read as it was meant), and a save
+    // would keep the drive with 0 bytes.
+    {
+        std::set<char> drives, sized;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (IsDriveFolderName(entry.path().filename()))
+                drives.insert(entry.path().filename().string()[0]);
+        for (const IniLine& line : lines)
+            if (StartsWith(line.key, "drive.") && line.key.size() > 7 && line.key[7] == '.') {
+                const char letter = static_cast<char>(DosUpper(static_cast<uint8_t>(line.key[6])));
+                drives.insert(letter);
+                if (line.key.substr(8) == "size") sized.insert(letter);
+            }
+        for (const char letter : drives)
+            if (letter != 'A' && !sized.contains(letter))
+                throw std::runtime_error(std::string("pc.ini has no drive.") + letter +
+                                         ".size, which every PC's pc.ini gives for each drive");
+    }
     std::string error;
     const auto apply = [&](const IniLine& line) {
         if (!pc.ApplySetting(line.key, line.value, error))

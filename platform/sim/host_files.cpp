@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -23,11 +24,15 @@ constexpr std::string_view kTemporaryPrefix = ".pcsim-new-";
 }
 
 unsigned gFailFrom = 0;  // FailHostWritesFrom: 0 = never
+unsigned gKillAt = 0;    // KillAtHostWrite: 0 = never
 unsigned gWrites = 0;
 
-// Counts one write-class operation; throws if the sweep says this one fails.
+// Counts one write-class operation; ends the process or throws if the sweep says so.
 void CountWrite(const fs::path& path) {
-    if (gFailFrom == 0 || ++gWrites < gFailFrom) return;
+    if (gFailFrom == 0 && gKillAt == 0) return;
+    ++gWrites;
+    if (gKillAt != 0 && gWrites == gKillAt) ::kill(::getpid(), SIGKILL);
+    if (gFailFrom == 0 || gWrites < gFailFrom) return;
     errno = ENOSPC;
     Fail("cannot write", path);
 }
@@ -69,15 +74,13 @@ std::string ReadRegularFile(const fs::path& path, std::optional<uint64_t> expect
     return bytes;
 }
 
-void ReplaceFile(const fs::path& path, std::string_view bytes) {
+void WriteNewFile(const fs::path& path, std::string_view bytes) {
     CountWrite(path);
-    std::string temporary =
-        (path.parent_path() / (std::string(kTemporaryPrefix) + "XXXXXX")).string();
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) Fail("cannot write in", path.parent_path());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) Fail("cannot write", path);
     const auto fail = [&](const char* what) {
         const int error = errno;
-        ::unlink(temporary.c_str());
+        ::unlink(path.c_str());
         errno = error;
         Fail(what, path);
     };
@@ -92,16 +95,19 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
         }
         done += static_cast<size_t>(n);
     }
-    // No fsync: the rename guards against an interrupted pcsim, which is what happens to a
-    // test tool; syncing every file of a PC costs seconds a save.
-    const mode_t umask = ::umask(0);
-    ::umask(umask);
-    if (::fchmod(fd, 0666 & ~umask) != 0) {
-        ::close(fd);
-        fail("cannot write");
-    }
+    // No fsync: the save's journal guards against an interrupted or killed pcsim, which is
+    // what happens to a test tool; syncing every file of a PC costs seconds a save.
     if (::close(fd) != 0) fail("cannot write");
-    if (::rename(temporary.c_str(), path.c_str()) != 0) fail("cannot replace");
+}
+
+void RenameHostEntry(const fs::path& from, const fs::path& to) {
+    CountWrite(to);
+    if (::rename(from.c_str(), to.c_str()) != 0) Fail("cannot rename " + from.string() + " to", to);
+}
+
+void MakeHostFolder(const fs::path& path) {
+    CountWrite(path);
+    if (::mkdir(path.c_str(), 0777) != 0) Fail("cannot make the folder", path);
 }
 
 void RemoveHostEntry(const fs::path& path) {
@@ -111,6 +117,11 @@ void RemoveHostEntry(const fs::path& path) {
 
 void FailHostWritesFrom(unsigned nth) {
     gFailFrom = nth;
+    gWrites = 0;
+}
+
+void KillAtHostWrite(unsigned nth) {
+    gKillAt = nth;
     gWrites = 0;
 }
 

@@ -62,6 +62,9 @@ struct Entry {  // one directory entry as a listing shows it
     uint32_t size;
 };
 
+// Shelf names: 1 to 8 of A-Z, 0-9, '-' and '_', upper case (they name host folders too).
+bool IsShelfName(std::string_view name);
+
 // Services that faults and call counts refer to, one per machine-interface call.
 enum class Service {
     GetCurrentDrive, SetCurrentDrive, GetCurrentDirectory, ChangeDirectory, MakeDirectory,

@@ -32,7 +32,8 @@ bool ParseBytes(std::string_view text, uint32_t& bytes) {
     if (endsWith("MB")) factor = 1'000'000;
     else if (endsWith("KB")) factor = 1'000;
     uint64_t value = 0;
-    if (!ParseNumber(text, value) || value * factor > 0xFFFFFFFFull) return false;
+    // Compared before multiplying: 18446744073709552MB would wrap to 385 024 bytes.
+    if (!ParseNumber(text, value) || value > 0xFFFFFFFFull / factor) return false;
     bytes = static_cast<uint32_t>(value * factor);
     return true;
 }

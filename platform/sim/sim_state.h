@@ -73,8 +73,6 @@ struct ShelvedDiskette {
     bool writeProtected = false;
 };
 
-// Shelf names: 1 to 8 of A-Z, 0-9, '-' and '_', upper case (they name host folders too).
-bool IsShelfName(std::string_view name);
 inline constexpr std::string_view kNewDisketteName = "EMPTY";
 inline constexpr DriveGeometry kDisketteGeometry{1'457'664, 1, 512};
 
@@ -104,8 +102,19 @@ inline constexpr unsigned kHdHeads = 16, kHdSectors = 63, kHdCylinders = 6;
 inline constexpr uint16_t kFileDate = ((1997 - 1980) << 9) | (5 << 5) | 1;  // 1 May 1997
 inline constexpr uint16_t kFileTime = 12 << 11;                            // 12:00
 
+// The comment and blank lines of the pc.ini a PC was loaded from, so the next save keeps
+// them where they stood: those before the first key line, those before each key line (by
+// its key, in the file's order) and those after the last.
+struct IniComments {
+    bool loaded = false;  // false: a new PC, whose pc.ini gets the one header line
+    std::vector<std::string> head;
+    std::vector<std::pair<std::string, std::vector<std::string>>> before;
+    std::vector<std::string> tail;
+};
+
 struct Pc::State {
     Settings settings;
+    IniComments iniComments;
     std::map<char, Drive> drives;  // A: kept here even while no diskette is in
     std::map<std::string, ShelvedDiskette> shelf;
     uint8_t currentDrive = 2;      // 0 = A:

@@ -1,9 +1,12 @@
 // The boot's command interpreter. Behaviour follows COMMAND.COM of MS-DOS 6.22 where the
 // system's batch files depend on it: "IF ERRORLEVEL n" holds for n or more, a GOTO to a label
 // the file does not have ends that batch file with "Label not found", a batch file named
-// without CALL replaces the one that names it.
+// without CALL replaces the one that names it, the environment has a fixed size ("Out of
+// environment space"). What runs for ever on MS-DOS (batch files chaining to each other, a
+// GOTO loop) ends here as a hang once the interpreter has worked past its limit.
 #include "tools/pcsim/batch_interpreter.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "tools/pcsim/program_table.h"
@@ -12,7 +15,8 @@ namespace pcsim {
 namespace {
 
 constexpr unsigned kMaxCallDepth = 16;
-constexpr unsigned kMaxLinesPerBatch = 100'000;  // a GOTO loop ends the boot as a hang would
+// SHELL=... /E:n takes 160 to 32768 bytes and rounds up to a paragraph (KB Q33449).
+constexpr size_t kSmallestEnvironment = 160, kLargestEnvironment = 32768;
 
 std::string Upper(std::string s) {
     for (char& c : s)
@@ -98,14 +102,37 @@ Interpreter::Interpreter(sim::Pc& pc, RunProgram run, ReadKey readKey,
                          std::vector<std::string>& log)
     : pc_(pc), run_(std::move(run)), readKey_(std::move(readKey)), log_(log) {}
 
-void Interpreter::Start(char drive) {
+void Interpreter::Start(char drive, size_t environmentBytes) {
     drive_ = drive;
     directories_.clear();
     variables_.clear();
+    // What the environment holds after a boot: "PATH=" and "COMSPEC=C:\COMMAND.COM".
     variables_["PATH"] = "";
     variables_["COMSPEC"] = std::string(1, drive) + ":\\COMMAND.COM";
+    environmentBytes_ =
+        (std::clamp(environmentBytes, kSmallestEnvironment, kLargestEnvironment) + 15) / 16 * 16;
     errorLevel_ = 0;
+    deadline_ = std::chrono::steady_clock::now() + limit_;
 }
+
+void Interpreter::SetVariable(const std::string& name, const std::string& value) {
+    variables_.erase(name);
+    if (value.empty()) return;
+    // Each entry "NAME=value" with its 0, and one 0 more at the end.
+    size_t used = 1;
+    for (const auto& [n, v] : variables_) used += n.size() + 1 + v.size() + 1;
+    const size_t entry = name.size() + 1 + value.size() + 1;
+    if (used + entry <= environmentBytes_) {
+        variables_[name] = value;
+        return;
+    }
+    Note("note: Out of environment space");
+    // COMMAND.COM has stored the entry byte by byte up to the end of the space.
+    const size_t room = used < environmentBytes_ ? environmentBytes_ - used : 0;
+    if (room >= name.size() + 2) variables_[name] = value.substr(0, room - name.size() - 2);
+}
+
+bool Interpreter::PastLimit() const { return std::chrono::steady_clock::now() > deadline_; }
 
 std::string Interpreter::CurrentDirectory() const {
     const auto dir = directories_.find(drive_);
@@ -154,7 +181,8 @@ std::string Interpreter::FullPath(const std::string& path) const {
 std::optional<std::string> Interpreter::FindProgram(const std::string& name) const {
     std::vector<std::string> places{FullPath(name)};
     if (name.find('\\') == std::string::npos && name.find(':') == std::string::npos) {
-        const std::string& path = variables_.at("PATH");
+        const auto found = variables_.find("PATH");
+        const std::string path = found == variables_.end() ? "" : found->second;
         size_t at = 0;
         while (at < path.size()) {
             size_t end = path.find(';', at);
@@ -221,22 +249,30 @@ CommandEnd Interpreter::RunBatch(const std::string& path, const std::vector<std:
     for (;;) {
         std::optional<Batch> chain;
         size_t offset = 0;
-        unsigned executed = 0;
+        // COMMAND.COM keeps its place in a batch file as a byte offset and reads the file
+        // again for every line: a program that rewrites the file while it runs (the
+        // switcher's call-line guard does) changes what comes next. Only a program changes
+        // it here, so the text is read again after one ran, not for every line.
+        std::optional<std::string> text;
+        unsigned readAfter = 0;  // programRuns_ when text was read
+        const auto current = [&]() -> const std::optional<std::string>& {
+            if (!text || readAfter != programRuns_) {
+                text = pc_.HostReadFile(batch.path);
+                readAfter = programRuns_;
+            }
+            return text;
+        };
         while (!chain) {
-            // COMMAND.COM keeps its place in a batch file as a byte offset and reads the file
-            // again for every line: a program that rewrites the file while it runs (the
-            // switcher's call-line guard does) changes what comes next.
-            const std::optional<std::string> text = pc_.HostReadFile(batch.path);
-            if (!text) {
+            if (!current()) {
                 Note("note: Batch file missing: " + batch.path);
                 return {};
             }
-            const std::optional<std::string> line = LineAt(*text, offset);
-            if (!line) break;
-            if (++executed > kMaxLinesPerBatch) {
+            if (PastLimit()) {
                 Note("note: Batch file " + batch.path + " runs without end");
-                return {CommandEnd::Kind::Stopped, 0};
+                return {CommandEnd::Kind::Hung, 0};
             }
+            const std::optional<std::string> line = LineAt(*current(), offset);
+            if (!line) break;
             std::optional<std::string> jump;
             const CommandEnd end = Execute(*line, &batch, chain, jump);
             if (end.kind != CommandEnd::Kind::Done) return end;
@@ -244,7 +280,8 @@ CommandEnd Interpreter::RunBatch(const std::string& path, const std::vector<std:
             // Labels compare by their first eight characters, as COMMAND.COM's do; the search
             // starts at the top, and the batch file goes on after the label.
             const std::string wanted = Upper(jump->substr(0, 8));
-            const std::string now = pc_.HostReadFile(batch.path).value_or("");
+            static const std::string kNoText;
+            const std::string& now = current() ? *current() : kNoText;
             bool found = false;
             for (offset = 0; !found;) {
                 const std::optional<std::string> label = LineAt(now, offset);
@@ -297,7 +334,9 @@ CommandEnd Interpreter::Execute(std::string line, const Batch* batch, std::optio
         return {};
     }
     if (command == "PATH") {
-        variables_["PATH"] = Upper(rest.starts_with('=') ? Trim(rest.substr(1)) : rest);
+        const std::string value = Upper(rest.starts_with('=') ? Trim(rest.substr(1)) : rest);
+        SetVariable("PATH", value);
+        if (value.empty()) variables_["PATH"] = "";
         return {};
     }
     if (command == "SET") {
@@ -305,8 +344,7 @@ CommandEnd Interpreter::Execute(std::string line, const Batch* batch, std::optio
         if (eq != std::string::npos) {
             const std::string name = Upper(Trim(rest.substr(0, eq)));
             const std::string value = rest.substr(eq + 1);
-            if (value.empty()) variables_.erase(name);
-            else variables_[name] = name == "PATH" ? Upper(value) : value;
+            SetVariable(name, name == "PATH" ? Upper(value) : value);
         }
         return {};
     }
@@ -405,7 +443,11 @@ CommandEnd Interpreter::StartProgram(const std::string& name, const std::string&
         errorLevel_ = 0;
         return {};
     }
+    // The program's time is its own engine's to bound, not the interpreter's.
+    const auto started = std::chrono::steady_clock::now();
+    ++programRuns_;
     const CommandEnd end = run_(CurrentDirectory(), *path, tail.empty() ? "" : " " + tail);
+    deadline_ += std::chrono::steady_clock::now() - started;
     if (end.kind == CommandEnd::Kind::Done) errorLevel_ = end.status;
     return end;
 }

@@ -4,6 +4,7 @@
 // programs do anything, any other is a note in the log.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -20,7 +21,8 @@ struct CommandEnd {
     enum class Kind {
         Done,       // went on to its end; status is the exit status where a program ran
         Restarted,  // a program restarted the PC
-        Stopped,    // a program stopped the boot (keys ran out, hang, failure)
+        Stopped,    // a program stopped the boot (keys ran out, failure)
+        Hung,       // a program hung, or the batch files ran past the interpreter's limit
     };
     Kind kind = Kind::Done;
     uint8_t status = 0;
@@ -37,8 +39,18 @@ public:
 
     Interpreter(sim::Pc& pc, RunProgram run, ReadKey readKey, std::vector<std::string>& log);
 
-    // Starts on drive's root ("C:\\"), with PATH empty and ERRORLEVEL 0.
-    void Start(char drive);
+    // The environment's size when SHELL= in CONFIG.SYS gives none (MS-DOS 5.0 and later).
+    static constexpr size_t kDefaultEnvironment = 256;
+
+    // Starts on drive's root ("C:\\"), with PATH empty, COMSPEC and ERRORLEVEL 0, and an
+    // environment of environmentBytes (160 to 32768, as /E: takes them).
+    void Start(char drive, size_t environmentBytes = kDefaultEnvironment);
+    // How long the interpreter may work from now on (the programs' runs not counted) before
+    // its batch files count as running without end; 60 s from Start unless set.
+    void SetLimit(std::chrono::milliseconds limit) {
+        limit_ = limit;
+        deadline_ = std::chrono::steady_clock::now() + limit;
+    }
     // Runs a batch file (full DOS path) to its end, and the batch files it chains to.
     CommandEnd RunBatch(const std::string& path, const std::vector<std::string>& args = {});
     // One line as typed at the prompt (CP437).
@@ -61,6 +73,10 @@ private:
     std::optional<std::string> FindProgram(const std::string& name) const;
     std::string FullPath(const std::string& path) const;
     std::string Expand(const std::string& line, const Batch* batch) const;
+    // SET's and PATH's way into the environment: the old entry goes, the new one is kept as
+    // far as the environment has room; "" deletes it.
+    void SetVariable(const std::string& name, const std::string& value);
+    bool PastLimit() const;
     void Note(const std::string& text) { log_.push_back(text); }
 
     sim::Pc& pc_;
@@ -72,6 +88,10 @@ private:
     std::map<std::string, std::string> variables_;
     uint8_t errorLevel_ = 0;
     unsigned depth_ = 0;  // CALLs in progress
+    size_t environmentBytes_ = kDefaultEnvironment;
+    std::chrono::milliseconds limit_{60'000};
+    std::chrono::steady_clock::time_point deadline_{};
+    unsigned programRuns_ = 0;  // programs started so far: the batch file is read again after one
 };
 
 }  // namespace pcsim

@@ -20,6 +20,7 @@ struct BootOptions {
     std::string folder;
     std::string dumpPath;
     Engine engine = Engine::Sim;
+    unsigned limitSeconds = 0;  // --limit; 0: the defaults
     BootRequest request;
 };
 
@@ -57,6 +58,12 @@ bool ParseBoot(const Args& args, std::string_view synopsis, BootOptions& options
             if (!sim::Utf8ToCp437(value, line))
                 return fail("--type " + value + " has a character code page 437 does not have");
             options.request.typed.push_back(line);
+        } else if (arg == "--limit") {
+            if (value.empty() || value.size() > 4 ||
+                value.find_first_not_of("0123456789") != std::string::npos || std::stoul(value) == 0)
+                return fail("--limit takes seconds from 1 to 9999, not " + value);
+            options.limitSeconds = static_cast<unsigned>(std::stoul(value));
+            options.request.limit = std::chrono::seconds(options.limitSeconds);
         } else if (arg == "--engine") {
             if (value == "sim") options.engine = Engine::Sim;
             else if (value == "dosbox") options.engine = Engine::Dosbox;
@@ -102,8 +109,10 @@ ProgramRun OnSimulator(sim::Pc& pc, const std::string& cwd, const std::string& p
 }
 
 ProgramRun OnMachine(sim::Pc& pc, const std::string& cwd, const std::string& program,
-                     const std::string& tail, KeyScript& script, Engine engine) {
+                     const std::string& tail, KeyScript& script, Engine engine,
+                     unsigned limitSeconds) {
     EngineJob job;
+    if (limitSeconds) job.limit = std::chrono::seconds(limitSeconds);
     job.program = DosProgramFolder() / (program + ".EXE");
     job.tail = tail;
     job.cwd = cwd;
@@ -138,6 +147,7 @@ int Status(const BootReport& report) {
         case BootReport::Kind::Up: return kOk;
         case BootReport::Kind::Failed: return kBootFailed;
         case BootReport::Kind::TooManyBoots: return kHung;
+        case BootReport::Kind::Hung: return kHung;
         case BootReport::Kind::KeysRanOut: return kKeysRanOut;
         case BootReport::Kind::Stopped: return kFailed;
     }
@@ -150,8 +160,9 @@ int BootFolder(const Args& args, std::string_view synopsis, const LiveConsole* l
     BootOptions options;
     if (!ParseBoot(args, synopsis, options)) return kBadArguments;
     if (live && options.engine != Engine::Sim) return BadArguments("play runs on the simulator only");
-    std::optional<sim::Pc> pc = OpenPcFolder(options.folder);
-    if (!pc) return kBadArguments;
+    int failure = kBadArguments;
+    std::optional<sim::Pc> pc = OpenPcFolder(options.folder, &failure);
+    if (!pc) return failure;
     std::string swapError;
     if (!pc->CheckDisketteSwaps(options.request.script.swaps, swapError))
         return BadArguments(swapError);
@@ -161,7 +172,8 @@ int BootFolder(const Args& args, std::string_view synopsis, const LiveConsole* l
                                      const std::string& program, const std::string& tail,
                                      KeyScript& script) {
         return engine == Engine::Sim ? OnSimulator(machine, cwd, program, tail, script, live)
-                                     : OnMachine(machine, cwd, program, tail, script, engine);
+                                     : OnMachine(machine, cwd, program, tail, script, engine,
+                                                 options.limitSeconds);
     };
     const BootReport report = BootPc(*pc, options.request, runner);
     if (live && live->finish) live->finish();
@@ -171,7 +183,8 @@ int BootFolder(const Args& args, std::string_view synopsis, const LiveConsole* l
         std::cout << "\n--- " << screen.title << '\n'
                   << sim::ScreenAsUtf8(screen.cells) << screen.end << '\n';
     std::cout.flush();
-    if (report.kind == BootReport::Kind::Stopped || report.kind == BootReport::Kind::KeysRanOut)
+    if (report.kind == BootReport::Kind::Stopped || report.kind == BootReport::Kind::KeysRanOut ||
+        report.kind == BootReport::Kind::Hung)
         std::cerr << "pcsim: the boot stopped: " << report.stopReason << '\n';
 
     int status = Status(report);

@@ -20,8 +20,9 @@ int CommandBootsector(const Args& args) {
             return BadArguments(file + " has " + std::to_string(bytes.size()) +
                                 " bytes; a boot sector has 512");
     }
-    std::optional<sim::Pc> pc = OpenPcFolder(folder);
-    if (!pc) return kBadArguments;
+    int failure = kBadArguments;
+    std::optional<sim::Pc> pc = OpenPcFolder(folder, &failure);
+    if (!pc) return failure;
 
     if (args[1] == "--read") {
         const std::array<uint8_t, 512> sector = pc->ReadBootSector();

@@ -8,6 +8,8 @@
 namespace pcsim {
 namespace {
 
+namespace fs = std::filesystem;
+
 std::string ProfileList() {
     std::string list;
     for (std::string_view name : sim::ProfileNames()) {
@@ -15,6 +17,14 @@ std::string ProfileList() {
         list += name;
     }
     return list;
+}
+
+// Whether the folder holds nothing but the lock file.
+bool HoldsNothing(const std::string& folder) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.path().filename() != "pc.lock") return false;
+    return !ec;
 }
 
 }  // namespace
@@ -34,17 +44,26 @@ int CommandNew(const Args& args) {
     if (folder.empty()) return Usage(kNewSynopsis);
 
     std::error_code ec;
-    if (std::filesystem::exists(folder, ec) &&
-        (!std::filesystem::is_directory(folder, ec) || !std::filesystem::is_empty(folder, ec)))
-        return BadArguments(folder + " exists and is not an empty folder");
-
+    const auto taken = [&] {
+        return fs::exists(folder, ec) && (!fs::is_directory(folder, ec) || !HoldsNothing(folder));
+    };
+    if (taken()) return BadArguments(folder + " exists and is not an empty folder");
     sim::Pc pc;
     if (!sim::MakeProfile(profile, pc))
         return BadArguments("unknown profile " + profile + " (" + ProfileList() + ")");
 
-    std::filesystem::create_directories(folder, ec);
+    const bool made = !fs::exists(folder, ec);
+    fs::create_directories(folder, ec);
     if (ec) return BadArguments("cannot make " + folder + ": " + ec.message());
-    return SavePcFolder(pc, folder) ? kOk : kFailed;
+    // Looked at again under the lock: of two new on one folder at once, the second finds the
+    // first one's PC.
+    if (!LockPcFolder(folder)) return kFailed;
+    if (!HoldsNothing(folder)) return BadArguments(folder + " exists and is not an empty folder");
+    if (SavePcFolder(pc, folder)) return kOk;
+    // A save that failed left nothing of the PC; what new made for it goes too.
+    if (made) fs::remove_all(folder, ec);
+    else fs::remove(fs::path(folder) / "pc.lock", ec);
+    return kFailed;
 }
 
 }  // namespace pcsim

@@ -31,8 +31,9 @@ Setting InFileKeys(std::string key, std::string value) {
 
 int CommandSet(const Args& args) {
     if (args.size() < 2) return Usage(kSetSynopsis);
-    std::optional<sim::Pc> pc = OpenPcFolder(args[0]);
-    if (!pc) return kBadArguments;
+    int failure = kBadArguments;
+    std::optional<sim::Pc> pc = OpenPcFolder(args[0], &failure);
+    if (!pc) return failure;
     for (size_t i = 1; i < args.size(); ++i) {
         const size_t eq = args[i].find('=');
         if (eq == std::string::npos) return BadArguments(args[i] + " is not KEY=VALUE");

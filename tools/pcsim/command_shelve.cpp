@@ -32,13 +32,18 @@ std::string ParkingName(const sim::Pc& pc, const std::string& wanted) {
 int CommandShelve(const Args& args) {
     if (args.size() != 3) return Usage(kShelveSynopsis);
     const std::string& name = args[1];
+    // An empty name would let the diskette go out under the next free DISKn.
+    if (!sim::IsShelfName(name) || name == "EMPTY")
+        return BadArguments("not a shelf name: '" + name +
+                            "' (1 to 8 of A-Z, 0-9, - and _; EMPTY is taken)");
     const fs::path source = args[2];
     std::error_code ec;
     const bool folder = fs::is_directory(source, ec);
     if (!folder && !fs::is_regular_file(source, ec))
         return BadArguments("cannot read " + source.string() + " (a folder or a diskette image)");
-    std::optional<sim::Pc> pc = OpenPcFolder(args[0]);
-    if (!pc) return kBadArguments;
+    int failure = kBadArguments;
+    std::optional<sim::Pc> pc = OpenPcFolder(args[0], &failure);
+    if (!pc) return failure;
     if (OnShelf(*pc, name)) return BadArguments("the shelf already holds a diskette " + name);
     sim::Settings& settings = pc->settings();
     const bool driveFull = settings.diskette != sim::Diskette::None;

@@ -21,8 +21,9 @@ int CommandWin95Setup(const Args& args) {
     if (!drive.empty() && drive != "C" && drive != "D" && drive != "c" && drive != "d")
         return BadArguments("--drive takes C or D, not " + drive);
 
-    std::optional<sim::Pc> pc = OpenPcFolder(folder);
-    if (!pc) return kBadArguments;
+    int failure = kBadArguments;
+    std::optional<sim::Pc> pc = OpenPcFolder(folder, &failure);
+    if (!pc) return failure;
     std::string error;
     setup.drive = drive.empty() ? PreparedDrive(*pc, error) : static_cast<char>(drive[0] & ~0x20);
     if (!setup.drive) return BadArguments(folder + ": " + error);

@@ -35,7 +35,8 @@ struct Target {
 };
 
 // The status is kBadArguments for a bad path, folder or drive, kFailed for a name that is
-// no 8.3 name (acting on the file MS-DOS would cut it to would hit another file).
+// no 8.3 name (acting on the file MS-DOS would cut it to would hit another file) or a folder
+// the load refuses.
 std::optional<Target> OpenTarget(const std::string& folder, const std::string& dosPath,
                                  int& status) {
     status = kBadArguments;
@@ -45,8 +46,9 @@ std::optional<Target> OpenTarget(const std::string& folder, const std::string& d
         status = kFailed;
         return std::nullopt;
     }
-    std::optional<sim::Pc> pc = OpenPcFolder(folder);
+    std::optional<sim::Pc> pc = OpenPcFolder(folder, &status);
     if (!pc) return std::nullopt;
+    status = kBadArguments;
     const char drive = (*path)[0];
     if (!pc->HasDrive(drive)) {
         BadArguments(std::string("the PC has no drive ") + drive + ":");

@@ -55,8 +55,9 @@ int RunOnMachine(const RunRequest& request, const char* name, const Engine& engi
         return BadArguments("the DOSBox engine cannot change diskettes during a run "
                             "(DISK-OUT, DISK-IN); use --engine sim or qemu");
 
-    std::optional<sim::Pc> pc = OpenPcFolder(request.folder);
-    if (!pc) return kBadArguments;
+    int failure = kBadArguments;
+    std::optional<sim::Pc> pc = OpenPcFolder(request.folder, &failure);
+    if (!pc) return failure;
     if (const int status = CheckRunDirectory(*pc, request.cwd)) return status;
     std::string swapError;
     if (!pc->CheckDisketteSwaps(request.swaps, swapError)) return BadArguments(swapError);

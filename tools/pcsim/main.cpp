@@ -1,8 +1,10 @@
 // pcsim: the simulated PC's command line. Picks the command by its name.
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string_view>
 
+#include "platform/sim/host_files.h"
 #include "tools/pcsim/commands.h"
 
 namespace {
@@ -40,6 +42,9 @@ int PrintUsage(std::ostream& out) {
 
 int main(int argc, char** argv) {
     if (argc < 2) return PrintUsage(std::cerr);
+    // For the tests' kill sweeps: SIGKILL right before the nth write to the PC folder.
+    if (const char* kill = std::getenv("PCSIM_TEST_KILL_AT"))
+        sim::KillAtHostWrite(static_cast<unsigned>(std::strtoul(kill, nullptr, 10)));
     const std::string_view name = argv[1];
     if (name == "help" || name == "--help" || name == "-h") {
         PrintUsage(std::cout);

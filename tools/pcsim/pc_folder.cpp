@@ -74,15 +74,20 @@ private:
 
 }  // namespace
 
-std::optional<sim::Pc> OpenPcFolder(const std::string& folder) {
+bool LockPcFolder(const std::string& folder) { return LockFolder(folder); }
+
+std::optional<sim::Pc> OpenPcFolder(const std::string& folder, int* failure) {
     std::error_code ec;
+    if (failure) *failure = kBadArguments;
     if (!fs::is_directory(folder, ec)) {
         std::cerr << "pcsim: no PC folder " << folder << '\n';
         return std::nullopt;
     }
+    if (failure) *failure = kFailed;
     if (!LockFolder(folder)) return std::nullopt;
     try {
         std::vector<std::string> warnings;
+        const SignalsHeld held;  // the load may finish a save cut short
         sim::Pc pc = sim::Pc::LoadFolder(folder, &warnings);
         for (const std::string& warning : warnings) Warn(warning);
         return pc;

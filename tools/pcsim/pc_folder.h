@@ -10,8 +10,13 @@
 
 namespace pcsim {
 
-// Loads the PC kept in folder; prints why and returns nullopt if it is not a PC folder.
-std::optional<sim::Pc> OpenPcFolder(const std::string& folder);
+// Loads the PC kept in folder; prints why and returns nullopt if it is not a PC folder, with
+// the status in failure: kBadArguments when there is no such folder, kFailed when the load
+// refuses what the folder holds (or cannot lock it).
+std::optional<sim::Pc> OpenPcFolder(const std::string& folder, int* failure = nullptr);
+// Takes the folder's lock for the rest of the process (waiting for another command on it);
+// prints why and returns false when it cannot.
+bool LockPcFolder(const std::string& folder);
 // Writes the PC back; prints why and returns false on failure.
 bool SavePcFolder(const sim::Pc& pc, const std::string& folder);
 

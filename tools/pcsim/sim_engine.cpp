@@ -43,8 +43,9 @@ int RunOnSim(const RunRequest& request, const LiveConsole* live) {
     if (!program) return BadArguments("unknown program " + request.program);
     if (!program->entry) return BadArguments(request.program + " is not built yet");
 
-    std::optional<sim::Pc> pc = OpenPcFolder(request.folder);
-    if (!pc) return kBadArguments;
+    int failure = kBadArguments;
+    std::optional<sim::Pc> pc = OpenPcFolder(request.folder, &failure);
+    if (!pc) return failure;
     if (const int status = CheckRunDirectory(*pc, request.cwd)) return status;
     std::string swapError;
     if (!pc->CheckDisketteSwaps(request.swaps, swapError)) return BadArguments(swapError);

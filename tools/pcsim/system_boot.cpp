@@ -5,6 +5,7 @@
 #include "tools/pcsim/system_boot.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "common/disk/system_recognition.h"
 #include "tools/pcsim/batch_interpreter.h"
@@ -47,10 +48,12 @@ std::string LoaderFault(const sim::Pc& pc, char drive, const std::string& system
     return "";
 }
 
-// What CONFIG.SYS loads that the programs notice: the disk cache as a device, DoubleSpace.
-void ReadConfigSys(sim::Pc& pc, char drive, std::vector<std::string>& events) {
+// What CONFIG.SYS loads that the programs notice: the disk cache as a device, DoubleSpace;
+// and the environment's size that SHELL= gives COMMAND.COM with /E:n (else the default).
+size_t ReadConfigSys(sim::Pc& pc, char drive, std::vector<std::string>& events) {
+    size_t environment = Interpreter::kDefaultEnvironment;
     const std::optional<std::string> text = pc.HostReadFile(std::string(1, drive) + ":\\CONFIG.SYS");
-    if (!text) return;
+    if (!text) return environment;
     std::string line;
     for (const char c : *text + "\n") {
         if (c != '\n' && c != '\r') {
@@ -59,6 +62,11 @@ void ReadConfigSys(sim::Pc& pc, char drive, std::vector<std::string>& events) {
         }
         const std::string upper = Upper(line);
         line.clear();
+        if (upper.starts_with("SHELL")) {
+            const size_t e = upper.find("/E:");
+            if (e != std::string::npos) environment = std::strtoul(upper.c_str() + e + 3, nullptr, 10);
+            continue;
+        }
         if (!upper.starts_with("DEVICE")) continue;
         if (upper.find("SMARTDRV") != std::string::npos) {
             pc.settings().smartdrv = sim::Smartdrv::Device;
@@ -67,6 +75,7 @@ void ReadConfigSys(sim::Pc& pc, char drive, std::vector<std::string>& events) {
             events.push_back("config: DBLSPACE loaded");
         }
     }
+    return environment;
 }
 
 std::string EndText(const ProgramRun& run) {
@@ -149,7 +158,7 @@ BootReport BootPc(sim::Pc& pc, BootRequest request, const ProgramRunner& runner)
             }
         }
         events.push_back("boot " + std::to_string(boot) + ": " + system + " from " + drive + ":");
-        ReadConfigSys(pc, drive, events);
+        const size_t environment = ReadConfigSys(pc, drive, events);
 
         bool restarted = false, keysRanOut = false;
         const auto run = [&](const std::string& cwd, const std::string& path,
@@ -165,6 +174,7 @@ BootReport BootPc(sim::Pc& pc, BootRequest request, const ProgramRunner& runner)
             switch (result.kind) {
                 case ProgramRun::Kind::Exited: return {CommandEnd::Kind::Done, result.status};
                 case ProgramRun::Kind::Restarted: restarted = true; return {CommandEnd::Kind::Restarted, 0};
+                case ProgramRun::Kind::Hung: report.stopReason = path + ": " + end; return {CommandEnd::Kind::Hung, 0};
                 case ProgramRun::Kind::KeysRanOut: keysRanOut = true; [[fallthrough]];
                 default: report.stopReason = path + ": " + end; return {CommandEnd::Kind::Stopped, 0};
             }
@@ -178,7 +188,8 @@ BootReport BootPc(sim::Pc& pc, BootRequest request, const ProgramRunner& runner)
             return true;
         };
         Interpreter shell(pc, run, readKey, events);
-        shell.Start(drive);
+        shell.SetLimit(request.limit);
+        shell.Start(drive, environment);
         pc.HostSetCurrentDirectory(std::string(1, drive) + ":\\");
         const std::string autoexec = std::string(1, drive) + ":\\AUTOEXEC.BAT";
         CommandEnd end;
@@ -192,6 +203,16 @@ BootReport BootPc(sim::Pc& pc, BootRequest request, const ProgramRunner& runner)
                 events.push_back(shell.CurrentDirectory() + ">" + line);
                 end = shell.RunLine(line);
             }
+        }
+        if (end.kind == CommandEnd::Kind::Hung) {
+            if (report.stopReason.empty()) {
+                report.stopReason = "the batch files run without end (the command interpreter "
+                                    "worked " + std::to_string(request.limit.count() / 1000) +
+                                    " s)";
+                events.push_back("hangs: " + report.stopReason);
+            }
+            report.kind = BootReport::Kind::Hung;
+            return report;
         }
         if (end.kind == CommandEnd::Kind::Stopped) {
             if (report.stopReason.empty()) report.stopReason = "the start files stopped the boot";

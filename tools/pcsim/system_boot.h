@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -46,10 +47,13 @@ struct BootRequest {
     KeyScript script;                 // shared by all runs of all boots
     std::deque<std::string> typed;    // lines typed at the prompt once a system is up
     unsigned boots = 3;               // boots at most (a restart after the last ends the run)
+    // How long each boot's command interpreter may work, the program runs not counted,
+    // before its batch files count as hanging.
+    std::chrono::milliseconds limit{60'000};
 };
 
 struct BootReport {
-    enum class Kind { Up, Failed, KeysRanOut, Stopped, TooManyBoots };
+    enum class Kind { Up, Failed, KeysRanOut, Stopped, TooManyBoots, Hung };
     Kind kind = Kind::Failed;
     std::vector<std::string> events;  // one line per event, in order
     struct Screen {
@@ -58,7 +62,7 @@ struct BootReport {
         std::string end;              // "exit 0", "restart", ...
     };
     std::vector<Screen> screens;      // the last screen of each program run
-    std::string stopReason;           // Stopped: why
+    std::string stopReason;           // Stopped, KeysRanOut, Hung: why
 };
 
 // Which system a loader file's bytes belong to: "MS-DOS 6.22", "Windows 95" or "" (none).
