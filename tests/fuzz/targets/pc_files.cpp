@@ -1,6 +1,7 @@
 // Putting an input's files on the simulated PC.
 #include "tests/fuzz/targets/pc_files.h"
 
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -26,12 +27,17 @@ bool PutFiles(sim::Pc& pc, const std::vector<Section>& sections) {
         const bool remove = section.name.starts_with('-');
         const std::optional<std::string> path = PathOnPc(pc, std::string_view(section.name).substr(remove));
         if (!path) return false;
-        if (remove) {
-            if (pcsim::IsDriveRoot(*path) || !pc.HostAttributes(*path)) return false;
-            pc.HostRemove(*path);
-        } else {
-            if (pcsim::IsDirectoryOn(pc, *path)) return false;
-            pc.HostWriteFile(*path, section.bytes, pc.HostAttributes(*path).value_or(zw::kAttrArchive));
+        if (remove ? pcsim::IsDriveRoot(*path) || !pc.HostAttributes(*path) : pcsim::IsDirectoryOn(pc, *path))
+            return false;
+        // The simulator refuses what it cannot hold (a file in the way of a directory, a full
+        // drive) with an exception, which pcsim reports as a failed command.
+        try {
+            if (remove)
+                pc.HostRemove(*path);
+            else
+                pc.HostWriteFile(*path, section.bytes, pc.HostAttributes(*path).value_or(zw::kAttrArchive));
+        } catch (const std::exception&) {
+            return false;
         }
     }
     return true;
