@@ -2,6 +2,7 @@
 // PC (pc_files.h), AUTOEXEC.BAT and the batch files it names among them; AUTOEXEC.BAT runs,
 // then each line of the header is typed at the prompt. A program the interpreter starts ends
 // at once, with an exit status from its tail's length, so ERRORLEVEL tests see more than 0.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,9 @@ int RunBatchInput(std::string_view input) {
     pcsim::Interpreter interpreter(pc, program, [] { return true; }, log);
     interpreter.Start('C');
     pcsim::CommandEnd end = interpreter.RunBatch("C:\\AUTOEXEC.BAT");
-    size_t at = 0;
-    while (end.kind == pcsim::CommandEnd::Kind::Done && at < in.header.size()) {
-        size_t lineEnd = in.header.find('\n', at);
-        if (lineEnd == std::string::npos) lineEnd = in.header.size();
-        end = interpreter.RunLine(in.header.substr(at, lineEnd - at));
-        at = lineEnd + 1;
+    for (const std::string_view line : Lines(in.header)) {
+        if (end.kind != pcsim::CommandEnd::Kind::Done) break;
+        end = interpreter.RunLine(std::string(line));
     }
     return 0;
 }

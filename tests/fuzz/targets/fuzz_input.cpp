@@ -1,6 +1,8 @@
 // Splitting a fuzz input at its section lines.
 #include "tests/fuzz/targets/fuzz_input.h"
 
+#include <algorithm>
+
 namespace fuzz {
 
 namespace {
@@ -49,6 +51,16 @@ std::vector<std::string> Words(std::string_view text) {
     }
     if (!word.empty()) words.push_back(std::move(word));
     return words;
+}
+
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
 }
 
 }  // namespace fuzz

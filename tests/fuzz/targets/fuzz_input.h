@@ -24,4 +24,7 @@ FuzzInput SplitFuzzInput(std::string_view input);
 // The header's words, split at blanks, tabs and line breaks.
 std::vector<std::string> Words(std::string_view text);
 
+// The text's lines, each up to a '\n' (left off) or the end; a CR before it stays.
+std::vector<std::string_view> Lines(std::string_view text);
+
 }  // namespace fuzz

@@ -4,11 +4,9 @@
 // (DISK-OUT and DISK-IN:NAME included); the sections are files put on the PC (pc_files.h).
 // The program then runs from its start to wherever it ends: an exit, a restart, the keys
 // running out or a hang are all fine.
-#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "common/disk/catalogue.h"
 #include "floppy/erstlauf.h"
 #include "installer/einbauen.h"
 #include "platform/sim/pc.h"

@@ -8,6 +8,7 @@
 
 #include "platform/sim/pc.h"
 #include "platform/sim/settings_file.h"
+#include "tests/fuzz/targets/fuzz_input.h"
 #include "tests/fuzz/targets/targets.h"
 
 namespace fuzz {
@@ -35,12 +36,7 @@ int RunSettingsInput(std::string_view input) {
     sim::Pc pc;
     pc.HostWriteFile("C:\\DOS\\EDIT.COM", "synthetic EDIT.COM");
     pc.PutDisketteIn("EMPTY");
-    size_t at = 0;
-    while (at < input.size()) {
-        size_t lineEnd = input.find('\n', at);
-        if (lineEnd == std::string_view::npos) lineEnd = input.size();
-        std::string_view line = input.substr(at, lineEnd - at);
-        at = lineEnd + 1;
+    for (std::string_view line : Lines(input)) {
         if (line.ends_with('\r')) line.remove_suffix(1);
         const size_t eq = line.find('=');
         if (eq == std::string_view::npos) continue;
