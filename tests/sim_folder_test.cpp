@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/sim/host_files.h"
 #include "platform/sim/pc.h"
@@ -283,3 +285,24 @@ TEST_F(SimFolder, ASaveCutAtEveryWriteLosesNothing) {
 }
 
 }  // namespace
+
+// Found by the pc-folder fuzz target: a pc.ini without drive.C.size (here an empty one) and a
+// folder C/ with one file. The load gives C: the size 0 although the file takes a cluster,
+// the save writes drive.C.size=0, and the next load makes C: one cluster large: the folder
+// changes at every save. Such a pc.ini is refused now; a drive that saved as it loaded would
+// pass too.
+TEST_F(SimFolder, ADriveWithoutItsSizeIsRefusedOrSavesAsItLoads) {
+    fs::create_directories(root / "C");
+    std::ofstream(root / "pc.ini") << "";
+    std::ofstream(root / "C" / "IO.SYS") << "n=6.n";
+    std::optional<sim::Pc> pc;
+    try {
+        pc = sim::Pc::LoadFolder(root);
+    } catch (const std::runtime_error&) {
+        return;
+    }
+    pc->SaveFolder(root);
+    const auto saved = FolderContents(root);
+    sim::Pc::LoadFolder(root).SaveFolder(root);
+    ExpectSameFolder(FolderContents(root), saved, "saved, loaded and saved again");
+}
