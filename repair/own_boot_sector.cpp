@@ -12,7 +12,6 @@ namespace zw {
 
 namespace {
 
-constexpr uint8_t kAttrBootFileUsed = 34;  // hidden, archive
 constexpr uint8_t kWhite = 15, kYellow = 14;
 constexpr uint8_t kCyan = 3, kLightGrey = 7;
 
