@@ -6,6 +6,7 @@
 #include "common/disk/file_ops.h"
 #include "common/disk/rescue_floppy_check.h"
 #include "common/screen/write_at.h"
+#include "common/start_file_moves.h"
 #include "floppy/start_file_texts.h"
 
 namespace zw {
@@ -34,11 +35,11 @@ constexpr ListCopy kSystemCopies[] = {
 };
 
 // The user's pair set aside, then the substitutes renamed into their place.
-constexpr ListCopy kSubstituteRenames[] = {
-    {"C:\\CONFIG.SYS"_t, "C:\\CONFIG.ZWO"_t},
-    {"C:\\AUTOEXEC.BAT"_t, "C:\\AUTOEXEC.ZWO"_t},
-    {"C:\\C#"_t, "C:\\CONFIG.SYS"_t},
-    {"C:\\A#"_t, "C:\\AUTOEXEC.BAT"_t},
+constexpr FileMove kSubstituteRenames[] = {
+    {"C:\\CONFIG.SYS", "C:\\CONFIG.ZWO"},
+    {"C:\\AUTOEXEC.BAT", "C:\\AUTOEXEC.ZWO"},
+    {"C:\\C#", "C:\\CONFIG.SYS"},
+    {"C:\\A#", "C:\\AUTOEXEC.BAT"},
 };
 
 constexpr uint8_t kBarRow = 13, kBarColumn = 6, kBlocksPerBar = 69;
@@ -95,11 +96,7 @@ void CopyCounted(FirstRun& f, const ListCopy& copy) {
 void PutSubstitutesInPlace(FirstRun& f) {
     WriteStartFile(f.pc, "C:\\C#"_t, kSubstituteConfigSys);
     WriteStartFile(f.pc, "C:\\A#"_t, kSubstituteAutoexecBat);
-    for (const ListCopy& rename : kSubstituteRenames) {
-        if (f.pc.RenameFile(Asciiz(rename.source), Asciiz(rename.target)).ok()) continue;
-        f.con.SetTextColor(12);
-        f.con.Write("[F]"_t);
-    }
+    MoveAllOrEnd(f.pc, f.con, kSubstituteRenames, 4, 12);
 }
 
 }  // namespace

@@ -263,18 +263,22 @@ TEST(Erstlauf, LeavesTheRescueFloppyAndTheSubstitutePair) {
     EXPECT_FALSE(pc.HostAttributes("C:\\A#"));
 }
 
-// A second run after a finished one, the marker taken away: the renames fail with "[F]",
-// the user's files stay as C:\CONFIG.ZWO and C:\AUTOEXEC.ZWO and the substitutes as C# and A#.
+// A second run after a finished one, the marker taken away: setting C:\CONFIG.SYS aside fails
+// with "[F]" (C:\CONFIG.ZWO is there), and the run ends with the error before any start file
+// moves: the user's files stay as C:\CONFIG.ZWO and C:\AUTOEXEC.ZWO, the substitutes in place.
 TEST(Erstlauf, SecondRunKeepsTheParkedUserFiles) {
     sim::Pc pc = Staged();
     const UserFiles user = UserFilesOf(pc);
     pc.PutDisketteIn("EMPTY");
     ASSERT_EQ(RunErstlauf(pc, "ENTER DISK-OUT ENTER").kind, Kind::Restarted);
+    const std::optional<std::string> substitute = pc.HostReadFile("C:\\CONFIG.SYS");
     pc.PutDisketteIn("EMPTY");
-    EXPECT_EQ(RunErstlauf(pc, "ENTER").kind, Kind::KeysRanOut);
+    const sim::Outcome second = RunErstlauf(pc, "ENTER");
+    EXPECT_EQ(second.kind, Kind::Exited);
+    EXPECT_EQ(second.status, zw::kErrAccessDenied);
     EXPECT_EQ(*pc.HostReadFile("C:\\CONFIG.ZWO"), user.config);
     EXPECT_EQ(*pc.HostReadFile("C:\\AUTOEXEC.ZWO"), user.autoexec);
-    EXPECT_EQ(*pc.HostReadFile("A:\\ORIGINAL\\CONFIG.SYS"), user.config);
+    EXPECT_EQ(pc.HostReadFile("C:\\CONFIG.SYS"), substitute);
     EXPECT_TRUE(pc.HostAttributes("C:\\C#"));
     EXPECT_TRUE(pc.HostAttributes("C:\\A#"));
 }
