@@ -21,11 +21,17 @@ void SourcePath(TextView directory, TextView name, Text& out) {
     out.AppendTruncating(name);
 }
 
+// A file of no bytes is no program or text of the installation: it counts as missing.
+bool HoldsBytes(Machine& pc, TextView path) {
+    Dta dta;
+    return !pc.FindFirst(Asciiz(path), 63, dta).ok() || dta.size > 0;
+}
+
 void CheckFileList(PreInstaller& p, TextView sourceDirectory) {
     Text missing, path;
     for (TextView name : kRequiredFiles) {
         SourcePath(sourceDirectory, name, path);
-        if (p.pc.SetAttributes(Asciiz(path), kAttrArchive).ok()) continue;
+        if (p.pc.SetAttributes(Asciiz(path), kAttrArchive).ok() && HoldsBytes(p.pc, path)) continue;
         missing.AppendTruncating(' ');
         missing.AppendTruncating(name);
         missing.AppendTruncating(' ');
