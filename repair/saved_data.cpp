@@ -3,6 +3,7 @@
 
 #include "common/disk/catalogue.h"
 #include "common/disk/completeness.h"
+#include "common/disk/dos_path.h"
 #include "common/disk/file_ops.h"
 
 namespace zw {
@@ -18,6 +19,13 @@ bool SavedDataExists(Repair& r, TextView name) {
     Text path;
     SavedDataPath(r, name, path);
     return Exists(r.pc, path);
+}
+
+bool SavedBootSectorFileExists(Repair& r, TextView name) {
+    Text path;
+    SavedDataPath(r, name, path);
+    Dta dta;
+    return r.pc.FindFirst(Asciiz(path), 63, dta).ok() && dta.size == kSectorSize;
 }
 
 uint8_t CountMissingSaves(Repair& r, SystemCode set) {
