@@ -79,8 +79,10 @@ void ShowCopyLine(FirstRun& f, TextView source) {
     con.GotoXY(kBarColumn, kBarRow);
 }
 
-// A missing source is passed over without a word; only the counter shows it.
-void CopyCounted(FirstRun& f, const ListCopy& copy) {
+// A missing source is passed over without a word; only the counter shows it. False for a
+// rescue floppy left without its REPARIER, which is nothing without it: the line is marked and
+// the counter cleared, so the run ends as one with too few copies.
+bool CopyCounted(FirstRun& f, const ListCopy& copy) {
     ShowCopyLine(f, copy.source);
     uint8_t attributes = 0;
     if (QueryAttributes(f.pc, copy.source, attributes)) {
@@ -90,13 +92,20 @@ void CopyCounted(FirstRun& f, const ListCopy& copy) {
         if (BlockCopy(f.pc, copy.source, copy.target, &bar, SourceAttributes::kLeave))
             SetAttributesQuietly(f.pc, copy.target, attributes);
     }
-    if (Exists(f.pc, copy.target)) ++f.copies;
+    if (Exists(f.pc, copy.target)) {
+        ++f.copies;
+        return true;
+    }
+    if (&copy != kSystemCopies) return true;
+    f.con.Write("[F]"_t);
+    f.copies = 0;
+    return false;
 }
 
 void PutSubstitutesInPlace(FirstRun& f) {
     WriteStartFile(f.pc, "C:\\C#"_t, kSubstituteConfigSys);
     WriteStartFile(f.pc, "C:\\A#"_t, kSubstituteAutoexecBat);
-    MoveAllOrEnd(f.pc, f.con, kSubstituteRenames, 4, 12);
+    MoveAllOrEnd(f.pc, f.con, kSubstituteRenames);
 }
 
 }  // namespace
@@ -112,7 +121,8 @@ void WriteFloppyFiles(FirstRun& f) {
     if (f.versionCode == kVersionCodeMsDos) {
         for (const ListCopy& copy : kToolCopies) CopyCounted(f, copy);
         PutSubstitutesInPlace(f);
-        for (const ListCopy& copy : kSystemCopies) CopyCounted(f, copy);
+        for (const ListCopy& copy : kSystemCopies)
+            if (!CopyCounted(f, copy)) break;
     }
     (void)EnterDirectory(f.pc, f.startDirectory);
 }

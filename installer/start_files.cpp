@@ -12,7 +12,7 @@ void RestoreStartFiles(Machine& pc, Console& con) {
                                           {"C:\\AUTOEXEC.BAT", "C:\\A#"},
                                           {"C:\\CONFIG.ZWO", "C:\\CONFIG.SYS"},
                                           {"C:\\AUTOEXEC.ZWO", "C:\\AUTOEXEC.BAT"}};
-    MoveAllOrEnd(pc, con, kMoves, 4, 0);
+    MoveAllOrEnd(pc, con, kMoves);
     const TextView substitutes[] = {kSubstituteConfig, kSubstituteAutoexec};
     for (TextView substitute : substitutes)
         if (!Delete(pc, substitute)) con.Write("[FE]"_t);

@@ -263,6 +263,20 @@ TEST(Erstlauf, LeavesTheRescueFloppyAndTheSubstitutePair) {
     EXPECT_FALSE(pc.HostAttributes("C:\\A#"));
 }
 
+// Without C:\SYSTEME\REPARIER.DAT the diskette would be no rescue floppy: its copy is marked
+// "[F]" and the run ends there as one with too few copies, no marker, no restart.
+TEST(Erstlauf, WithoutTheRepairProgramNoRescueFloppyIsReported) {
+    sim::Pc pc = Staged();
+    pc.HostRemove("C:\\SYSTEME\\REPARIER.DAT");
+    pc.PutDisketteIn("EMPTY");
+    const sim::Outcome out = RunErstlauf(pc, "ENTER DISK-OUT ENTER");
+    EXPECT_EQ(out.kind, Kind::Exited);
+    EXPECT_EQ(out.status, 0);
+    EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME\\NOTKENN.DAT"));
+    EXPECT_TRUE(probe::StartsWith(pc, 24, 11, "Nr. 6 = C:\\SYSTEME\\REPARIER.DAT")) << probe::Row(pc, 11);
+    EXPECT_TRUE(probe::StartsWith(pc, 6, 13, "[F]")) << "in the place of the copy's bar";
+}
+
 // A second run after a finished one, the marker taken away: setting C:\CONFIG.SYS aside fails
 // with "[F]" (C:\CONFIG.ZWO is there), and the run ends with the error before any start file
 // moves: the user's files stay as C:\CONFIG.ZWO and C:\AUTOEXEC.ZWO, the substitutes in place.
