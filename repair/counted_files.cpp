@@ -50,11 +50,12 @@ void CountedCopy(Repair& r, TextView source, TextView target, int16_t& count) {
     // takes its place only whole: a copy that fails leaves the live file as it was.
     Text scratch;
     ScratchBeside(target, scratch);
+    bool copied = false;
     {
         const ScratchGuard guard(scratch);
-        BlockCopy(r.pc, source, scratch, nullptr, SourceAttributes::kLeave);
+        copied = BlockCopy(r.pc, source, scratch, nullptr, SourceAttributes::kLeave);
     }
-    ReplaceByScratch(r.pc, scratch, target);
+    if (copied) ReplaceByScratch(r.pc, scratch, target);
     SetAttributesQuietly(r.pc, source, attributes);
     SetAttributesQuietly(r.pc, target, attributes);
 }

@@ -22,6 +22,8 @@ const Case kCases[] = {
     {"EINBAUEN's rename of C:\\CONFIG.ZWO back to C:\\CONFIG.SYS fails", "EINBAUEN, Windows 95 on C:",
      S::RenameFile, 3},
     {"a read of F5's copy of C:\\SYSTEME\\DOS-05 to C:\\IO.SYS fails", "REPARIER F5", S::ReadFileFar, 7},
+    {"F5's search for the source of its first copy fails", "REPARIER F5", S::FindFirst, 4},
+    {"EINBAUEN's first look at its start directory fails", "EINBAUEN, Windows 95 on C:", S::GetCurrentDirectory, 1},
 };
 
 TEST(SingleFaultFindings, OneFailedCallLosesNothingAndShowsNoSuccess) {
