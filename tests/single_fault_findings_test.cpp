@@ -23,6 +23,8 @@ const Case kCases[] = {
      S::RenameFile, 3},
     {"a read of F5's copy of C:\\SYSTEME\\DOS-05 to C:\\IO.SYS fails", "REPARIER F5", S::ReadFileFar, 7},
     {"F5's search for the source of its first copy fails", "REPARIER F5", S::FindFirst, 4},
+    {"the completion's second search for the backup C:\\SYSTEME\\W95-01 fails",
+     "completion: MS-DOS backups and parked files", S::FindFirst, 40},
     {"EINBAUEN's first look at its start directory fails", "EINBAUEN, Windows 95 on C:", S::GetCurrentDirectory, 1},
 };
 
