@@ -4,6 +4,7 @@
 
 #include "common/disk/catalogue.h"
 #include "common/disk/dos_path.h"
+#include "common/disk/file_ops.h"
 #include "preinstall/installation_files.h"
 #include "preinstall/same_file.h"
 #include "preinstall/staging_screens.h"
@@ -23,8 +24,9 @@ void SourcePath(TextView directory, TextView name, Text& out) {
 
 // A file of no bytes is no program or text of the installation: it counts as missing.
 bool HoldsBytes(Machine& pc, TextView path) {
-    Dta dta;
-    return !pc.FindFirst(Asciiz(path), 63, dta).ok() || dta.size > 0;
+    uint32_t size = 1;
+    (void)FoundWithSize(pc, path, size);
+    return size > 0;
 }
 
 void CheckFileList(PreInstaller& p, TextView sourceDirectory) {

@@ -2,7 +2,6 @@
 #include "repair/restore_lists.h"
 
 #include "common/disk/catalogue.h"
-#include "common/disk/dos_path.h"
 #include "common/disk/file_ops.h"
 #include "repair/action_screen.h"
 #include "repair/counted_files.h"
@@ -85,8 +84,8 @@ bool Holds(const Repair& r, RestoreWhen when, bool testDos) {
 }
 
 bool IsEmptyFile(Machine& pc, TextView path) {
-    Dta dta;
-    return pc.FindFirst(Asciiz(path), 63, dta).ok() && dta.size == 0;
+    uint32_t size = 0;
+    return FoundWithSize(pc, path, size) && size == 0;
 }
 
 // A backup of no bytes is no system's file: copied over a live one it would leave a PC that

@@ -3,7 +3,6 @@
 
 #include "common/disk/catalogue.h"
 #include "common/disk/completeness.h"
-#include "common/disk/dos_path.h"
 #include "common/disk/file_ops.h"
 
 namespace zw {
@@ -24,8 +23,8 @@ bool SavedDataExists(Repair& r, TextView name) {
 bool SavedBootSectorFileExists(Repair& r, TextView name) {
     Text path;
     SavedDataPath(r, name, path);
-    Dta dta;
-    return r.pc.FindFirst(Asciiz(path), 63, dta).ok() && dta.size == kSectorSize;
+    uint32_t size = 0;
+    return FoundWithSize(r.pc, path, size) && size == kSectorSize;
 }
 
 uint8_t CountMissingSaves(Repair& r, SystemCode set) {

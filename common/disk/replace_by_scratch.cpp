@@ -33,7 +33,8 @@ void ReplaceByScratch(Machine& pc, TextView scratch, TextView target) {
     pc.EnterUnbreakableSection();
     (void)Delete(pc, target);
     // The scratch file goes only once its copy is made: it may hold the only whole text.
-    if (!pc.RenameFile(Asciiz(moved), Asciiz(target)).ok() && BlockCopy(pc, moved, target)) (void)Delete(pc, moved);
+    if (!pc.RenameFile(Asciiz(moved), Asciiz(target)).ok() && BlockCopy(pc, moved, target))
+        (void)Delete(pc, moved);
     pc.FlushBuffers();
     pc.LeaveUnbreakableSection();
     if (otherDrive) (void)Delete(pc, scratch);
