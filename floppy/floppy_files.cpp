@@ -6,6 +6,7 @@
 #include "common/disk/file_ops.h"
 #include "common/disk/rescue_floppy_check.h"
 #include "common/screen/write_at.h"
+#include "common/start_file_moves.h"
 #include "floppy/start_file_texts.h"
 
 namespace zw {
@@ -34,11 +35,11 @@ constexpr ListCopy kSystemCopies[] = {
 };
 
 // The user's pair set aside, then the substitutes renamed into their place.
-constexpr ListCopy kSubstituteRenames[] = {
-    {"C:\\CONFIG.SYS"_t, "C:\\CONFIG.ZWO"_t},
-    {"C:\\AUTOEXEC.BAT"_t, "C:\\AUTOEXEC.ZWO"_t},
-    {"C:\\C#"_t, "C:\\CONFIG.SYS"_t},
-    {"C:\\A#"_t, "C:\\AUTOEXEC.BAT"_t},
+constexpr FileMove kSubstituteRenames[] = {
+    {"C:\\CONFIG.SYS", "C:\\CONFIG.ZWO"},
+    {"C:\\AUTOEXEC.BAT", "C:\\AUTOEXEC.ZWO"},
+    {"C:\\C#", "C:\\CONFIG.SYS"},
+    {"C:\\A#", "C:\\AUTOEXEC.BAT"},
 };
 
 constexpr uint8_t kBarRow = 13, kBarColumn = 6, kBlocksPerBar = 69;
@@ -78,8 +79,10 @@ void ShowCopyLine(FirstRun& f, TextView source) {
     con.GotoXY(kBarColumn, kBarRow);
 }
 
-// A missing source is passed over without a word; only the counter shows it.
-void CopyCounted(FirstRun& f, const ListCopy& copy) {
+// A missing source is passed over without a word; only the counter shows it. False for a
+// rescue floppy left without its REPARIER, which is nothing without it: the line is marked and
+// the counter cleared, so the run ends as one with too few copies.
+bool CopyCounted(FirstRun& f, const ListCopy& copy) {
     ShowCopyLine(f, copy.source);
     uint8_t attributes = 0;
     if (QueryAttributes(f.pc, copy.source, attributes)) {
@@ -89,17 +92,20 @@ void CopyCounted(FirstRun& f, const ListCopy& copy) {
         if (BlockCopy(f.pc, copy.source, copy.target, &bar, SourceAttributes::kLeave))
             SetAttributesQuietly(f.pc, copy.target, attributes);
     }
-    if (Exists(f.pc, copy.target)) ++f.copies;
+    if (Exists(f.pc, copy.target)) {
+        ++f.copies;
+        return true;
+    }
+    if (&copy != kSystemCopies) return true;
+    f.con.Write("[F]"_t);
+    f.copies = 0;
+    return false;
 }
 
 void PutSubstitutesInPlace(FirstRun& f) {
     WriteStartFile(f.pc, "C:\\C#"_t, kSubstituteConfigSys);
     WriteStartFile(f.pc, "C:\\A#"_t, kSubstituteAutoexecBat);
-    for (const ListCopy& rename : kSubstituteRenames) {
-        if (f.pc.RenameFile(Asciiz(rename.source), Asciiz(rename.target)).ok()) continue;
-        f.con.SetTextColor(12);
-        f.con.Write("[F]"_t);
-    }
+    MoveAllOrEnd(f.pc, f.con, kSubstituteRenames);
 }
 
 }  // namespace
@@ -115,7 +121,8 @@ void WriteFloppyFiles(FirstRun& f) {
     if (f.versionCode == kVersionCodeMsDos) {
         for (const ListCopy& copy : kToolCopies) CopyCounted(f, copy);
         PutSubstitutesInPlace(f);
-        for (const ListCopy& copy : kSystemCopies) CopyCounted(f, copy);
+        for (const ListCopy& copy : kSystemCopies)
+            if (!CopyCounted(f, copy)) break;
     }
     (void)EnterDirectory(f.pc, f.startDirectory);
 }

@@ -25,6 +25,7 @@ bool Inactive(TextView line) {
 CallLineSearch FindCallLine(Machine& pc, TextView file) {
     CallLineSearch result;
     const DosResult opened = pc.OpenFile(Asciiz(file), kOpenRead);
+    if (!opened.ok() && opened.error() != kErrFileNotFound) EndWithIoError(pc, opened.error());
     if (!opened.ok()) return result;
     TextLineReader reader(pc, opened.ax);
     Text part, first;
@@ -47,8 +48,9 @@ CallLineSearch FindCallLine(Machine& pc, TextView file) {
     return result;
 }
 
+// A start file that is missing is made with the call line alone, as the guard makes one from
+// an empty file: the installed PC always starts the switcher first.
 uint8_t InsertCallLine(Machine& pc, TextView file, TextView scratch) {
-    if (!Exists(pc, file)) return kFileMissing;
     if (FindCallLine(pc, file).active) return kNoChange;
     SetAttributesQuietly(pc, file, kAttrArchive);
     WriteBehindCallLine(pc, file, scratch);

@@ -23,8 +23,8 @@ CallLineSearch FindCallLine(Machine& pc, TextView file);
 
 inline constexpr uint8_t kNoChange = 0, kFileMissing = 1, kScratchReady = 100;
 
-// kScratchReady when scratch now holds the call line and then the file's bytes unchanged;
-// kNoChange when the file already has an active call line; kFileMissing.
+// kScratchReady when scratch now holds the call line and then the file's bytes unchanged (the
+// call line alone for a missing file); kNoChange when the file already has an active one.
 uint8_t InsertCallLine(Machine& pc, TextView file, TextView scratch);
 
 }  // namespace zw

@@ -1,6 +1,6 @@
 // The main installer's entry: the start guards, the system test, then the installation
 // sequence, which ends in the warm restart.
-#include "common/disk/dos_path.h"
+#include "common/disk/catalogue.h"
 #include "common/screen/cursor.h"
 #include "common/screen/start_guards.h"
 #include "common/screen/title_and_message_window.h"
@@ -14,12 +14,14 @@ namespace zw {
 void RunEinbauen(Machine& pc) {
     Installer in(pc);
     in.sector.Zero();
-    CurrentDirectory(pc, in.startDirectory);
     CursorOff(in.con);
     ShowTitleBar(in.con, kInstallerTitle);
     // The parameters only count: "EINBAUEN D D" from the start files or INSTALL.BAT.
     CheckInstallStart(pc, in.con, InstallProgram::kInstaller, kInstallerGuardEndTitle);
     CheckStartDirectory(pc, in.con, kInstallerGuardEndTitle);
+    // The check lets the run go on only from C:\SYSTEME: that is the start directory, known
+    // without one more call that could fail and leave it empty.
+    in.startDirectory.Assign(kDirSystemeC);
     RunSystemTest(in);
     RunInstallation(in);
 }

@@ -100,37 +100,40 @@ void PatchFileShown(Machine& pc, Console& con, uint8_t& errors, TextView file, T
 }  // namespace
 
 uint8_t PatchFilePaths(Machine& pc, TextView file, TextView scratch, TextView drive) {
-    if (!Exists(pc, file)) return kFileMissing;
+    // The file is missing only when opening it says so: a search that fails is no answer,
+    // and a file that cannot be opened or read ends the program untouched.
+    SetAttributesQuietly(pc, file, kAttrArchive);
+    const DosResult looking = pc.OpenFile(Asciiz(file), kOpenRead);
+    if (!looking.ok() && (looking.error() == kErrFileNotFound || looking.error() == kErrPathNotFound))
+        return kFileMissing;
+    if (!looking.ok()) EndWithIoError(pc, looking.error());
     SetAttributesQuietly(pc, scratch, kAttrArchive);
     const DosResult created = pc.CreateFile(Asciiz(scratch), 0);
     if (!created.ok()) EndWithIoError(pc, created.error());
     const ScratchGuard guard(scratch);
-    SetAttributesQuietly(pc, file, kAttrArchive);
     // Two readers on the file: the first finds a line's paths, the second follows it and
     // writes the same line replaced.
-    const DosResult looking = pc.OpenFile(Asciiz(file), kOpenRead);
     const DosResult writing = pc.OpenFile(Asciiz(file), kOpenRead);
+    if (!writing.ok()) EndWithIoError(pc, writing.error());
     bool changed = false;
-    if (looking.ok() && writing.ok()) {
-        TextLineReader ahead(pc, looking.ax), behind(pc, writing.ax);
-        ScratchSink out(pc, created.ax);
-        Text part;
-        bool more = false;
-        while (ahead.ReadLinePart(part, more)) {
-            PathsInLine paths;
-            paths.Look(part);
-            while (more && ahead.ReadLinePart(part, more)) paths.Look(part);
-            paths.EndOfLine();
-            changed = changed || paths.changes();
-            do {
-                if (!behind.ReadLinePart(part, more)) break;
-                paths.Rewrite(part, drive, out);
-            } while (more);
-            out.Write("\r\n"_t);
-        }
+    TextLineReader ahead(pc, looking.ax), behind(pc, writing.ax);
+    ScratchSink out(pc, created.ax);
+    Text part;
+    bool more = false;
+    while (ahead.ReadLinePart(part, more)) {
+        PathsInLine paths;
+        paths.Look(part);
+        while (more && ahead.ReadLinePart(part, more)) paths.Look(part);
+        paths.EndOfLine();
+        changed = changed || paths.changes();
+        do {
+            if (!behind.ReadLinePart(part, more)) break;
+            paths.Rewrite(part, drive, out);
+        } while (more);
+        out.Write("\r\n"_t);
     }
-    if (looking.ok()) (void)pc.CloseFile(looking.ax);
-    if (writing.ok()) (void)pc.CloseFile(writing.ax);
+    (void)pc.CloseFile(looking.ax);
+    (void)pc.CloseFile(writing.ax);
     CloseOrEnd(pc, created.ax);
     return changed ? kScratchReady : kNoChange;
 }

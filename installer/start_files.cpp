@@ -2,18 +2,17 @@
 #include "installer/start_files.h"
 
 #include "common/disk/catalogue.h"
-#include "common/disk/dos_path.h"
 #include "common/disk/file_ops.h"
+#include "common/start_file_moves.h"
 
 namespace zw {
 
 void RestoreStartFiles(Machine& pc, Console& con) {
-    const TextView moves[][2] = {{kConfigSys, kSubstituteConfig},
-                                 {kAutoexecBat, kSubstituteAutoexec},
-                                 {kConfigZwo, kConfigSys},
-                                 {kAutoexecZwo, kAutoexecBat}};
-    for (const auto& move : moves)
-        if (!pc.RenameFile(Asciiz(move[0]), Asciiz(move[1])).ok()) con.Write("[F]"_t);
+    static constexpr FileMove kMoves[] = {{"C:\\CONFIG.SYS", "C:\\C#"},
+                                          {"C:\\AUTOEXEC.BAT", "C:\\A#"},
+                                          {"C:\\CONFIG.ZWO", "C:\\CONFIG.SYS"},
+                                          {"C:\\AUTOEXEC.ZWO", "C:\\AUTOEXEC.BAT"}};
+    MoveAllOrEnd(pc, con, kMoves);
     const TextView substitutes[] = {kSubstituteConfig, kSubstituteAutoexec};
     for (TextView substitute : substitutes)
         if (!Delete(pc, substitute)) con.Write("[FE]"_t);

@@ -4,6 +4,7 @@
 
 #include "common/disk/catalogue.h"
 #include "common/disk/dos_path.h"
+#include "common/disk/file_ops.h"
 #include "preinstall/installation_files.h"
 #include "preinstall/same_file.h"
 #include "preinstall/staging_screens.h"
@@ -21,11 +22,18 @@ void SourcePath(TextView directory, TextView name, Text& out) {
     out.AppendTruncating(name);
 }
 
+// A file of no bytes is no program or text of the installation: it counts as missing.
+bool HoldsBytes(Machine& pc, TextView path) {
+    uint32_t size = 1;
+    (void)FoundWithSize(pc, path, size);
+    return size > 0;
+}
+
 void CheckFileList(PreInstaller& p, TextView sourceDirectory) {
     Text missing, path;
     for (TextView name : kRequiredFiles) {
         SourcePath(sourceDirectory, name, path);
-        if (p.pc.SetAttributes(Asciiz(path), kAttrArchive).ok()) continue;
+        if (p.pc.SetAttributes(Asciiz(path), kAttrArchive).ok() && HoldsBytes(p.pc, path)) continue;
         missing.AppendTruncating(' ');
         missing.AppendTruncating(name);
         missing.AppendTruncating(' ');

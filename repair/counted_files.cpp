@@ -4,6 +4,8 @@
 #include "common/disk/block_copy.h"
 #include "common/disk/dos_path.h"
 #include "common/disk/file_ops.h"
+#include "common/disk/replace_by_scratch.h"
+#include "common/disk/scratch_guard.h"
 #include "common/screen/write_at.h"
 
 namespace zw {
@@ -44,8 +46,16 @@ void CountedCopy(Repair& r, TextView source, TextView target, int16_t& count) {
     ++count;
     ShowProgress(r.con, count, 26, target);
     // The source is read as it stands, so a cut inside the copy never leaves a backup with
-    // its read-only, hidden and system bits taken away.
-    BlockCopy(r.pc, source, target, nullptr, SourceAttributes::kLeave);
+    // its read-only, hidden and system bits taken away. The copy goes beside the target and
+    // takes its place only whole: a copy that fails leaves the live file as it was.
+    Text scratch;
+    ScratchBeside(target, scratch);
+    bool copied = false;
+    {
+        const ScratchGuard guard(scratch);
+        copied = BlockCopy(r.pc, source, scratch, nullptr, SourceAttributes::kLeave);
+    }
+    if (copied) ReplaceByScratch(r.pc, scratch, target);
     SetAttributesQuietly(r.pc, source, attributes);
     SetAttributesQuietly(r.pc, target, attributes);
 }

@@ -3,6 +3,7 @@
 
 #include "common/disk/catalogue.h"
 #include "common/disk/file_ops.h"
+#include "repair/action_screen.h"
 #include "repair/counted_files.h"
 
 namespace zw {
@@ -82,6 +83,21 @@ bool Holds(const Repair& r, RestoreWhen when, bool testDos) {
     return false;
 }
 
+bool IsEmptyFile(Machine& pc, TextView path) {
+    uint32_t size = 0;
+    return FoundWithSize(pc, path, size) && size == 0;
+}
+
+// A backup of no bytes is no system's file: copied over a live one it would leave a PC that
+// cannot start or a start file emptied. It is passed over, and row 14 names it.
+void ShowEmptyBackup(Console& con, TextView path) {
+    Text line;
+    line.Assign(" DIE DATEI "_t);
+    line.AppendTruncating(path);
+    line.AppendTruncating(" IST LEER UND WURDE NICHT KOPIERT ???"_t);
+    WriteOnGrey(con, 7, 14, 4, line);
+}
+
 }  // namespace
 
 const RestoreList kRenewDosList{kRenewDos, sizeof(kRenewDos) / sizeof(kRenewDos[0])};
@@ -99,7 +115,10 @@ void RestoreFiles(Repair& r, const RestoreList& list, int16_t& count) {
         if (!Holds(r, line.when, testDos)) continue;
         Text source;
         JoinPath(DataDirectory(r), line.source, source);
-        CountedCopy(r, source, line.target, count);
+        if (IsEmptyFile(r.pc, source))
+            ShowEmptyBackup(r.con, source);
+        else
+            CountedCopy(r, source, line.target, count);
     }
 }
 

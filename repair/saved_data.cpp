@@ -20,6 +20,13 @@ bool SavedDataExists(Repair& r, TextView name) {
     return Exists(r.pc, path);
 }
 
+bool SavedBootSectorFileExists(Repair& r, TextView name) {
+    Text path;
+    SavedDataPath(r, name, path);
+    uint32_t size = 0;
+    return FoundWithSize(r.pc, path, size) && size == kSectorSize;
+}
+
 uint8_t CountMissingSaves(Repair& r, SystemCode set) {
     const bool dos = set == kSystemMsDos;
     const Slot* slots = dos ? kDosSet : kW95Set;

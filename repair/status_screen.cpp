@@ -68,8 +68,8 @@ struct Levels {
 };
 
 void WriteBootFilesRow(Repair& r, const Levels& levels, uint8_t dosMissing, uint8_t w95Missing) {
-    const bool dos = SavedDataExists(r, "BOOT-DOS.───"_t);
-    const bool w95 = SavedDataExists(r, "BOOT-W95.───"_t);
+    const bool dos = SavedBootSectorFileExists(r, "BOOT-DOS.───"_t);
+    const bool w95 = SavedBootSectorFileExists(r, "BOOT-W95.───"_t);
     r.dosSavesComplete = dos && dosMissing == 0 ? 1 : 0;
     r.backupState = r.dosSavesComplete ? kBackupsDos : kBackupsNone;
     if (w95 && w95Missing == 0) r.backupState = r.dosSavesComplete ? kBackupsBoth : kBackupsWin95;

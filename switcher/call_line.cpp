@@ -22,8 +22,9 @@ constexpr TextView kScratch = "C:\\SYSTEME\\PFAD_DAT"_t;
 bool BeginsWithCallLine(TextView line) { return Find(line, kCallLine) == 0; }
 
 // The lines of AUTOEXEC.BAT, each told to visit with its number; false when it cannot be
-// opened. Lines are read only to their first 255 characters, enough to see how they begin.
-// The file gets its own attributes back.
+// opened. Lines are read only to their first 255 characters, enough to see how they begin,
+// and counted in 32 bits: a file of more than 65 535 lines must not wrap the count. The file
+// gets its own attributes back.
 template <typename Visit>
 bool ForEachLine(Machine& pc, Visit visit) {
     const uint8_t attributes = ArchiveForReading(pc, kAutoexec);
@@ -31,7 +32,7 @@ bool ForEachLine(Machine& pc, Visit visit) {
     if (opened.ok()) {
         TextLineReader reader(pc, opened.ax);
         Text line;
-        for (uint16_t k = 1; reader.ReadLine(line) && visit(k, line.view()); ++k) {
+        for (uint32_t k = 1; reader.ReadLine(line) && visit(k, line.view()); ++k) {
         }
         (void)pc.CloseFile(opened.ax);
     }
@@ -39,15 +40,15 @@ bool ForEachLine(Machine& pc, Visit visit) {
     return opened.ok();
 }
 
-uint16_t CountLines(Machine& pc, bool& opened) {
-    uint16_t n = 0;
-    opened = ForEachLine(pc, [&](uint16_t, TextView) { return ++n, true; });
+uint32_t CountLines(Machine& pc, bool& opened) {
+    uint32_t n = 0;
+    opened = ForEachLine(pc, [&](uint32_t, TextView) { return ++n, true; });
     return n;
 }
 
 bool FirstLineIsCallLine(Machine& pc) {
     bool first = false;
-    ForEachLine(pc, [&](uint16_t, TextView line) { return first = BeginsWithCallLine(line), false; });
+    ForEachLine(pc, [&](uint32_t, TextView line) { return first = BeginsWithCallLine(line), false; });
     return first;
 }
 
@@ -57,10 +58,10 @@ void WriteWhite(Console& con, uint8_t row, TextView text) { WriteMessageLine(con
 
 uint8_t CheckCallLine(Switcher& s) {
     bool opened = false;
-    const uint16_t n = CountLines(s.pc, opened);
+    const uint32_t n = CountLines(s.pc, opened);
     uint8_t missing = 1;
     if (opened)
-        ForEachLine(s.pc, [&](uint16_t k, TextView line) {
+        ForEachLine(s.pc, [&](uint32_t k, TextView line) {
             if (BeginsWithCallLine(line) && k < n) missing = 0;
             return true;
         });
@@ -71,7 +72,7 @@ void GuardCallLine(Switcher& s) {
     Machine& pc = s.pc;
     Console& con = s.con;
     bool opened = false;
-    const uint16_t n = CountLines(pc, opened);
+    const uint32_t n = CountLines(pc, opened);
     if (!opened || (n > 1 && FirstLineIsCallLine(pc))) return;
 
     OpenMessageWindow(con, 16);

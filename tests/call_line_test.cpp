@@ -79,6 +79,8 @@ TEST(CallLine, CheckAndGuardOverTheFilesTheyMeet) {
         {"Ctrl-Z right after the last line", "@ECHO OFF\r\nPATH C:\\DOS\x1A", 1, true, 0,
          "@ECHO OFF\r\nPATH C:\\DOS\r\n\x1A"},
         {"only a Ctrl-Z", "\x1A", 1, true, 1},
+        // More lines than 16 bits count: the call line still stands before the last one.
+        {"call line first of 65 536 lines", kCall + Lines(2, 65536), 0, false, 0},
     };
     for (const Case& c : cases) {
         sim::Pc pc = PcWith(c.file);

@@ -263,18 +263,36 @@ TEST(Erstlauf, LeavesTheRescueFloppyAndTheSubstitutePair) {
     EXPECT_FALSE(pc.HostAttributes("C:\\A#"));
 }
 
-// A second run after a finished one, the marker taken away: the renames fail with "[F]",
-// the user's files stay as C:\CONFIG.ZWO and C:\AUTOEXEC.ZWO and the substitutes as C# and A#.
+// Without C:\SYSTEME\REPARIER.DAT the diskette would be no rescue floppy: its copy is marked
+// "[F]" and the run ends there as one with too few copies, no marker, no restart.
+TEST(Erstlauf, WithoutTheRepairProgramNoRescueFloppyIsReported) {
+    sim::Pc pc = Staged();
+    pc.HostRemove("C:\\SYSTEME\\REPARIER.DAT");
+    pc.PutDisketteIn("EMPTY");
+    const sim::Outcome out = RunErstlauf(pc, "ENTER DISK-OUT ENTER");
+    EXPECT_EQ(out.kind, Kind::Exited);
+    EXPECT_EQ(out.status, 0);
+    EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME\\NOTKENN.DAT"));
+    EXPECT_TRUE(probe::StartsWith(pc, 24, 11, "Nr. 6 = C:\\SYSTEME\\REPARIER.DAT")) << probe::Row(pc, 11);
+    EXPECT_TRUE(probe::StartsWith(pc, 6, 13, "[F]")) << "in the place of the copy's bar";
+}
+
+// A second run after a finished one, the marker taken away: setting C:\CONFIG.SYS aside fails
+// with "[F]" (C:\CONFIG.ZWO is there), and the run ends with the error before any start file
+// moves: the user's files stay as C:\CONFIG.ZWO and C:\AUTOEXEC.ZWO, the substitutes in place.
 TEST(Erstlauf, SecondRunKeepsTheParkedUserFiles) {
     sim::Pc pc = Staged();
     const UserFiles user = UserFilesOf(pc);
     pc.PutDisketteIn("EMPTY");
     ASSERT_EQ(RunErstlauf(pc, "ENTER DISK-OUT ENTER").kind, Kind::Restarted);
+    const std::optional<std::string> substitute = pc.HostReadFile("C:\\CONFIG.SYS");
     pc.PutDisketteIn("EMPTY");
-    EXPECT_EQ(RunErstlauf(pc, "ENTER").kind, Kind::KeysRanOut);
+    const sim::Outcome second = RunErstlauf(pc, "ENTER");
+    EXPECT_EQ(second.kind, Kind::Exited);
+    EXPECT_EQ(second.status, zw::kErrAccessDenied);
     EXPECT_EQ(*pc.HostReadFile("C:\\CONFIG.ZWO"), user.config);
     EXPECT_EQ(*pc.HostReadFile("C:\\AUTOEXEC.ZWO"), user.autoexec);
-    EXPECT_EQ(*pc.HostReadFile("A:\\ORIGINAL\\CONFIG.SYS"), user.config);
+    EXPECT_EQ(pc.HostReadFile("C:\\CONFIG.SYS"), substitute);
     EXPECT_TRUE(pc.HostAttributes("C:\\C#"));
     EXPECT_TRUE(pc.HostAttributes("C:\\A#"));
 }

@@ -143,6 +143,16 @@ TEST(InstallerFlow, RunsToTheFinalScreenForEitherDrive) {
     }
 }
 
+// A PC without an AUTOEXEC.BAT of the user's: the installation gives it one that is the call
+// line alone, and the MS-DOS side's parked copy too, so the switcher runs at every start.
+TEST(InstallerFlow, WithoutAutoexecTheCallLineMakesOne) {
+    sim::Pc pc = FloppyMade();
+    pc.HostRemove("C:\\AUTOEXEC.ZWO");
+    ASSERT_EQ(sim::RunProgram(pc, zw::RunEinbauen, Options("C J ENTER ENTER DISK-OUT ENTER")).kind, Kind::Restarted);
+    for (const char* path : {"C:\\AUTOEXEC.BAT", "C:\\DOS-02", "C:\\SYSTEME\\DOS-02", "C:\\SYSTEME\\DOS-02-W"})
+        EXPECT_EQ(pc.HostReadFile(path), std::string("ZWEIWELT ZWEIWELT\r\n")) << path;
+}
+
 // The rescue floppy is asked for before the first write to it: without it in A:, the floppy
 // test waits; put in, the sequence goes on.
 TEST(InstallerFlow, AsksForTheRescueFloppy) {

@@ -135,7 +135,7 @@ TEST(PathPatcher, CallLineFoundOrPutInFront) {
         std::optional<std::string> behind = std::nullopt;  // behind the call line, where not the file
     };
     const Case cases[] = {
-        {std::nullopt, zw::kFileMissing, 0, 0},
+        {std::nullopt, zw::kScratchReady, 0, 0, ""},  // a missing file gets the call line alone
         {call + "@ECHO OFF\r\n", zw::kNoChange, 1, 1},
         {"@ECHO OFF\r\n" + call, zw::kNoChange, 2, 1},
         {"REM " + call + "@ECHO OFF\r\n", zw::kScratchReady, 2, 1},
@@ -164,7 +164,6 @@ TEST(PathPatcher, CallLineFoundOrPutInFront) {
         EXPECT_EQ(found.lines, c.lines);
         EXPECT_EQ(found.matches, c.matches);
         EXPECT_EQ(found.active, result == zw::kNoChange);
-        if (!c.file) continue;
         EXPECT_EQ(pc.HostReadFile("C:\\DOS-02"), c.file);
         if (result == zw::kScratchReady) {
             EXPECT_EQ(pc.HostReadFile("C:\\SYSTEME\\PFAD_DAT"), call + c.behind.value_or(*c.file));

@@ -130,6 +130,24 @@ TEST(RepairActions, RenewalPutsBackDamagedBootFiles) {
         }
 }
 
+// An empty backup is not copied over a live file: the renewal passes it over and names it on
+// row 14, and every other file of the list is renewed all the same.
+TEST(RepairActions, RenewalPassesOverAnEmptyBackup) {
+    for (const std::string& start : {kFromC, kFromA}) {
+        sim::Pc pc = Profile("complete-dos", start == kFromA);
+        const std::string backup = start + "\\DOS-05";
+        pc.HostWriteFile(backup, "", *pc.HostAttributes(backup));
+        if (start == kFromA) pc.HostWriteFile("C:\\SYSTEME\\DOS-05", "");
+        const std::optional<std::string> io = pc.HostReadFile("C:\\IO.SYS");
+        pc.HostWriteFile("C:\\CONFIG.SYS", "DEVICE=KAPUTT.SYS\r\n");
+        ASSERT_EQ(RunAction(pc, Action::kRenew, start, "J").kind, sim::Outcome::Kind::KeysRanOut) << start;
+        EXPECT_TRUE(pc.HostReadFile("C:\\IO.SYS") == io) << start << ": C:\\IO.SYS changed";
+        EXPECT_EQ(pc.HostReadFile("C:\\CONFIG.SYS"), pc.HostReadFile("C:\\SYSTEME\\DOS-01")) << start;
+        EXPECT_TRUE(probe::StartsWith(pc, 7, 14, " DIE DATEI " + backup + " IST LEER UND WURDE NICHT KOPIERT ???"))
+            << start << "\n" << probe::Row(pc, 14);
+    }
+}
+
 // A boot sector that cannot be written from its file: the uninstall, which writes it first,
 // stops after SPACE with nothing else changed (the file read is hidden afterwards, as every
 // read of it leaves it); the renewal, which writes it last, keeps its copies and says the

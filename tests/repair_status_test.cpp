@@ -79,6 +79,10 @@ TEST(RepairStatus, RowsForEachState) {
              pc.HostRemove("A:\\SYSTEME\\BOOT-W95.\xC4\xC4\xC4");
          },
          {kWin95, "BOOT-DOS und BOOT-W95  fehlen ?? ", kAllOk, kAllOk, kInstalledC, kActive}, "WYWWWW"},
+        // A boot-sector file is 512 bytes; one of another size is no save of a sector.
+        {"complete-dos", "A:\\SYSTEME",
+         [](sim::Pc& pc) { pc.HostWriteFile("A:\\SYSTEME\\BOOT-W95.\xC4\xC4\xC4", std::string(100, 'x'), 0x27); },
+         {kMsDos, "BOOT-W95.───            fehlt ?? ", kAllOk, kAllOk, kInstalledC, kActive}, "WYWWWW"},
     };
     for (const StatusCase& c : cases) {
         sim::Pc pc = Profile(c.profile);

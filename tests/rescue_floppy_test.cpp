@@ -15,7 +15,7 @@ namespace {
 
 using namespace zw;
 
-enum class Floppy { Missing, Empty, Rescue, WriteProtected, Used, RescueWithTx1 };
+enum class Floppy { Missing, Empty, Rescue, WriteProtected, Used, RescueWithTx1, RescueFull };
 
 sim::Pc PcWith(Floppy floppy) {
     sim::Pc pc;
@@ -26,6 +26,7 @@ sim::Pc PcWith(Floppy floppy) {
     if (floppy != Floppy::Empty && floppy != Floppy::Used) pc.HostMkdir("A:\\SYSTEME");
     if (floppy == Floppy::RescueWithTx1) pc.HostMkdir("A:\\TX1");
     if (floppy == Floppy::Used) pc.SetFreeBytes('A', 1200 * 1000);
+    if (floppy == Floppy::RescueFull) pc.SetFreeBytes('A', 0);
     return pc;
 }
 
@@ -89,6 +90,19 @@ TEST(RescueFloppyTest, OutcomesInBothModes) {
         }
         EXPECT_FALSE(pc.HostAttributes("A:\\TX1").has_value()) << c.what;
         EXPECT_EQ(pc.KeysLeft(), c.box ? 0u : 4u) << c.what;
+    }
+}
+
+// A full rescue floppy cannot be written either, but its last line says so instead of asking
+// for the write protection to be closed.
+TEST(RescueFloppyTest, FullIsToldApartFromWriteProtected) {
+    for (const Floppy floppy : {Floppy::WriteProtected, Floppy::RescueFull}) {
+        sim::Pc pc = PcWith(floppy);
+        const Result r = RunTest(pc, kRescueFloppyMode, {27});
+        EXPECT_EQ(r.box, " DIE DISKETTE IM LAUFWERK A: KANN NICHT BESCHRIEBEN WERDEN.? ");
+        EXPECT_EQ(probe::Text(pc, 10, 13, 61), floppy == Floppy::RescueFull
+                                                  ? " Die Diskette ist voll, Platz schaffen und Leertaste drücken."
+                                                  : "  Bitte den Schreibschutz schliessen und Leertaste drücken.. ");
     }
 }
 

@@ -130,6 +130,16 @@ TEST(Staging, MissingRequiredFilesAreListedInTheCheckOrder) {
     EXPECT_TRUE(kit::ChangedExactly(before, kit::TakeSnapshot(pc)));
 }
 
+// A required file of no bytes is no program or text of the installation: it is listed as
+// missing like one that is not there, and nothing is staged.
+TEST(Staging, EmptyRequiredFileIsListedAsMissing) {
+    sim::Pc pc = stagingkit::PlainWithMedium("A:\\");
+    pc.HostWriteFile("A:\\EINBAUEN.DAT", "");
+    EXPECT_EQ(stagingkit::RunStaging(pc, "A:\\", "").kind, Kind::KeysRanOut);
+    EXPECT_TRUE(probe::StartsWith(pc, 5, 12, " Fehlerliste:  EINBAUEN.DAT      ")) << probe::Row(pc, 12);
+    EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME\\EINBAUEN.EXE"));
+}
+
 // An earlier INSTALL.BAT, read-only and of other text, is replaced by the ten lines.
 TEST(Staging, InstallBatReplacesAReadOnlyOne) {
     sim::Pc pc = stagingkit::PlainWithMedium("A:\\");

@@ -19,7 +19,9 @@ void WriteBehindCallLine(Machine& pc, TextView source, TextView scratch) {
     const uint16_t out = created.ax;
     WriteExactlyOrEnd(pc, out, kCallLine.data(), kCallLine.size());
     WriteExactlyOrEnd(pc, out, "\r\n", 2);
+    // A source that is not there holds no lines: the scratch file is the call line alone.
     const DosResult opened = pc.OpenFile(Asciiz(source), kOpenRead);
+    if (!opened.ok() && opened.error() == kErrFileNotFound) return CloseOrEnd(pc, out);
     if (!opened.ok()) EndWithIoError(pc, opened.error());
     // The text ends at the first Ctrl-Z or at the end of the file; a last line that stops
     // there without its line end gets CR LF, in front of the Ctrl-Z.

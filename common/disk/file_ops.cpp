@@ -11,6 +11,13 @@ bool Exists(Machine& pc, TextView path) {
     return pc.FindFirst(Asciiz(path), 63, dta).ok();
 }
 
+bool FoundWithSize(Machine& pc, TextView path, uint32_t& size) {
+    Dta dta;
+    if (!pc.FindFirst(Asciiz(path), 63, dta).ok()) return false;
+    size = dta.size;
+    return true;
+}
+
 void SetAttributesQuietly(Machine& pc, TextView path, uint8_t attributes) {
     (void)pc.SetAttributes(Asciiz(path), attributes);
 }

@@ -12,6 +12,8 @@ namespace zw {
 
 // A directory search for the name with attribute mask 63 finds an entry.
 bool Exists(Machine& pc, TextView path);
+// The same search; true with the entry's size in bytes when it finds one.
+bool FoundWithSize(Machine& pc, TextView path, uint32_t& size);
 
 // Attribute change whose error is ignored, as before every open, rename or delete.
 void SetAttributesQuietly(Machine& pc, TextView path, uint8_t attributes);

@@ -32,10 +32,9 @@ void ReplaceByScratch(Machine& pc, TextView scratch, TextView target) {
     pc.FlushBuffers();
     pc.EnterUnbreakableSection();
     (void)Delete(pc, target);
-    if (!pc.RenameFile(Asciiz(moved), Asciiz(target)).ok()) {
-        (void)BlockCopy(pc, moved, target);
+    // The scratch file goes only once its copy is made: it may hold the only whole text.
+    if (!pc.RenameFile(Asciiz(moved), Asciiz(target)).ok() && BlockCopy(pc, moved, target))
         (void)Delete(pc, moved);
-    }
     pc.FlushBuffers();
     pc.LeaveUnbreakableSection();
     if (otherDrive) (void)Delete(pc, scratch);

@@ -9,12 +9,12 @@ namespace zw {
 
 namespace {
 
-// A:\TX1 made and removed again. One that exists already makes the test fail, and is
-// removed all the same, so the next try passes.
-bool TakesScratchDirectory(Machine& pc) {
-    const bool made = pc.MakeDirectory("A:\\TX1").ok();
+// A:\TX1 made and removed again; the error of making it, 0 when it was made. One that exists
+// already makes the test fail, and is removed all the same, so the next try passes.
+uint16_t ScratchDirectoryError(Machine& pc) {
+    const DosResult made = pc.MakeDirectory("A:\\TX1");
     (void)pc.RemoveDirectory("A:\\TX1");
-    return made;
+    return made.ok() ? 0 : made.error();
 }
 
 }  // namespace
@@ -40,7 +40,11 @@ uint8_t CheckDriveA(Machine& pc, uint8_t mode, uint16_t& usedKb) {
             return kFloppyNotEmpty;
         }
     }
-    return TakesScratchDirectory(pc) ? 0 : kFloppyWriteProtected;
+    // A write-protected diskette fails through the critical-error handler (19, or 83 once it
+    // answered "fail"); any other refusal is a diskette without room for a directory.
+    const uint16_t error = ScratchDirectoryError(pc);
+    if (error == 0) return 0;
+    return error == kErrWriteProtected || error == kErrFailOnInt24 ? kFloppyWriteProtected : kFloppyFull;
 }
 
 }  // namespace zw

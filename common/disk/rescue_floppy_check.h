@@ -15,6 +15,7 @@ enum FloppyOutcome : uint8_t {
     kFloppyNone = 100,          // no diskette
     kFloppyNotRescue = 101,     // not the rescue floppy
     kFloppyNotEmpty = 102,      // usedKb tells how much is on it
+    kFloppyFull = 103,          // no room left for A:\TX1
     kFloppyWriteProtected = 104,
 };
 

@@ -1,6 +1,8 @@
 // The line reader, buffered in blocks of 128 bytes.
 #include "common/disk/text_lines.h"
 
+#include "common/disk/file_ops.h"
+
 namespace zw {
 
 namespace {
@@ -11,8 +13,10 @@ int TextLineReader::Peek() {
     if (ended_) return -1;
     if (at_ == filled_) {
         const DosResult r = pc_.ReadFile(handle_, buffer_, sizeof buffer_);
+        // A failed read is no end of the file: what was read so far is not the whole text.
+        if (!r.ok()) EndWithIoError(pc_, r.error());
         at_ = 0;
-        filled_ = r.ok() ? static_cast<uint8_t>(r.ax) : 0;
+        filled_ = static_cast<uint8_t>(r.ax);
         if (filled_ == 0) {
             ended_ = true;
             return -1;

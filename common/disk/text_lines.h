@@ -1,6 +1,6 @@
 // Reading a text file line by line: a line ends at CR LF, CR or LF, the file at its end or
 // at Ctrl-Z. A line is either kept to 255 characters, the rest of it skipped, or read whole
-// in parts of up to 255 characters.
+// in parts of up to 255 characters. A read that fails ends the program with its error.
 #pragma once
 
 #include <stdint.h>
@@ -14,7 +14,7 @@ class TextLineReader {
 public:
     TextLineReader(Machine& pc, uint16_t handle) : pc_(pc), handle_(handle) {}
 
-    // False at the end of the file (or at a read error, which ends the reading too).
+    // False at the end of the file.
     bool ReadLine(Text& line);
 
     // The next part of a line; more tells whether the same line goes on in the next call.

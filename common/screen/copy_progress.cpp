@@ -70,9 +70,15 @@ void ReplaceWithProgress(Machine& pc, Console& con, uint8_t row, TextView source
     SetAttributesQuietly(pc, scratch, 32);
     (void)Delete(pc, scratch);
     Spinner progress(con, row, spinner);
+    bool copied = false;
     {
         const ScratchGuard guard(scratch);
-        (void)BlockCopy(pc, source, scratch, &progress);
+        copied = BlockCopy(pc, source, scratch, &progress);
+    }
+    // A source that a second search no longer finds copies nothing: the target stays.
+    if (!copied) {
+        WriteAt(con, kResultColumn, row, 11, " 00."_t);
+        return;
     }
     SetAttributesQuietly(pc, source, attributes);
     SetAttributesQuietly(pc, scratch, attributes);

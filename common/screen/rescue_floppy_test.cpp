@@ -73,7 +73,9 @@ void ShowOutcomeBox(Console& con, uint8_t outcome, uint16_t usedKb, const Floppy
     default:
         WriteAt(con, 10, 11, 14, " DIE DISKETTE IM LAUFWERK A: KANN NICHT BESCHRIEBEN WERDEN.? "_t);
         WriteAt(con, 10, 12, 14, kBoxDoubleRule);
-        WriteAt(con, 10, 13, 15, "  Bitte den Schreibschutz schliessen und Leertaste drücken.. "_t);
+        WriteAt(con, 10, 13, 15,
+                outcome == kFloppyFull ? " Die Diskette ist voll, Platz schaffen und Leertaste drücken."_t
+                                       : "  Bitte den Schreibschutz schliessen und Leertaste drücken.. "_t);
         break;
     }
     WriteAt(con, 10, 14, 15 + kBlink, kBoxRule);

@@ -38,13 +38,6 @@ pcsim::ProgramRunner RealPrograms(RepairUser* user) {
 
 std::string Utf8(const std::string& path) { return sim::Cp437ToUtf8(path); }
 
-bool IsStartFile(const std::string& path) {
-    if (path == "C:\\CONFIG.SYS" || path == "C:\\AUTOEXEC.BAT") return true;
-    if (!path.ends_with(".INI")) return false;
-    const std::string dir = path.substr(0, path.rfind('\\'));
-    return dir == "C:\\WINDOWS" || dir.substr(1) == ":\\WIN-95";
-}
-
 // The lock line from the floppy sends the user to C:\SYSTEME\NOTSTART.EXE: started there at
 // the prompt of the PC as it starts from the hard disk, with the same user at its screens.
 std::string RepairFromHardDisk(sim::Pc& pc) {
@@ -84,7 +77,19 @@ HardDiskStart StartFromHardDisk(sim::Pc& pc) {
     return start;
 }
 
+bool IsStartFile(const std::string& path) {
+    if (path == "C:\\CONFIG.SYS" || path == "C:\\AUTOEXEC.BAT") return true;
+    if (!path.ends_with(".INI")) return false;
+    const std::string dir = path.substr(0, path.rfind('\\'));
+    return dir == "C:\\WINDOWS" || dir.substr(1) == ":\\WIN-95";
+}
+
 std::vector<StartFile> UserStartFiles(const DiskSnapshot& before, const DiskSnapshot& uncut) {
+    return UserFiles(before, uncut, IsStartFile);
+}
+
+std::vector<StartFile> UserFiles(const DiskSnapshot& before, const DiskSnapshot& uncut,
+                                 const std::function<bool(const std::string&)>& watched) {
     // A start file is only ever put in place whole, by a rename: as it was, as one of the
     // copies the run finds or leaves (parked, backed up, patched), or one of those with the
     // switcher's call line in front. Anything else in its place is half written.
@@ -97,7 +102,7 @@ std::vector<StartFile> UserStartFiles(const DiskSnapshot& before, const DiskSnap
             }
     std::vector<StartFile> files;
     for (const auto& [path, entry] : before.entries)
-        if (IsStartFile(path) && !(entry.attributes & zw::kAttrDirectory)) {
+        if (watched(path) && !(entry.attributes & zw::kAttrDirectory)) {
             StartFile file{path, {entry.bytes}, versions};
             file.whole.insert(entry.bytes);
             // The installation parks the user's own CONFIG.SYS and AUTOEXEC.BAT as *.ZWO.

@@ -31,6 +31,10 @@ struct StartFile {
     std::set<std::string> whole;
 };
 std::vector<StartFile> UserStartFiles(const DiskSnapshot& before, const DiskSnapshot& uncut);
+// The same for every file before the run that watched names.
+bool IsStartFile(const std::string& path);
+std::vector<StartFile> UserFiles(const DiskSnapshot& before, const DiskSnapshot& uncut,
+                                 const std::function<bool(const std::string&)>& watched);
 // "" when each stands whole in its place, else "C:\CONFIG.SYS missing (whole in C:\CONFIG.ZWO);
 // ..." (UTF-8), naming the files that hold the user's own bytes.
 std::string StartFilesNotInPlace(const sim::Pc& pc, const std::vector<StartFile>& files);

@@ -1,0 +1,38 @@
+// One failed machine call on a write path, each a case the single-fault sweep found: the run
+// must leave the user's start and system files whole, a PC that starts, and no success screen
+// or restart on a disk the uncut run does not leave. The whole sweep is bench-single-faults.
+#include <gtest/gtest.h>
+
+#include "tests/kit/single_fault_sweep.h"
+
+namespace {
+
+using S = sim::Service;
+
+struct Case {
+    const char* what;
+    const char* path;  // a write path of the sweep
+    S service;
+    unsigned nth;      // of that service's calls in the run
+};
+
+const Case kCases[] = {
+    {"the patcher's read of C:\\AUTOEXEC.BAT fails", "EINBAUEN, Windows 95 on C:", S::ReadFile, 15},
+    {"ERSTLAUF's rename of C:\\C# to C:\\CONFIG.SYS fails", "ERSTLAUF", S::RenameFile, 3},
+    {"EINBAUEN's rename of C:\\CONFIG.ZWO back to C:\\CONFIG.SYS fails", "EINBAUEN, Windows 95 on C:",
+     S::RenameFile, 3},
+    {"a read of F5's copy of C:\\SYSTEME\\DOS-05 to C:\\IO.SYS fails", "REPARIER F5", S::ReadFileFar, 7},
+    {"F5's search for the source of its first copy fails", "REPARIER F5", S::FindFirst, 4},
+    {"the completion's second search for the backup C:\\SYSTEME\\W95-01 fails",
+     "completion: MS-DOS backups and parked files", S::FindFirst, 40},
+    {"EINBAUEN's first look at its start directory fails", "EINBAUEN, Windows 95 on C:", S::GetCurrentDirectory, 1},
+};
+
+TEST(SingleFaultFindings, OneFailedCallLosesNothingAndShowsNoSuccess) {
+    for (const Case& c : kCases) {
+        const kit::CheckFinding finding = kit::RunSingleFault(kit::FaultPathNamed(c.path), c.service, c.nth);
+        EXPECT_TRUE(finding.ok) << c.what << ": " << finding.found;
+    }
+}
+
+}  // namespace
