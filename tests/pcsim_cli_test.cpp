@@ -15,30 +15,15 @@
 #include <vector>
 
 #include "platform/sim/run.h"
+#include "tests/pcsim_command.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Result {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string Quoted(const std::string& arg) {
-    std::string quoted = "'";
-    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
+using pcsim_command::Quoted;
+using pcsim_command::ReadFile;
+using pcsim_command::Result;
+using pcsim_command::WriteFile;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -59,16 +44,7 @@ protected:
     static void TearDownTestSuite() { fs::remove_all(root_); }
 
     static Result Run(const std::vector<std::string>& args) {
-        std::string command = Quoted(PCSIM_PATH);
-        for (const std::string& arg : args) command += ' ' + Quoted(arg);
-        const fs::path out = root_ / "stdout", err = root_ / "stderr";
-        command += " >" + Quoted(out.string()) + " 2>" + Quoted(err.string()) + " </dev/null";
-        const int raw = std::system(command.c_str());
-        Result result;
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        result.out = ReadFile(out);
-        result.err = ReadFile(err);
-        return result;
+        return pcsim_command::Run(PCSIM_PATH, args, root_);
     }
 
     // A fresh PC for a test that changes it.

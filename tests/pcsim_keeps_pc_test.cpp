@@ -14,31 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/pcsim_command.h"
 #include "tools/pcsim/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Result {
-    int status = -1;  // the exit status; -1 when a signal ended pcsim
-    std::string out, err;
-};
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string Quoted(const std::string& arg) {
-    std::string quoted = "'";
-    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
+using pcsim_command::Quoted;
+using pcsim_command::ReadFile;
+using pcsim_command::Result;
+using pcsim_command::WriteFile;
 
 // Every file and folder of a PC folder with its bytes; the lock file is no part of the PC.
 std::map<std::string, std::string> Contents(const fs::path& folder) {
@@ -71,18 +56,7 @@ protected:
 
     // pcsim with args; prefix goes before it in the shell (variables, ulimit).
     Result Run(const std::vector<std::string>& args, const std::string& prefix = "") {
-        std::string command = prefix + Quoted(PCSIM_PATH);
-        for (const std::string& arg : args) command += ' ' + Quoted(arg);
-        const fs::path out = root_ / "stdout", err = root_ / "stderr";
-        command += " >" + Quoted(out.string()) + " 2>" + Quoted(err.string()) + " </dev/null";
-        // bash's own line on a child it lost to SIGKILL goes nowhere.
-        const int raw = std::system(("bash -c " + Quoted(command) + " 2>/dev/null").c_str());
-        Result result;
-        // bash reports a child ended by a signal as 128 + the signal.
-        result.status = !WIFEXITED(raw) || WEXITSTATUS(raw) > 128 ? -1 : WEXITSTATUS(raw);
-        result.out = ReadFile(out);
-        result.err = ReadFile(err);
-        return result;
+        return pcsim_command::Run(PCSIM_PATH, args, root_, prefix);
     }
     std::string NewPc(const std::string& name, const std::string& profile = "plain") {
         const std::string dir = (root_ / name).string();
