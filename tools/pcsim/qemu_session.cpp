@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
-#include <sstream>
-#include <stdexcept>
 
 #include "platform/sim/fat_parameters.h"
 #include "tools/pcsim/dosbox_files.h"
