@@ -94,9 +94,6 @@ struct Text {
     void AppendDecimal(uint32_t value);
     // Right-aligned in a field of width characters, blanks in front.
     void AppendDecimal(uint32_t value, uint8_t width);
-    // Writes the text with a closing NUL into out (capacity bytes); the path form the
-    // MS-DOS services take.
-    void CopyAsciiz(char* out, size_t capacity) const;
 };
 static_assert(sizeof(Text) == 256);
 

@@ -4,7 +4,7 @@
 #include "common/disk/rescue_floppy_check.h"
 #include "common/screen/key_labels.h"
 #include "common/screen/key_wait.h"
-#include "common/screen/rescue_floppy_test.h"
+#include "common/screen/rescue_floppy_screens.h"
 #include "common/screen/rule_line.h"
 #include "common/screen/title_and_message_window.h"
 #include "common/screen/write_at.h"

@@ -11,7 +11,7 @@
 #include "common/screen/copy_progress.h"
 #include "common/screen/key_labels.h"
 #include "common/screen/key_wait.h"
-#include "common/screen/rescue_floppy_test.h"
+#include "common/screen/rescue_floppy_screens.h"
 #include "common/screen/rule_line.h"
 #include "common/screen/title_and_message_window.h"
 #include "common/disk/system_recognition.h"

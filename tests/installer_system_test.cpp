@@ -10,7 +10,7 @@
 #include "installer/drive_choice.h"
 #include "installer/einbauen.h"
 #include "installer/installer.h"
-#include "installer/system_test.h"
+#include "installer/system_check.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/profiles/profiles.h"
 #include "platform/sim/run.h"

@@ -10,7 +10,7 @@
 
 #include "platform/sim/profiles/profiles.h"
 #include "repair/own_boot_sector.h"
-#include "repair/pre_test.h"
+#include "repair/boot_sector_precheck.h"
 #include "tests/kit/sectors.h"
 #include "tests/repair_kit.h"
 

@@ -1,6 +1,6 @@
 // The pre-test screen: a loop of report, key, repair and a ten-second wait message, left by
 // Space at the start or ESC when the program is left.
-#include "repair/pre_test.h"
+#include "repair/boot_sector_precheck.h"
 
 #include "common/disk/boot_sector.h"
 #include "common/disk/completeness.h"

@@ -1,6 +1,6 @@
 // The system test's error screens share one frame: the red window, a rule at row 10, the
 // heading at row 8, up to four lines from row 11 at column 6, the notice and three keys.
-#include "installer/system_test_screens.h"
+#include "installer/system_check_screens.h"
 
 #include "common/screen/dblspace_warning.h"
 #include "common/screen/end_screen.h"

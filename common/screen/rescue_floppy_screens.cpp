@@ -1,5 +1,5 @@
 // The floppy test's screens: the frame, the notice while A: is checked, the outcome box.
-#include "common/screen/rescue_floppy_test.h"
+#include "common/screen/rescue_floppy_screens.h"
 
 #include "common/disk/dos_path.h"
 #include "common/screen/frames.h"

@@ -1,13 +1,13 @@
 // The checks in their fixed order; each failed one shows its screen, and after the last the
 // summary ends the program when any was shown.
-#include "installer/system_test.h"
+#include "installer/system_check.h"
 
 #include "common/dblspace_line.h"
 #include "common/disk/system_recognition.h"
 #include "common/free_space.h"
 #include "common/video_adapter.h"
 #include "installer/directory_recognition.h"
-#include "installer/system_test_screens.h"
+#include "installer/system_check_screens.h"
 
 namespace zw {
 

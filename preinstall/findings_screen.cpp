@@ -1,6 +1,6 @@
 // The findings are written as running text into a window on the magenta area; the window
 // wraps them, and the line on an earlier installation has its own row.
-#include "preinstall/test_result_screen.h"
+#include "preinstall/findings_screen.h"
 
 #include "common/screen/frames.h"
 #include "common/screen/key_wait.h"
