@@ -6,7 +6,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "common/cp437.h"
+#include "platform/cp437.h"
 
 namespace zw {
 

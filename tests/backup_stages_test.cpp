@@ -18,13 +18,13 @@
 #include "installer/guard_files.h"
 #include "installer/installer.h"
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
 #include "tests/backup_paths.h"
-#include "tests/kit/disk_snapshot.h"
-#include "tests/kit/power_cut_sweep.h"
+#include "tests/kit/changed_exactly.h"
+#include "simulation/sweeps/power_cut_sweep.h"
 #include "tests/screen_probe.h"
-#include "tools/pcsim/system_boot.h"
+#include "simulation/boot/system_boot.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "common/disk/catalogue.h"
 #include "common/screen/boot_file_report.h"
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
 #include "tests/kit/sectors.h"
 

@@ -7,7 +7,7 @@
 
 #include "installer/copy_file_shown.h"
 #include "installer/read_file_kind.h"
-#include "tests/kit/disk_snapshot.h"
+#include "simulation/sweeps/disk_snapshot.h"
 #include "tests/screen_probe.h"
 #include "tests/tree_copy_check.h"
 

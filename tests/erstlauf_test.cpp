@@ -6,12 +6,12 @@
 #include <string>
 
 #include "floppy/erstlauf.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
-#include "tests/kit/disk_snapshot.h"
+#include "tests/kit/changed_exactly.h"
 #include "tests/screen_probe.h"
-#include "tools/pcsim/batch_interpreter.h"
-#include "tools/pcsim/system_boot.h"
+#include "simulation/boot/batch_interpreter.h"
+#include "simulation/boot/system_boot.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "common/text.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/run.h"
-#include "tests/kit/disk_snapshot.h"
+#include "tests/kit/changed_exactly.h"
 #include "tests/screen_probe.h"
 
 namespace {

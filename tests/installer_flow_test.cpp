@@ -13,16 +13,16 @@
 #include "installer/final_screen.h"
 #include "installer/installer.h"
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
 #include "tests/backup_paths.h"
-#include "tests/kit/disk_snapshot.h"
-#include "tests/kit/power_cut_sweep.h"
+#include "tests/kit/changed_exactly.h"
+#include "simulation/sweeps/power_cut_sweep.h"
 #include "tests/screen_probe.h"
 #include "tests/start_file_check.h"
 #include "tests/tree_copy_check.h"
-#include "tools/pcsim/program_table.h"
-#include "tools/pcsim/system_boot.h"
+#include "simulation/boot/program_table.h"
+#include "simulation/boot/system_boot.h"
 
 namespace {
 

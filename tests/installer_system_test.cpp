@@ -12,9 +12,9 @@
 #include "installer/installer.h"
 #include "installer/system_check.h"
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
-#include "tests/kit/disk_snapshot.h"
+#include "tests/kit/changed_exactly.h"
 #include "tests/kit/sectors.h"
 #include "tests/screen_probe.h"
 

@@ -5,10 +5,10 @@
 #include <chrono>
 #include <filesystem>
 
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "tests/boot_round_trip.h"
-#include "tools/pcsim/batch_interpreter.h"
-#include "tools/pcsim/system_boot.h"
+#include "simulation/boot/batch_interpreter.h"
+#include "simulation/boot/system_boot.h"
 
 namespace {
 

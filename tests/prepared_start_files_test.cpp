@@ -12,7 +12,7 @@
 #include "installer/patch_paths.h"
 #include "installer/start_files.h"
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "tests/kit/recovery_sweeps.h"
+#include "simulation/sweeps/recovery_sweeps.h"
 
 namespace {
 

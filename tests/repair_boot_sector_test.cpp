@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "repair/own_boot_sector.h"
 #include "repair/boot_sector_precheck.h"
 #include "tests/kit/sectors.h"

@@ -3,7 +3,7 @@
 // or restart on a disk the uncut run does not leave. The whole sweep is bench-single-faults.
 #include <gtest/gtest.h>
 
-#include "tests/kit/single_fault_sweep.h"
+#include "simulation/sweeps/single_fault_sweep.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "preinstall/same_file.h"
-#include "tests/kit/disk_snapshot.h"
+#include "tests/kit/changed_exactly.h"
 #include "tests/screen_probe.h"
-#include "tests/staging_kit.h"
+#include "simulation/runs/staging_run.h"
 
 namespace {
 

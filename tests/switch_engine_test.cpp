@@ -7,13 +7,13 @@
 
 #include "common/disk/boot_sector.h"
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
 #include "switcher/switch_recovery.h"
 #include "switcher/zweiwelt.h"
-#include "tests/kit/disk_snapshot.h"
+#include "tests/kit/changed_exactly.h"
 #include "tests/screen_probe.h"
-#include "tests/switch_test_kit.h"
+#include "simulation/runs/switch_run.h"
 
 namespace {
 

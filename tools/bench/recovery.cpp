@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/kit/power_cut_sweep.h"
-#include "tests/kit/recovery_sweeps.h"
+#include "simulation/sweeps/power_cut_sweep.h"
+#include "simulation/sweeps/recovery_sweeps.h"
 #include "tools/bench/bench_kit.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/kit/single_fault_sweep.h"
+#include "simulation/sweeps/single_fault_sweep.h"
 #include "tools/bench/bench_kit.h"
 
 int main(int argc, char** argv) {

@@ -8,10 +8,10 @@
 #include "tools/pcsim/dosbox_session.h"
 #include "tools/pcsim/engine_run.h"
 #include "tools/pcsim/pc_folder.h"
-#include "tools/pcsim/program_table.h"
+#include "simulation/boot/program_table.h"
 #include "tools/pcsim/qemu_session.h"
 #include "tools/pcsim/run_request.h"
-#include "tools/pcsim/system_boot.h"
+#include "simulation/boot/system_boot.h"
 
 namespace pcsim {
 namespace {
