@@ -45,9 +45,13 @@ SECTIONS {
         __bss_end = .;
     } :data
 
+    /* The stack's lowest word is the canary (startup.S): a stack that grows into it has
+       overrun, and the next int 21h call or the exit ends the program. */
     .stack (NOLOAD) : AT(LOADADDR(.data) + ADDR(.stack)) {
+        __stack_canary = .;
+        . += 2;
         __stack_bottom = .;
-        . += ZW_STACK_SIZE;
+        . += ZW_STACK_SIZE - 2;
         . = ALIGN(16);
         __stack_top = .;
     } :data
