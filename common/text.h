@@ -20,6 +20,8 @@ public:
     constexpr bool empty() const { return counted_[0] == 0; }
     const char* data() const { return reinterpret_cast<const char*>(counted_ + 1); }
     constexpr uint8_t byte(uint8_t i) const { return counted_[1 + i]; }
+    // The length byte with the characters behind it, for tables that store the text bare.
+    constexpr const uint8_t* counted() const { return counted_; }
     char operator[](uint8_t i) const { return data()[i]; }
 
 private:
