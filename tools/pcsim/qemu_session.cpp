@@ -12,6 +12,7 @@
 #include "tools/pcsim/qemu_disks.h"
 #include "tools/pcsim/qemu_keys.h"
 #include "tools/pcsim/qemu_machine.h"
+#include "tools/pcsim/progress.h"
 
 namespace pcsim::qemu {
 namespace fs = std::filesystem;
@@ -260,6 +261,8 @@ void Run::TakeFromPause(QemuMachine& qemu, EngineResult::Kind kind, std::string 
 // answered as the simulated PC's keyboard would: first the diskette changes due after the
 // keys taken so far, then the next key. False when the program waits with no key left.
 bool Run::Answer(QemuMachine& qemu, char question) {
+    ShowProgress("QEMU: " + job_.program.stem().string() + " waits for keys (" +
+                 std::to_string(keysSent_) + " of " + std::to_string(keys_.size()) + " typed)");
     if (DisketteChangeDue()) {
         ChangeDueDiskettes(qemu);
         qemu.Answer("C");
