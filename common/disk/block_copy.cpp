@@ -47,10 +47,10 @@ uint16_t TakeBuffer(Machine& pc, uint32_t length, uint16_t& bytes) {
 
 bool BlockCopy(Machine& pc, TextView source, TextView target, CopyProgress* progress,
                SourceAttributes sourceAttributes) {
-    if (!Exists(pc, source)) return false;
     if (sourceAttributes == SourceAttributes::kSetArchive)
         SetAttributesQuietly(pc, source, kAttrArchive);
-    const uint16_t in = OpenOrEnd(pc, pc.OpenFile(Asciiz(source), kOpenRead));
+    uint16_t in = 0;
+    if (!OpenForReadingOrEnd(pc, source, in)) return false;
     SetAttributesQuietly(pc, target, kAttrArchive);
     const uint16_t out = OpenOrEnd(pc, pc.CreateFile(Asciiz(target), 0));
 

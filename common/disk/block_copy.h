@@ -24,8 +24,8 @@ protected:
 // files as they stand.
 enum class SourceAttributes : uint8_t { kSetArchive, kLeave };
 
-// Copies source to a new target. A missing source returns false before anything is
-// created. The source is left with attributes 32 (or its own), the target with those creating
+// Copies source to a new target. A missing source (as opening it says, not a search) returns
+// false before anything is created. The source is left with attributes 32 (or its own), the target with those creating
 // gave it. A source that cannot be opened, a target that cannot be created and any failed
 // transfer end the program with the MS-DOS error number.
 bool BlockCopy(Machine& pc, TextView source, TextView target, CopyProgress* progress = nullptr,

@@ -18,6 +18,15 @@ bool FoundWithSize(Machine& pc, TextView path, uint32_t& size) {
     return true;
 }
 
+bool OpenForReadingOrEnd(Machine& pc, TextView path, uint16_t& handle) {
+    const DosResult opened = pc.OpenFile(Asciiz(path), kOpenRead);
+    if (!opened.ok() && (opened.error() == kErrFileNotFound || opened.error() == kErrPathNotFound))
+        return false;
+    if (!opened.ok()) EndWithIoError(pc, opened.error());
+    handle = opened.ax;
+    return true;
+}
+
 void SetAttributesQuietly(Machine& pc, TextView path, uint8_t attributes) {
     (void)pc.SetAttributes(Asciiz(path), attributes);
 }

@@ -15,6 +15,11 @@ bool Exists(Machine& pc, TextView path);
 // The same search; true with the entry's size in bytes when it finds one.
 bool FoundWithSize(Machine& pc, TextView path, uint32_t& size);
 
+// Opens a file for reading, with the handle in handle. A file is missing only when opening it
+// says so (file or path not found), since a search that fails is no answer: false then; any
+// other failure ends the program with its MS-DOS error number.
+bool OpenForReadingOrEnd(Machine& pc, TextView path, uint16_t& handle);
+
 // Attribute change whose error is ignored, as before every open, rename or delete.
 void SetAttributesQuietly(Machine& pc, TextView path, uint8_t attributes);
 
