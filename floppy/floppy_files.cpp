@@ -80,8 +80,9 @@ void ShowCopyLine(FirstRun& f, TextView source) {
 }
 
 // A missing source is passed over without a word; only the counter shows it. False for a
-// rescue floppy left without its REPARIER, which is nothing without it: the line is marked and
-// the counter cleared, so the run ends as one with too few copies.
+// rescue floppy left without its REPARIER (or with one smaller than an EXE header), which is
+// nothing without it: the line is marked and the counter cleared, so the run ends as one with
+// too few copies.
 bool CopyCounted(FirstRun& f, const ListCopy& copy) {
     ShowCopyLine(f, copy.source);
     uint8_t attributes = 0;
@@ -92,7 +93,8 @@ bool CopyCounted(FirstRun& f, const ListCopy& copy) {
         if (BlockCopy(f.pc, copy.source, copy.target, &bar, SourceAttributes::kLeave))
             SetAttributesQuietly(f.pc, copy.target, attributes);
     }
-    if (Exists(f.pc, copy.target)) {
+    uint32_t size = 0;
+    if (FoundWithSize(f.pc, copy.target, size) && (&copy != kSystemCopies || size >= kExeHeaderBytes)) {
         ++f.copies;
         return true;
     }

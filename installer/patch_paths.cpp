@@ -84,16 +84,20 @@ void ShowResult(Machine& pc, Console& con, uint8_t& errors, uint8_t result, Text
     }
 }
 
-// Whether C:\ZWEIWELT.EXE is there, as opening it says.
+// Whether C:\ZWEIWELT.EXE is there, as opening it says, and holds an EXE header's bytes.
 bool SwitcherInstalled(Machine& pc) {
     uint16_t handle = 0;
     if (!OpenForReadingOrEnd(pc, kSwitcherExe, handle)) return false;
+    uint8_t header[kExeHeaderBytes];
+    const DosResult read = pc.ReadFile(handle, header, kExeHeaderBytes);
     (void)pc.CloseFile(handle);
-    return true;
+    if (!read.ok()) EndWithIoError(pc, read.error());
+    return read.ax == kExeHeaderBytes;
 }
 
 // The call line never points to a missing program: without C:\ZWEIWELT.EXE (its copy did
-// not come about) the file keeps its lines, and the program is shown as not found, an error.
+// not come about, or its source was no program) the file keeps its lines, and the program is
+// shown as not found, an error.
 void InsertCallLineShown(Machine& pc, Console& con, uint8_t& errors, TextView file) {
     Search search{"Die Zeile des Aufrufes von ZWEIWELT."_t, {}};
     ShowSearching(con, file, search);

@@ -15,6 +15,10 @@ bool Exists(Machine& pc, TextView path);
 // The same search; true with the entry's size in bytes when it finds one.
 bool FoundWithSize(Machine& pc, TextView path, uint32_t& size);
 
+// The least a program file holds, whether it is called .EXE or staged as .DAT: the fixed part
+// of an MS-DOS EXE header (1Ch bytes). A smaller one is no program.
+inline constexpr uint16_t kExeHeaderBytes = 28;
+
 // Opens a file for reading, with the handle in handle. A file is missing only when opening it
 // says so (file or path not found), since a search that fails is no answer: false then; any
 // other failure ends the program with its MS-DOS error number.
