@@ -49,8 +49,9 @@ bool BlockCopy(Machine& pc, TextView source, TextView target, CopyProgress* prog
                SourceAttributes sourceAttributes) {
     if (sourceAttributes == SourceAttributes::kSetArchive)
         SetAttributesQuietly(pc, source, kAttrArchive);
-    uint16_t in = 0;
-    if (!OpenForReadingOrEnd(pc, source, in)) return false;
+    const DosResult opened = pc.OpenFile(Asciiz(source), kOpenRead);
+    if (MissingOnOpen(opened)) return false;
+    const uint16_t in = OpenOrEnd(pc, opened);
     SetAttributesQuietly(pc, target, kAttrArchive);
     const uint16_t out = OpenOrEnd(pc, pc.CreateFile(Asciiz(target), 0));
 

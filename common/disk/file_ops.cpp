@@ -20,8 +20,7 @@ bool FoundWithSize(Machine& pc, TextView path, uint32_t& size) {
 
 bool OpenForReadingOrEnd(Machine& pc, TextView path, uint16_t& handle) {
     const DosResult opened = pc.OpenFile(Asciiz(path), kOpenRead);
-    if (!opened.ok() && (opened.error() == kErrFileNotFound || opened.error() == kErrPathNotFound))
-        return false;
+    if (MissingOnOpen(opened)) return false;
     if (!opened.ok()) EndWithIoError(pc, opened.error());
     handle = opened.ax;
     return true;

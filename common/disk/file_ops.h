@@ -19,9 +19,14 @@ bool FoundWithSize(Machine& pc, TextView path, uint32_t& size);
 // of an MS-DOS EXE header (1Ch bytes). A smaller one is no program.
 inline constexpr uint16_t kExeHeaderBytes = 28;
 
-// Opens a file for reading, with the handle in handle. A file is missing only when opening it
-// says so (file or path not found), since a search that fails is no answer: false then; any
-// other failure ends the program with its MS-DOS error number.
+// Whether an open failed because the file is missing (file or path not found). A file is
+// missing only when opening it says so: a search that fails is no answer.
+inline bool MissingOnOpen(const DosResult& opened) {
+    return !opened.ok() && (opened.error() == kErrFileNotFound || opened.error() == kErrPathNotFound);
+}
+
+// Opens a file for reading, with the handle in handle: false for a missing one (as opening it
+// says); any other failure ends the program with its MS-DOS error number.
 bool OpenForReadingOrEnd(Machine& pc, TextView path, uint16_t& handle);
 
 // Attribute change whose error is ignored, as before every open, rename or delete.
