@@ -15,15 +15,6 @@ uint16_t OpenOrEnd(Machine& pc, DosResult opened) {
     return opened.ax;
 }
 
-uint32_t LengthOf(Machine& pc, uint16_t handle) {
-    uint32_t length = 0, start = 0;
-    const DosResult end = pc.SeekFile(handle, kSeekEnd, 0, length);
-    if (!end.ok()) EndWithIoError(pc, end.error());
-    const DosResult back = pc.SeekFile(handle, kSeekStart, 0, start);
-    if (!back.ok()) EndWithIoError(pc, back.error());
-    return length;
-}
-
 // The buffer: the source's length up to 65520 bytes, or the largest free block when MS-DOS
 // cannot give that much. Returns the block's segment and its size in bytes.
 uint16_t TakeBuffer(Machine& pc, uint32_t length, uint16_t& bytes) {
@@ -46,16 +37,21 @@ uint16_t TakeBuffer(Machine& pc, uint32_t length, uint16_t& bytes) {
 }  // namespace
 
 bool BlockCopy(Machine& pc, TextView source, TextView target, CopyProgress* progress,
-               SourceAttributes sourceAttributes) {
-    if (!Exists(pc, source)) return false;
+               SourceAttributes sourceAttributes, const CopyKnown* known) {
+    Dta searched;
+    const Dta* entry = known ? known->source : nullptr;
+    if (!entry) {
+        if (!Found(pc, source, searched)) return false;
+        entry = &searched;
+    }
     if (sourceAttributes == SourceAttributes::kSetArchive)
         SetAttributesQuietly(pc, source, kAttrArchive);
     const uint16_t in = OpenOrEnd(pc, pc.OpenFile(Asciiz(source), kOpenRead));
-    SetAttributesQuietly(pc, target, kAttrArchive);
+    if (!known || !known->targetCleared) SetAttributesQuietly(pc, target, kAttrArchive);
     const uint16_t out = OpenOrEnd(pc, pc.CreateFile(Asciiz(target), 0));
 
     uint16_t size = 0;
-    uint32_t left = LengthOf(pc, in);
+    uint32_t left = entry->size;
     const uint16_t buffer = TakeBuffer(pc, left, size);
     // Reads stop at the length, so a file of whole blocks takes no read that finds nothing.
     while (left > 0) {
@@ -72,6 +68,10 @@ bool BlockCopy(Machine& pc, TextView source, TextView target, CopyProgress* prog
     CloseOrEnd(pc, in);
     CloseOrEnd(pc, out);
     return true;
+}
+
+void GiveCopyAttributes(Machine& pc, TextView target, uint8_t attributes) {
+    if (attributes != kAttrArchive) SetAttributesQuietly(pc, target, attributes);
 }
 
 }  // namespace zw
