@@ -85,13 +85,16 @@ void ShowCopyLine(FirstRun& f, TextView source) {
 // too few copies.
 bool CopyCounted(FirstRun& f, const ListCopy& copy) {
     ShowCopyLine(f, copy.source);
-    uint8_t attributes = 0;
-    if (QueryAttributes(f.pc, copy.source, attributes)) {
+    // One search for the source gives its attributes and its length.
+    Dta found;
+    if (FindFile(f.pc, copy.source, found)) {
         BlockBar bar(f.con);
+        CopyKnown known;
+        known.source = &found;
         // The source keeps its attributes whatever ends the copy: a power cut never takes
         // them from a user's file.
-        if (BlockCopy(f.pc, copy.source, copy.target, &bar, SourceAttributes::kLeave))
-            SetAttributesQuietly(f.pc, copy.target, attributes);
+        (void)BlockCopy(f.pc, copy.source, copy.target, &bar, SourceAttributes::kLeave, &known);
+        GiveCopyAttributes(f.pc, copy.target, found.attribute);
     }
     uint32_t size = 0;
     if (FoundWithSize(f.pc, copy.target, size) && (&copy != kSystemCopies || size >= kExeHeaderBytes)) {

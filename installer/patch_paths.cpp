@@ -12,14 +12,12 @@
 #include "installer/call_line_insert.h"
 #include "installer/copy_file_shown.h"
 #include "installer/patch_line.h"
-#include "installer/read_file_kind.h"
 
 namespace zw {
 
 namespace {
 
 constexpr uint8_t kLightCyan = 11, kBlinkingLightRed = 12 + 16, kYellow = 14, kWhite = 15;
-constexpr uint8_t kAnyAttributes = 63;
 
 class ScratchSink : public LineSink {
 public:
@@ -172,15 +170,12 @@ void PatchStartAndIniFiles(Machine& pc, Console& con, uint8_t& errors, TextView 
     pattern.Assign(drive);
     pattern.AppendTruncating("\\WIN-95\\*.INI"_t);
     Dta dta;
-    for (DosResult found = pc.FindFirst(Asciiz(pattern), kAnyAttributes, dta); found.ok(); found = pc.FindNext(dta)) {
+    for (DosResult found = pc.FindFirst(Asciiz(pattern), kAnyEntry, dta); found.ok(); found = pc.FindNext(dta)) {
         file.Assign(drive);
         file.AppendTruncating("\\WIN-95\\"_t);
         file.AppendTruncating(dta.name);
-        bool isFile = false;
-        uint8_t attributes = 0;
-        Text attributeText;
-        ReadFileKind(pc, file, isFile, attributes, attributeText);
-        if (isFile) PatchFileShown(pc, con, errors, file, kScratchIni, drive, paths);
+        // The search's entry tells a file from a directory, as the attribute query would.
+        if (IsFileEntry(dta)) PatchFileShown(pc, con, errors, file, kScratchIni, drive, paths);
     }
 
     (void)Delete(pc, kScratchAutoexec);

@@ -10,8 +10,20 @@
 
 namespace zw {
 
+// The search mask that finds every kind of entry.
+inline constexpr uint8_t kAnyEntry = 63;
+
 // A directory search for the name with attribute mask 63 finds an entry.
 bool Exists(Machine& pc, TextView path);
+// The same search; true with the entry it found, whose attribute byte is the one the
+// attribute query would give.
+bool Found(Machine& pc, TextView path, Dta& entry);
+// The same, true only for a file (not a directory, not the volume label).
+bool FindFile(Machine& pc, TextView path, Dta& entry);
+// Whether a directory search's entry is a file: not a directory, not the volume label.
+inline bool IsFileEntry(const Dta& entry) {
+    return (entry.attribute & (kAttrDirectory | kAttrVolumeLabel)) == 0;
+}
 // The same search; true with the entry's size in bytes when it finds one.
 bool FoundWithSize(Machine& pc, TextView path, uint32_t& size);
 

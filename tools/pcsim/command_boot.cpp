@@ -9,6 +9,7 @@
 #include "tools/pcsim/engine_run.h"
 #include "tools/pcsim/pc_folder.h"
 #include "tools/pcsim/program_table.h"
+#include "tools/pcsim/progress.h"
 #include "tools/pcsim/qemu_session.h"
 #include "tools/pcsim/run_request.h"
 #include "tools/pcsim/system_boot.h"
@@ -125,8 +126,11 @@ ProgramRun OnMachine(sim::Pc& pc, const std::string& cwd, const std::string& pro
         return run;
     }
     // The disk is the PC in memory: an image from its boot sector, as a folder without one.
-    const EngineResult result =
-        engine == Engine::Dosbox ? dosbox::RunInDosbox(pc, job) : qemu::RunInQemu(pc, job);
+    const EngineResult result = [&] {
+        const ProgressLine line(std::string(engine == Engine::Dosbox ? "DOSBox" : "QEMU") +
+                                ": booting to run " + program + tail);
+        return engine == Engine::Dosbox ? dosbox::RunInDosbox(pc, job) : qemu::RunInQemu(pc, job);
+    }();
     for (const std::string& warning : result.warnings) Warn(warning);
     script.Take(script.keys.size() - result.keysLeft, result.swapsDone);
     if (result.screen) run.screen = ScreenCells(*result.screen);

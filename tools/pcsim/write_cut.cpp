@@ -141,11 +141,11 @@ std::string WriteCut::Serve(const fs::path& image, bool readOnly) {
         ::listen(disk->listener, 2) != 0)
         throw std::runtime_error("write cut: cannot listen on " + disk->socket.string());
 
-    const std::string spec = "nbd:unix:" + disk->socket.string();
+    const std::string drive = "nbd:unix:" + disk->socket.string();
     Export& served = *disk;
     exports_.push_back(std::move(disk));
     threads_.emplace_back([this, &served] { Accept(served); });
-    return spec;
+    return drive;
 }
 
 void WriteCut::Arm(pid_t qemu) {
