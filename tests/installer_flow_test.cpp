@@ -153,6 +153,20 @@ TEST(InstallerFlow, WithoutAutoexecTheCallLineMakesOne) {
         EXPECT_EQ(pc.HostReadFile(path), std::string("ZWEIWELT ZWEIWELT\r\n")) << path;
 }
 
+// The call line never points to a missing program: without C:\SYSTEME\ZWEIWELT.DAT there is no
+// C:\ZWEIWELT.EXE, so C:\AUTOEXEC.BAT and MS-DOS's parked copy keep the user's lines, and the
+// patch screen names the program as not found.
+TEST(InstallerFlow, WithoutTheSwitcherNoCallLine) {
+    sim::Pc pc = FloppyMade();
+    pc.HostRemove("C:\\SYSTEME\\ZWEIWELT.DAT");
+    ASSERT_EQ(sim::RunProgram(pc, zw::RunEinbauen, Options("C J ENTER ENTER DISK-OUT ENTER")).kind, Kind::Restarted);
+    EXPECT_FALSE(pc.HostAttributes("C:\\ZWEIWELT.EXE"));
+    for (const char* path : {"C:\\AUTOEXEC.BAT", "C:\\DOS-02"}) {
+        const std::string bytes = *pc.HostReadFile(path);
+        EXPECT_EQ(bytes.find("ZWEIWELT ZWEIWELT"), std::string::npos) << path << ": " << bytes;
+    }
+}
+
 // The rescue floppy is asked for before the first write to it: without it in A:, the floppy
 // test waits; put in, the sequence goes on.
 TEST(InstallerFlow, AsksForTheRescueFloppy) {

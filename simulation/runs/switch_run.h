@@ -8,6 +8,7 @@
 #include "platform/sim/pc.h"
 #include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
+#include "switcher/error_screens.h"
 #include "switcher/switch_engine.h"
 #include "switcher/switcher.h"
 
@@ -30,6 +31,9 @@ inline void SwitchProgram(zw::Machine& m) {
     s.startMode = zw::kBootMode;
     s.currentSystem = zw::RecogniseSystem(m, s.sector, zw::kSwitcherSystemTexts, s.systemText,
                                           s.dosVersion);
+    // As the start check: a sector it does not recognise (a read that failed) ends the program.
+    if (s.currentSystem != zw::kSystemMsDos && s.currentSystem != zw::kSystemWindows95)
+        zw::ShowSystemErrorScreen(s);
     s.chosenSystem = s.currentSystem == zw::kSystemMsDos ? zw::kSystemWindows95 : zw::kSystemMsDos;
     zw::CarryOutSwitch(s);
 }

@@ -1,14 +1,12 @@
-// The attribute query of one entry and its words.
-#include "installer/read_file_kind.h"
+// The attribute bits and their words.
+#include "installer/attribute_words.h"
 
-#include "common/disk/file_ops.h"
+#include "platform/machine.h"
 
 namespace zw {
 
-void ReadFileKind(Machine& pc, TextView name, bool& isFile, uint8_t& attributes, Text& text) {
+void AttributeWords(uint8_t attributes, Text& text) {
     text.Clear();
-    if (!QueryAttributes(pc, name, attributes)) return;
-    isFile = true;
     struct Word {
         uint8_t bit;
         TextView text;
