@@ -22,14 +22,18 @@ namespace {
 bool CopyStep(Machine& pc, TextView source, TextView target) {
     // Deleting the target would delete the source: the file stays as it is.
     if (SameFile(source, target)) return Exists(pc, target);
+    // A search that fails is no answer: the source is missing only when opening it says so,
+    // and then the target stays as it is.
     Dta found;
-    if (Found(pc, source, found)) {
+    const bool searched = Found(pc, source, found);
+    if (searched || PresentOnOpen(pc, source)) {
         (void)Delete(pc, target);
         CopyKnown known;
         known.source = &found;
         {
             const ScratchGuard guard(kStagingScratch);
-            (void)BlockCopy(pc, source, kStagingScratch, nullptr, SourceAttributes::kSetArchive, &known);
+            (void)BlockCopy(pc, source, kStagingScratch, nullptr, SourceAttributes::kSetArchive,
+                            searched ? &known : nullptr);
         }
         // The target is the scratch file's create, attributes 32, by rename or copy.
         ReplaceByScratch(pc, kStagingScratch, target);

@@ -34,6 +34,13 @@ bool OpenForReadingOrEnd(Machine& pc, TextView path, uint16_t& handle) {
     return true;
 }
 
+bool PresentOnOpen(Machine& pc, TextView path) {
+    uint16_t handle = 0;
+    if (!OpenForReadingOrEnd(pc, path, handle)) return false;
+    CloseOrEnd(pc, handle);
+    return true;
+}
+
 void SetAttributesQuietly(Machine& pc, TextView path, uint8_t attributes) {
     (void)pc.SetAttributes(Asciiz(path), attributes);
 }

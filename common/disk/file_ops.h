@@ -41,6 +41,10 @@ inline bool MissingOnOpen(const DosResult& opened) {
 // says); any other failure ends the program with its MS-DOS error number.
 bool OpenForReadingOrEnd(Machine& pc, TextView path, uint16_t& handle);
 
+// Whether a file is there as opening it says, for a file whose search failed: opened for
+// reading and closed again; false for a missing one, any other failure ends the program.
+bool PresentOnOpen(Machine& pc, TextView path);
+
 // Attribute change whose error is ignored, as before every open, rename or delete.
 void SetAttributesQuietly(Machine& pc, TextView path, uint8_t attributes);
 
