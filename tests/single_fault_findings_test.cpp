@@ -41,6 +41,8 @@ const Case kCases[] = {
     {"the staging's search for LESEN.EXE fails", "ANLAUFEN's staging", S::FindFirst, 18},
     // The search for C:\SYSTEME\DOS-02-A: AUTOEXEC.BAT kept the installed one, with the call line.
     {"F6's search for the original AUTOEXEC.BAT's backup fails", "REPARIER F6", S::FindFirst, 9},
+    // The search for C:\SYSTEME\REPARIER.EXE after the floppy's copies: it stayed, NOTSTART.EXE old.
+    {"the search for the copied REPARIER.EXE fails", "REPARIER F5 from the floppy", S::FindFirst, 32},
 };
 
 TEST(SingleFaultFindings, OneFailedCallLosesNothingAndShowsNoSuccess) {
