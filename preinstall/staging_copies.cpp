@@ -16,10 +16,7 @@
 
 namespace zw {
 
-namespace {
-
-// True when the target exists afterwards.
-bool CopyStep(Machine& pc, TextView source, TextView target) {
+bool StageCopy(Machine& pc, TextView source, TextView target) {
     // Deleting the target would delete the source: the file stays as it is.
     if (SameFile(source, target)) return Exists(pc, target);
     Dta found;
@@ -38,8 +35,6 @@ bool CopyStep(Machine& pc, TextView source, TextView target) {
     return Exists(pc, target);
 }
 
-}  // namespace
-
 uint8_t CopyInstallationFiles(PreInstaller& p, TextView sourceDirectory) {
     Text remembered;
     CurrentDirectory(p.pc, remembered);
@@ -50,7 +45,7 @@ uint8_t CopyInstallationFiles(PreInstaller& p, TextView sourceDirectory) {
         for (const InstallationFile& file : kInstallationFiles) {
             SourcePath(sourceDirectory, file.name, source);
             ShowCopyStep(p.con, counter, source, file.target);
-            if (CopyStep(p.pc, source, file.target)) ++counter;
+            if (StageCopy(p.pc, source, file.target)) ++counter;
         }
     }
     (void)EnterDirectory(p.pc, remembered);
