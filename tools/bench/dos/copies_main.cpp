@@ -3,7 +3,8 @@
 // directory search gives, each by the per-file copy the command tail names, without the
 // screen around it:
 //   TREE     EINBAUEN's tree copy: the copy with the search's entry into a directory just
-//            made, the source's attributes given, the look for the target (its " OK...")
+//            made through the one buffer it holds, the source's attributes given, the look
+//            for the target (its " OK...")
 //   REPLACE  the switcher's completion backups and floppy save, REPARIER's F5: a search for
 //            the source, then the copy that replaces a file which may exist
 //   FLOPPY   ERSTLAUF's floppy: a search for the source, the copy leaving the source's
@@ -84,8 +85,10 @@ void Copies(Machine& pc) {
     if (kind == Kind::kNone) EndProgram(pc, 1);
     constexpr TextView kSource = "C:\\DOS"_t, kTarget = "C:\\ZWCOPY"_t;
     (void)pc.MakeDirectory(Asciiz(kDirSystemeC));  // where the staging's scratch file goes
-    CopyKnown tree;
+    CopyKnown tree;  // as the tree copy holds it: one buffer for every file
     tree.targetCleared = pc.MakeDirectory(Asciiz(kTarget)).ok();
+    const CopyBuffer buffer = TakeCopyBuffer(pc, 0xFFFFFFFFu);
+    tree.buffer = &buffer;
     Dta dta;
     tree.source = &dta;
     Text pattern, from, to;
