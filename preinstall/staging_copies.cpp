@@ -24,13 +24,16 @@ bool StageCopy(Machine& pc, TextView source, TextView target) {
         (void)Delete(pc, target);
         CopyKnown known;
         known.source = &found;
+        // Attributes 32 before the open. Once given, nothing after takes them away: the copy
+        // only reads the source, and only a failed change is made again at the end.
+        const bool archived = pc.SetAttributes(Asciiz(source), kAttrArchive).ok();
         {
             const ScratchGuard guard(kStagingScratch);
-            (void)BlockCopy(pc, source, kStagingScratch, nullptr, SourceAttributes::kSetArchive, &known);
+            (void)BlockCopy(pc, source, kStagingScratch, nullptr, SourceAttributes::kLeave, &known);
         }
         // The target is the scratch file's create, attributes 32, by rename or copy.
         ReplaceByScratch(pc, kStagingScratch, target);
-        SetAttributesQuietly(pc, source, kAttrArchive);
+        if (!archived) SetAttributesQuietly(pc, source, kAttrArchive);
     }
     return Exists(pc, target);
 }
