@@ -3,7 +3,15 @@
 // the window and the cursor. A table that changes one byte of a screen fails here by name.
 #include <gtest/gtest.h>
 
+#include "common/disk_cache.h"
+#include "common/screen/cursor.h"
+#include "common/screen/frames.h"
+#include "common/screen/title_and_message_window.h"
 #include "floppy/first_run_screens.h"
+#include "preinstall/pre_installer_screens.h"
+#include "repair/repair_screens.h"
+#include "repair/repair_titles.h"
+#include "switcher/switcher_screens.h"
 #include "tests/screen_fingerprint.h"
 
 namespace {
@@ -17,6 +25,44 @@ struct TableCase {
 };
 
 namespace fr = first_run_screens;
+namespace ps = pre_installer_screens;
+namespace rs = repair_screens;
+namespace ss = switcher_screens;
+
+// The system's title with the line under it, as the switcher and ANLAUFEN clear the screen to it.
+void ZweiweltTitle(Console& c) {
+    ShowTitleBar(c, kZweiweltTitle);
+    DrawScreen(c, kZweiweltSubtitle);
+}
+void PreInstallCacheNotice(Console& c, const TextView* lines) {
+    ZweiweltTitle(c);
+    DrawScreen(c, kWarningBox);
+    DrawScreen(c, ps::kDiskCacheNotice, lines);
+}
+void RepairCacheWarning(Console& c, const TextView* lines) {
+    ShowTitleBar(c, kRepairTitle);
+    DrawScreen(c, kWarningBox);
+    DrawScreen(c, rs::kDiskCacheWarning, lines);
+}
+// The command page stands on the screen cleared to black, the cursor shown.
+void CommandPageGround(Console& c) {
+    CursorOn(c);
+    SetFullScreenWindow(c);
+    c.SetBackground(kBlack);
+    c.SetTextColor(kYellow);
+    c.ClearWindow();
+}
+template <size_t N>
+void PreTestFinding(Console& c, const ScreenEntry (&finding)[N], TextView files, TextView sector) {
+    const TextView lines[] = {files, sector};
+    DrawScreen(c, rs::kPreTestReport);
+    DrawScreen(c, finding, lines);
+}
+void SwitcherCacheWait(Console& c, const TextView* lines) {
+    ZweiweltTitle(c);
+    DrawScreen(c, ss::kCacheWait, lines);
+}
+const TextView kSwitcherBootFileLine = "Die Datei C:\\SYSTEME\\BOOT-DOS.─── konnte nicht überschrieben werden.?"_t;
 
 const TableCase kTables[] = {
     {"FirstRunRequest", [](Console& c) { DrawScreen(c, fr::kRequestTexts); DrawScreen(c, fr::kRequestKeys); }, 0x3c49d49f51d3965full},
@@ -30,6 +76,21 @@ const TableCase kTables[] = {
     {"FirstRunAbortConfirmation", [](Console& c) { DrawScreen(c, fr::kAbortConfirmation); }, 0xf6ab8b5e90fa2d2eull},
     {"FirstRunAbortWithdrawn", [](Console& c) { DrawScreen(c, fr::kAbortConfirmation); DrawScreen(c, fr::kAbortWithdrawn); }, 0xc847ece19ee55571ull},
     {"FirstRunAborted", [](Console& c) { DrawScreen(c, fr::kAborted); }, 0xa1d0b72f5a843b1eull},
+    {"PreInstallCacheNoticeDevice", [](Console& c) { PreInstallCacheNotice(c, ps::kDiskCacheDeviceLines); }, 0x45a2ecec5b819123ull},
+    {"PreInstallCacheNoticeSmartdrv", [](Console& c) { PreInstallCacheNotice(c, ps::kSmartdrvLines); }, 0x67ce4b4db5609c14ull},
+    {"RepairCacheWarningDevice", [](Console& c) { RepairCacheWarning(c, rs::kDiskCacheDeviceLines); }, 0x730224cc697fc924ull},
+    {"RepairCacheWarningSmartdrv", [](Console& c) { RepairCacheWarning(c, rs::kSmartdrvLines); }, 0x0a7e936fb963757aull},
+    {"RepairCommandPage", [](Console& c) { CommandPageGround(c); DrawScreen(c, rs::kCommandPage); }, 0xc0610b7d3be81730ull},
+    {"RepairPreTestSevere", [](Console& c) { DrawScreen(c, rs::kPreTestReport); DrawScreen(c, rs::kPreTestSevere); }, 0x0978f773a7bb6d4eull},
+    {"RepairPreTestWholeDos", [](Console& c) { PreTestFinding(c, rs::kPreTestFinding, rs::kMsDosFilesWhole, rs::kSectorRight); }, 0x21471d1a10c50d59ull},
+    {"RepairPreTestOtherW95", [](Console& c) { PreTestFinding(c, rs::kPreTestWrongSector, rs::kWindows95FilesWhole, rs::kSectorOfOtherSystem); }, 0xdb535f7b2dbb302dull},
+    {"RepairPreTestUnknownDos", [](Console& c) { PreTestFinding(c, rs::kPreTestWrongSector, rs::kMsDosFilesWhole, rs::kSectorUnknown); }, 0xcb09abcfaa334eebull},
+    {"RepairPreTestWait", [](Console& c) { DrawScreen(c, rs::kPreTestWait); }, 0xc43f17f79395a4fdull},
+    {"SwitcherCacheWaitDevice", [](Console& c) { SwitcherCacheWait(c, ss::kCacheDeviceLines); }, 0x64e0ab7413a350d8ull},
+    {"SwitcherCacheWaitSmartdrv", [](Console& c) { SwitcherCacheWait(c, ss::kSmartdrvLines); }, 0x8d376966d614d764ull},
+    {"SwitcherMissingWindows95", [](Console& c) { DrawScreen(c, ss::kMissingTarget, &ss::kWindows95Missing); }, 0xce168d3b7c16823bull},
+    {"SwitcherMissingMsDos", [](Console& c) { DrawScreen(c, ss::kMissingTarget, &ss::kMsDosMissing); }, 0x7bd8ef6008822eb0ull},
+    {"SwitcherBootSectorError", [](Console& c) { DrawScreen(c, ss::kBootSectorError, &kSwitcherBootFileLine); }, 0xf03197daf2710a19ull},
 };
 
 TEST(ScreenTables, DrawWhatTheScreenCodeDrew) {

@@ -37,6 +37,7 @@ void DrawScreen(Console& con, const ScreenEntry* entries, size_t count, const Te
                 DrawKeyLabel(con, e.column, e.right, LabelStyle{e.colour, e.row, e.bottom}, TextView(e.text));
                 break;
             case Step::kCursorOff: CursorOff(con); break;
+            case Step::kFullScreen: SetFullScreenWindow(con); break;
         }
     }
 }
