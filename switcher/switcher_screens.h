@@ -67,4 +67,137 @@ inline constexpr ScreenEntry kBootSectorError[] = {
     At(26, 24, kWhite, "  Bitte Leertaste drücken... "_t),
 };
 
+// The rule under a question: three blanks and 53 single lines.
+inline constexpr TextView kQuestionRule = "   ─────────────────────────────────────────────────────"_t;
+
+// The hand-mode question whether to switch to Windows 95; slots 0 and 1 say why a switch
+// now is or is not offered.
+inline constexpr ScreenEntry kHandModeQuestion[] = {
+    FullScreen(),
+    TextColour(kWhite),
+    Frame(4, 8, 76, 15, kRed),
+    Shadow(4, 8, 76, 15),
+    Background(kRed),
+    At(11, 9, kYellow, "   SIE MÖCHTEN ZUM BETRIEBSSYSTEM WINDOWS-95 WECHSELN. ?"_t),
+    At(11, 10, kYellow, kQuestionRule),
+    At(6, 11, kWhite, "DIE WAHL DES BETRIEBSSYSTEMS SOLLTE SCHON BEIM START DES PC ERFOLGEN."_t),
+    screen::Slot(6, 13, kWhite, 0),
+    screen::Slot(6, 14, kWhite, 1),
+    TextColour(kWhite),
+    Frame(4, 18, 20, 20, kRed),
+    Shadow(4, 18, 20, 20),
+    Background(kRed),
+    At(5, 19, kWhite, " ESC = ABBRUCH"_t),
+    TextColour(kBlack),
+    Frame(26, 18, 46, 20, kCyan),
+    Shadow(26, 18, 46, 20),
+    Background(kCyan),
+    At(27, 19, kBlack, " F2 = LAUFWERKTEST"_t),
+};
+inline constexpr ScreenEntry kHandModeSwitchKey[] = {
+    TextColour(kWhite),
+    Frame(52, 18, 76, 20, kRed),
+    Shadow(52, 18, 76, 20),
+    Background(kRed),
+    At(53, 19, kWhite, " ENTER = SYSTEMWECHSEL "_t),
+};
+inline constexpr TextView kCacheStopsSwitchLines[] = {
+    "   Das Datenträger-Cache-Programm SMARTDRV ist aktiv und würde beim "_t,
+    "   Sytemwechsel zu Datenverlust führen, deshalb kein Sofortwechsel. "_t,
+};
+inline constexpr TextView kSwitchNowLines[] = {
+    "   Wenn Sie aber ZWEIWELT NICHT AUS WINDOWS heraus gestartet haben, "_t,
+    "  dann dann können Sie jetzt mit der ENTERTASTE den Wechsel starten."_t,
+};
+inline constexpr TextView kDriveTestLines[] = {
+    "   Da Sie aber ZWEIWELT gestartet haben können Sie mit der F2-Taste "_t,
+    "                      Ihre Festplatte überprüfen.                   "_t,
+};
+
+// The closing screens: light grey on black, the white double frame on blue. Slots: the title
+// line (0) and the line under it (1); after them the colours the prompt is written in.
+inline constexpr ScreenEntry kClosingOneLine[] = {
+    FullScreen(),
+    Background(kBlack),
+    TextColour(kLightGrey),
+    Clear(),
+    TextColour(kWhite),
+    DoubleFrame(4, 2, 76, 5, kBlue),
+    Background(kBlue),
+    screen::Slot(6, 3, kYellow, 0),
+    Background(kBlue),
+    screen::Slot(6, 4, kWhite, 1),
+    Background(kBlack),
+    TextColour(kLightGrey),
+};
+inline constexpr TextView kEndTitleLine = "                  <<<<<<<   PC-ZWEIWELT   >>>>>>>                  "_t;
+inline constexpr TextView kFinalTitleLine = "                   <<<<<<<   PC-ZWEIWELT   >>>>>>>                  "_t;
+// The switch done: slot 0 names the system started.
+inline constexpr ScreenEntry kSwitchCompleted[] = {
+    FullScreen(),
+    Background(kBlack),
+    TextColour(kLightGrey),
+    Clear(),
+    TextColour(kWhite),
+    DoubleFrame(4, 3, 76, 5, kBlue),
+    Background(kBlue),
+    screen::Slot(6, 4, kWhite, 0),
+    Background(kBlack),
+    TextColour(kLightGrey),
+};
+// The end after ESC, above the end screen's box.
+inline constexpr ScreenEntry kSwitcherEnd[] = {
+    FullScreen(),
+    Background(kBlack),
+    TextColour(kLightGrey),
+    Clear(),
+    TextColour(kWhite),
+    DoubleFrame(4, 2, 76, 6, kBlue),
+    Background(kBlue),
+    At(6, 3, kYellow, kEndTitleLine),
+    Background(kBlue),
+    At(6, 4, kYellow, "   Der sekundenschnelle Betriebssystemwechsel auf einer Festplatte."_t),
+    Background(kBlue),
+    At(6, 5, kYellow, "                              <───────>                            "_t),
+    Background(kGreen),
+    At(6, 5, kYellow, " MS-DOS mit WINDOWS 3.1/3.11 "_t),
+    Background(kGreen),
+    At(46, 5, kWhite, "  zu WINDOWS 95 und zurück.  "_t),
+};
+
+// The switch confirmation over the menu's background; slot 0 names the system chosen.
+inline constexpr ScreenEntry kSwitchConfirmation[] = {
+    FullScreen(),
+    Frame(10, 8, 70, 15, kRed),
+    Shadow(10, 8, 70, 15),
+    Background(kRed),
+    At(11, 9, kYellow, "   ** ACHTUNG SIE HABEN BETRIEBSSYSTEMWECHSEL GEWÄHLT **"_t),
+    At(11, 10, kYellow, kQuestionRule),
+    At(11, 12, kWhite, "   Bitte alle Disketten aus den Laufwerken entfernen und  "_t),
+    screen::Slot(11, 13, kWhite, 0),
+    TextColour(kYellow),
+    Frame(4, 18, 31, 20, kRed),
+    Shadow(4, 18, 31, 20),
+    Background(kRed),
+    At(5, 19, kYellow, " ESC = ZURÜCK ZUR AUSWAHL"_t),
+    TextColour(kWhite),
+    Frame(47, 18, 76, 20, kRed),
+    Shadow(47, 18, 76, 20),
+    Background(kRed),
+    At(48, 19, kWhite, " ENTER = WECHSEL BESTÄTIGEN"_t),
+    TextColour(kYellow),
+    Frame(27, 2, 53, 4, kMagenta),
+    Shadow(27, 2, 53, 4),
+    Background(kMagenta),
+    At(28, 3, kYellow, " SYSTEMWECHSEL GESTARTET"_t),
+};
+inline constexpr TextView kConfirmWindows95 = "    den Betriebssystemwechsel zu WINDOWS 95 bestätigen. "_t;
+inline constexpr TextView kConfirmMsDos = "   den Betriebssystemwechsel zu MS-DOS erneut bestätigen. "_t;
+// A diskette still in A:.
+inline constexpr ScreenEntry kDisketteInA[] = {
+    Background(kBlue),
+    At(17, 13, Blinking(kYellow), " ->                                         <- "_t),
+    At(21, 13, kWhite, "IM LAUFWERK A LIEGT NOCH EINE DISKETTE."_t),
+};
+
 }  // namespace zw::switcher_screens

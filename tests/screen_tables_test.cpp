@@ -62,6 +62,7 @@ void SwitcherCacheWait(Console& c, const TextView* lines) {
     ZweiweltTitle(c);
     DrawScreen(c, ss::kCacheWait, lines);
 }
+const TextView kSwitcherGoesOn = "       DER PC-START IM BETRIEBSSYSTEM MS-DOS WIRD FORTGESETZT.      "_t;
 const TextView kSwitcherBootFileLine = "Die Datei C:\\SYSTEME\\BOOT-DOS.─── konnte nicht überschrieben werden.?"_t;
 
 const TableCase kTables[] = {
@@ -96,6 +97,15 @@ const TableCase kTables[] = {
     {"SwitcherCacheWaitSmartdrv", [](Console& c) { SwitcherCacheWait(c, ss::kSmartdrvLines); }, 0x8d376966d614d764ull},
     {"SwitcherMissingWindows95", [](Console& c) { DrawScreen(c, ss::kMissingTarget, &ss::kWindows95Missing); }, 0xce168d3b7c16823bull},
     {"SwitcherMissingMsDos", [](Console& c) { DrawScreen(c, ss::kMissingTarget, &ss::kMsDosMissing); }, 0x7bd8ef6008822eb0ull},
+    {"SwitcherQuestionSwitchNow", [](Console& c) { DrawScreen(c, ss::kHandModeQuestion, ss::kSwitchNowLines); DrawScreen(c, ss::kHandModeSwitchKey); }, 0xa01b14e424ae6ab6ull},
+    {"SwitcherQuestionCache", [](Console& c) { DrawScreen(c, ss::kHandModeQuestion, ss::kCacheStopsSwitchLines); }, 0xc9333aceef2c0ef4ull},
+    {"SwitcherQuestionDriveTest", [](Console& c) { DrawScreen(c, ss::kHandModeQuestion, ss::kDriveTestLines); }, 0x0652c06f821830a3ull},
+    {"SwitcherFinal", [](Console& c) { const TextView l[] = {ss::kFinalTitleLine, kSwitcherGoesOn}; DrawScreen(c, ss::kClosingOneLine, l); }, 0xb423f2da704a36deull},
+    {"SwitcherEnd", [](Console& c) { DrawScreen(c, ss::kSwitcherEnd); }, 0xac57ea13047b297aull},
+    {"SwitcherSwitchCompleted", [](Console& c) { DrawScreen(c, ss::kSwitchCompleted, &kSwitcherGoesOn); }, 0x8dfa098013824c27ull},
+    {"SwitcherConfirmWindows95", [](Console& c) { DrawScreen(c, ss::kSwitchConfirmation, &ss::kConfirmWindows95); }, 0x3e889845aafe155full},
+    {"SwitcherConfirmMsDos", [](Console& c) { DrawScreen(c, ss::kSwitchConfirmation, &ss::kConfirmMsDos); }, 0xc977973047d3735cull},
+    {"SwitcherDisketteInA", [](Console& c) { DrawScreen(c, ss::kSwitchConfirmation, &ss::kConfirmMsDos); DrawScreen(c, ss::kDisketteInA); }, 0x0653403739377912ull},
     {"SwitcherBootSectorError", [](Console& c) { DrawScreen(c, ss::kBootSectorError, &kSwitcherBootFileLine); }, 0xf03197daf2710a19ull},
 };
 

@@ -38,6 +38,7 @@ void DrawScreen(Console& con, const ScreenEntry* entries, size_t count, const Te
                 break;
             case Step::kCursorOff: CursorOff(con); break;
             case Step::kFullScreen: SetFullScreenWindow(con); break;
+            case Step::kClear: con.ClearWindow(); break;
         }
     }
 }

@@ -30,6 +30,7 @@ enum class Step : uint8_t {
     kKeyLabel,       // the shadowed label box from column to right: box `colour`, lines `lines`, text `textColour`
     kCursorOff,      // the cursor hidden
     kFullScreen,     // the whole screen as the window
+    kClear,          // the window cleared in the colours set
 };
 
 // Packed, so a table costs ten bytes an entry in the DOS build; the text is kept as its
@@ -83,6 +84,7 @@ constexpr ScreenEntry Label(uint8_t x1, uint8_t x2, LabelStyle style, TextView t
 constexpr ScreenEntry Label(const KeyLabel& label) { return Label(label.x1, label.x2, label.style, label.text); }
 constexpr ScreenEntry CursorOff() { return {Step::kCursorOff, 0, 0, 0, 0, 0, nullptr}; }
 constexpr ScreenEntry FullScreen() { return {Step::kFullScreen, 0, 0, 0, 0, 0, nullptr}; }
+constexpr ScreenEntry Clear() { return {Step::kClear, 0, 0, 0, 0, 0, nullptr}; }
 
 }  // namespace screen
 
