@@ -1,6 +1,7 @@
 // REPARIER's screens as tables (common/screen/screen_table.h).
 #pragma once
 
+#include "common/screen/rule_line.h"
 #include "common/screen/zweiwelt_title.h"
 
 namespace zw::repair_screens {
@@ -111,6 +112,88 @@ inline constexpr ScreenEntry kPreTestWait[] = {
     At(9, 12, Blinking(kWhite), " ->             SYSTEMDATEN NEU GESCHRIEBEN.               <-  "_t),
     At(14, 11, kWhite, "BITTE WARTEN, DER BOOTSEKTOR WIRD FÜR DIE GEFUNDENEN "_t),
     At(14, 12, kWhite, "           SYSTEMDATEN NEU GESCHRIEBEN.              "_t),
+};
+
+// Started outside A:\SYSTEME, C:\SYSTEME and A:\.
+inline constexpr ScreenEntry kWrongPlace[] = {
+    MessageWindow(14),
+    Line(8, kYellow, "        >> DIESE DATEI WIRD IM FALSCHEN VERZEICHNIS GESTARTET. <<        "_t),
+    Line(9, kLightCyan, kDoubleRule),
+    Line(11, kWhite, "               DAS PROGRAMM NOTSTART IST NUR IM ORIGINALEN               "_t),
+    Line(12, kWhite, "                   INSTALLATIONSVERZEICHNIS STARTFÄHIG.                  "_t),
+    At(24, 14, kLightCyan, "> NUR A:\\SYSTEME ODER C:\\SYSTEME <"_t),
+    Label(kLabelEscCancel),
+};
+// The diskette in A: cannot be tested; slot 0 says why.
+inline constexpr ScreenEntry kDisketteProblem[] = {
+    MessageWindow(13),
+    Line(8, kYellow, "     >> DIE ZWEIWELT-NOTSTARTDISKETTE KANN NICHT GETESTET WERDEN. <<     "_t),
+    Line(9, kLightCyan, kDoubleRule),
+    screen::Slot(4, 11, kWhite, 0),
+    Label(46, 77, kLabelCyan, " LEERTASTE = Test wiederholen"_t),
+    Label(kLabelEscCancel),
+};
+inline constexpr TextView kNoDiskette = "          IM DISKETTENLAUFWERK A WURDE KEINE DISKETTE GEFUNDEN.          "_t;
+inline constexpr TextView kWriteProtected = "     BITTE DEN SCHREIBSCHUTZ DER DISKETTE IM LAUFWERK A: SCHLIESSEN.     "_t;
+
+// The status screen's keys, white-framed boxes on blue; slot 0 is the ESC key's text.
+inline constexpr ScreenEntry kStatusKeys[] = {
+    TextColour(kWhite),
+    Frame(3, 22, 19, 24, kBlue),
+    Background(kBlue),
+    screen::Slot(4, 23, kYellow, 0),
+    TextColour(kWhite),
+    Frame(61, 22, 77, 24, kBlue),
+    Background(kBlue),
+    At(62, 23, kLightCyan, "  F1 = Hilfe."_t),
+    TextColour(kWhite),
+    Frame(3, 19, 38, 21, kBlue),
+    Background(kBlue),
+    At(4, 20, kWhite, " F5 = Alle Zweiweltdaten erneuern"_t),
+    TextColour(kWhite),
+    Frame(40, 19, 77, 21, kBlue),
+    Background(kBlue),
+    At(41, 20, kWhite, " F6 = Alles komplett deinstallieren"_t),
+};
+inline constexpr TextView kEscToDos = " ESC = Zur DOS "_t;
+inline constexpr TextView kEscCancel = " ESC = Abbruch "_t;
+// Before the help text: row 24 beside the help key's box blanked.
+inline constexpr ScreenEntry kBesideHelpBlank[] = {
+    Background(kBlue),
+    At(2, 24, kYellow, "                   "_t),
+    At(60, 24, kYellow, "                   "_t),
+};
+
+// The F5 and F6 screens' grey frame over the cleared window; slot 0 is the heading.
+inline constexpr TextView kNineteenBlanks = "                   "_t;
+inline constexpr ScreenEntry kActionFrame[] = {
+    TextColour(kWhite),
+    DoubleFrame(3, 7, 77, 16, kLightGrey),
+    Shadow(3, 7, 77, 16),
+    Background(kLightGrey),
+    screen::Slot(4, 8, kBlack, 0),
+    At(4, 9, kYellow, kDoubleRule),
+    Background(kBlue),
+    At(2, 24, kWhite, kNineteenBlanks),
+    At(60, 24, kWhite, kNineteenBlanks),
+    Label(kLabelEscCancel),
+};
+inline constexpr TextView kRenewHeading = "   >>>  ALLE ZIELDATEN DURCH VORHANDENE GESICHERTE DATEN ERSETZEN  <<<   "_t;
+inline constexpr TextView kUninstallHeading = "     >>>  DEINSTALLIEREN ALLER NEUEN VERZEICHNISSE UND DATEIEN.  <<<     "_t;
+// F5's question.
+inline constexpr ScreenEntry kRenewQuestion[] = {
+    Background(kLightGrey),
+    At(4, 10, kBlack, "  Sie möchten aus Sicherheitsgründen alle vorhandenen Datensicherungen   "_t),
+    At(4, 11, kBlack, "           benutzen, um eventuell zerstörte Daten zu ersetzen.           "_t),
+    At(4, 12, kDarkGrey, "        Die Datenreparatur bitte nur nach Fehlermeldungen starten.       "_t),
+    At(7, 14, kBlack, "      Alle Systemdaten reparieren oder ersetzen ( J / N )  ?          "_t),
+};
+// F6's explanation; slot 0 names the trees it deletes.
+inline constexpr ScreenEntry kUninstallExplanation[] = {
+    Background(kLightGrey),
+    At(4, 10, kBlack, "     Sie möchten alle Systemdatein in den MS-DOS-Modus zurückführen,     "_t),
+    screen::Slot(4, 11, kBlack, 0),
+    At(4, 12, kBlack, "      Startzustand, vor der Zweiweltinstallation wieder herstellen.      "_t),
 };
 
 }  // namespace zw::repair_screens

@@ -58,6 +58,15 @@ void PreTestFinding(Console& c, const ScreenEntry (&finding)[N], TextView files,
     DrawScreen(c, rs::kPreTestReport);
     DrawScreen(c, finding, lines);
 }
+// The F5 and F6 frame over the window cleared to blue.
+void ActionFrame(Console& c, TextView heading) {
+    c.SetWindow(1, 6, 80, 23);
+    c.SetBackground(kBlue);
+    c.SetTextColor(kWhite);
+    c.ClearWindow();
+    DrawScreen(c, rs::kActionFrame, &heading);
+}
+const TextView kRepairTrees = " die neu angelegten Verzeichnisse C:\\DOS-7 und C:\\WIN-95 löschen und den "_t;
 void SwitcherCacheWait(Console& c, const TextView* lines) {
     ZweiweltTitle(c);
     DrawScreen(c, ss::kCacheWait, lines);
@@ -93,6 +102,14 @@ const TableCase kTables[] = {
     {"RepairPreTestOtherW95", [](Console& c) { PreTestFinding(c, rs::kPreTestWrongSector, rs::kWindows95FilesWhole, rs::kSectorOfOtherSystem); }, 0xdb535f7b2dbb302dull},
     {"RepairPreTestUnknownDos", [](Console& c) { PreTestFinding(c, rs::kPreTestWrongSector, rs::kMsDosFilesWhole, rs::kSectorUnknown); }, 0xcb09abcfaa334eebull},
     {"RepairPreTestWait", [](Console& c) { DrawScreen(c, rs::kPreTestWait); }, 0xc43f17f79395a4fdull},
+    {"RepairWrongPlace", [](Console& c) { DrawScreen(c, rs::kWrongPlace); }, 0xc72cb5506b9cb434ull},
+    {"RepairNoDiskette", [](Console& c) { DrawScreen(c, rs::kDisketteProblem, &rs::kNoDiskette); }, 0xc8ae4c19a40a9967ull},
+    {"RepairWriteProtected", [](Console& c) { DrawScreen(c, rs::kDisketteProblem, &rs::kWriteProtected); }, 0x816f6ba211661e15ull},
+    {"RepairStatusKeysOnA", [](Console& c) { DrawScreen(c, rs::kStatusKeys, &rs::kEscToDos); }, 0x5b21f4c54886b187ull},
+    {"RepairStatusKeysOnC", [](Console& c) { DrawScreen(c, rs::kStatusKeys, &rs::kEscCancel); }, 0x84dcdb1c4c585933ull},
+    {"RepairBesideHelpBlank", [](Console& c) { DrawScreen(c, rs::kStatusKeys, &rs::kEscCancel); DrawScreen(c, rs::kBesideHelpBlank); }, 0xf1f9621305bac5e3ull},
+    {"RepairRenewQuestion", [](Console& c) { ActionFrame(c, rs::kRenewHeading); DrawScreen(c, rs::kRenewQuestion); }, 0xb9a45f973c45ff43ull},
+    {"RepairUninstallExplanation", [](Console& c) { ActionFrame(c, rs::kUninstallHeading); DrawScreen(c, rs::kUninstallExplanation, &kRepairTrees); }, 0x336f6f31266ced2bull},
     {"SwitcherCacheWaitDevice", [](Console& c) { SwitcherCacheWait(c, ss::kCacheDeviceLines); }, 0x64e0ab7413a350d8ull},
     {"SwitcherCacheWaitSmartdrv", [](Console& c) { SwitcherCacheWait(c, ss::kSmartdrvLines); }, 0x8d376966d614d764ull},
     {"SwitcherMissingWindows95", [](Console& c) { DrawScreen(c, ss::kMissingTarget, &ss::kWindows95Missing); }, 0xce168d3b7c16823bull},
