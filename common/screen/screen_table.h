@@ -19,15 +19,18 @@ enum class Step : uint8_t {
     kSlot,           // the same with the program's text number `slot`
     kTextColour,     // the colour for what follows
     kBackground,     // the background for what follows
-    kFrame,          // single-line box column,row to right,bottom on `colour`, lines in the text colour
+    kMessageWindow,  // the red message window down to row
+    kKeyLabel,       // the shadowed label box from column to right: box `colour`, lines `lines`, text `textColour`
+    // The boxes: column,row to right,bottom and `colour`.
+    kFrame,          // single-line box on `colour`, lines in the text colour
     kDoubleFrame,    // the same with double lines
     kShadow,         // the box's shadow in `colour`
-    kArea,           // column,row to right,bottom cleared on `colour`, then the whole screen
+    kArea,           // the box cleared on `colour`, then the whole screen as the window
+    // The title with its text.
     kTitleBar,       // the screen cleared to blue, the title box with text
     kTitleBox,       // the title box with text over what the screen shows
-    kMessageWindow,  // the red message window down to row
+    // The steps without a value.
     kKeyBand,        // the blue key band cleared
-    kKeyLabel,       // the shadowed label box from column to right: box `colour`, lines `lines`, text `textColour`
     kCursorOff,      // the cursor hidden
     kFullScreen,     // the whole screen as the window
     kClear,          // the window cleared in the colours set
