@@ -15,7 +15,7 @@ void ShowDiskCacheNotice(PreInstaller& p) {
     Console& con = p.con;
     ShowTitleBar(con, kZweiweltTitle);
     DrawScreen(con, kZweiweltSubtitle);
-    DrawScreen(con, kWarningBox);
+    DrawScreen(con, kDiskCacheBox);
     DrawScreen(con, ps::kDiskCacheNotice, cache == kDiskCacheDevice ? ps::kDiskCacheDeviceLines : ps::kSmartdrvLines);
     WaitForKey(con, kKeySpace);
 }

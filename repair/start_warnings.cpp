@@ -30,7 +30,7 @@ void CheckDiskCacheAtStart(Repair& r) {
     if (cache == kNoDiskCache) return;
     namespace rs = repair_screens;
     ShowTitleBar(r.con, kRepairTitle);
-    DrawScreen(r.con, kWarningBox);
+    DrawScreen(r.con, kDiskCacheBox);
     DrawScreen(r.con, rs::kDiskCacheWarning, cache == kDiskCacheDevice ? rs::kDiskCacheDeviceLines : rs::kSmartdrvLines);
     if (WaitForKey(r.con, kKeyEsc, kKeySpace) == kKeyEsc) EndRepair(r);
 }

@@ -36,12 +36,25 @@ void ZweiweltTitle(Console& c) {
 }
 void PreInstallCacheNotice(Console& c, const TextView* lines) {
     ZweiweltTitle(c);
-    DrawScreen(c, kWarningBox);
+    DrawScreen(c, kDiskCacheBox);
     DrawScreen(c, ps::kDiskCacheNotice, lines);
 }
+// The F2 result's frame and its key, without the findings.
+void PreInstallTestResult(Console& c) {
+    ShowTitleBar(c, kPreInstallerTitle);
+    OpenMessageWindow(c, 21);
+    DrawScreen(c, ps::kMainHeading);
+    DrawScreen(c, ps::kTestResult);
+    DrawScreen(c, ps::kTestResultKey);
+}
+// Texts the programs put into slots, as they compose them.
+const TextView kSmartdrvFound = "   Der Eintrag SMARTDRV wurde in der CONFIG.SYS in Zeile 12 gefunden."_t;
+const TextView kStartedFrom = "                  Sie haben vom Laufwerk E: gestartet."_t;
+const TextView kSpaceTotals = "   GESAMTSPEICHER DER FESTPLATTEN  500 MB UND   20 MB SIND NOCH FREI."_t;
+const TextView kSpaceOnC = "         AUF DEM FESTPLATTENLAUFWERK C:\\ SIND NOCH   10 MB FREI."_t;
 void RepairCacheWarning(Console& c, const TextView* lines) {
     ShowTitleBar(c, kRepairTitle);
-    DrawScreen(c, kWarningBox);
+    DrawScreen(c, kDiskCacheBox);
     DrawScreen(c, rs::kDiskCacheWarning, lines);
 }
 // The command page stands on the screen cleared to black, the cursor shown.
@@ -94,6 +107,13 @@ const TableCase kTables[] = {
     {"PreInstallCopyClosed", [](Console& c) { DrawScreen(c, ps::kStagingScreen); DrawScreen(c, ps::kCopyStepRows); DrawScreen(c, ps::kCopyRowsClosed); }, 0xd495358a1ba1dca3ull},
     {"PreInstallStagingDone", [](Console& c) { DrawScreen(c, ps::kStagingScreen); DrawScreen(c, ps::kStagingDone); }, 0x91e2a69cee84d81cull},
     {"PreInstallStagingFailed", [](Console& c) { DrawScreen(c, ps::kStagingScreen); DrawScreen(c, ps::kStagingFailed); }, 0x42548cd34412777dull},
+    {"PreInstallTestResult", [](Console& c) { PreInstallTestResult(c); }, 0xcedbdd4fd136a6a1ull},
+    {"PreInstallSmartdrvWarning", [](Console& c) { DrawScreen(c, ps::kSmartdrvWarning, &kSmartdrvFound); }, 0x70fb175797d81bc8ull},
+    {"PreInstallStartDriveCdRom", [](Console& c) { const TextView l[] = {kStartedFrom, ps::kCopyFromCdRom, ps::kCdRomProtection}; DrawScreen(c, ps::kStartDrive, l); }, 0x59b79b234c12d397ull},
+    {"PreInstallStartDriveProtected", [](Console& c) { const TextView l[] = {kStartedFrom, kStartedFrom, ps::kFloppyProtection}; DrawScreen(c, ps::kStartDrive, l); }, 0x8b34a755bee83b20ull},
+    {"PreInstallTooLittleSpace", [](Console& c) { const TextView l[] = {kSpaceTotals, kSpaceOnC, kSpaceOnC}; DrawScreen(c, ps::kTooLittleSpace, l); }, 0x5281075e645975aaull},
+    {"PreInstallProposal", [](Console& c) { DrawScreen(c, ps::kProposal); }, 0x8b2c5ffac4e841c2ull},
+    {"PreInstallProposalsWritten", [](Console& c) { DrawScreen(c, ps::kProposal); DrawScreen(c, ps::kProposalsWritten); }, 0x27d6f71116deb90cull},
     {"RepairCacheWarningDevice", [](Console& c) { RepairCacheWarning(c, rs::kDiskCacheDeviceLines); }, 0x730224cc697fc924ull},
     {"RepairCacheWarningSmartdrv", [](Console& c) { RepairCacheWarning(c, rs::kSmartdrvLines); }, 0x0a7e936fb963757aull},
     {"RepairCommandPage", [](Console& c) { CommandPageGround(c); DrawScreen(c, rs::kCommandPage); }, 0xc0610b7d3be81730ull},

@@ -16,7 +16,7 @@ inline constexpr ScreenEntry kZweiweltSubtitle[] = {
 };
 
 // The shadowed red box of rows 7 to 16; the background afterwards red.
-inline constexpr ScreenEntry kWarningBox[] = {
+inline constexpr ScreenEntry kDiskCacheBox[] = {
     screen::TextColour(kYellow),
     screen::Frame(2, 7, 77, 16, kRed),
     screen::Shadow(2, 7, 77, 16),
