@@ -2,6 +2,7 @@
 // must take a scratch directory, since every repair writes to it or needs it unchanged.
 #include "repair/start_place.h"
 
+#include "common/disk/catalogue.h"
 #include "common/disk/dos_path.h"
 #include "common/disk/floppy_check.h"
 #include "common/screen/key_wait.h"
@@ -13,7 +14,7 @@ namespace zw {
 namespace {
 
 bool IsAcceptablePlace(TextView directory) {
-    return Equal(directory, "A:\\SYSTEME"_t) || Equal(directory, "C:\\SYSTEME"_t) ||
+    return Equal(directory, kDirSystemeA) || Equal(directory, kDirSystemeC) ||
            Equal(directory, "A:\\"_t);
 }
 
