@@ -46,7 +46,11 @@ void SetAttributesQuietly(Machine& pc, TextView path, uint8_t attributes) {
 }
 
 bool Delete(Machine& pc, TextView path) {
-    SetAttributesQuietly(pc, path, kAttrArchive);
+    const DosResult cleared = pc.SetAttributes(Asciiz(path), kAttrArchive);
+    // Nothing under that name for the attribute change: nothing for the delete either, as
+    // nothing runs between the two.
+    if (!cleared.ok() && (cleared.error() == kErrFileNotFound || cleared.error() == kErrPathNotFound))
+        return false;
     return pc.DeleteFile(Asciiz(path)).ok();
 }
 
