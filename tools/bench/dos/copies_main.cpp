@@ -61,7 +61,7 @@ void CopyOne(Machine& pc, Kind kind, const Dta& entry, const CopyKnown& tree, Te
             (void)Exists(pc, to);
             return;
         case Kind::kReplace:
-            if (Found(pc, from, found)) ReplaceByCopy(pc, found, from, to);
+            if (Found(pc, from, found)) ReplaceByCopy(pc, found.attribute, &found, from, to);
             return;
         case Kind::kFloppy: {
             if (FindFile(pc, from, found)) {
