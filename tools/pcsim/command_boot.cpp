@@ -9,6 +9,7 @@
 #include "tools/pcsim/engine_run.h"
 #include "tools/pcsim/pc_folder.h"
 #include "tools/pcsim/program_table.h"
+#include "tools/pcsim/qemu_real_boot.h"
 #include "tools/pcsim/qemu_session.h"
 #include "tools/pcsim/run_request.h"
 #include "tools/pcsim/system_boot.h"
@@ -175,7 +176,17 @@ int BootFolder(const Args& args, std::string_view synopsis, const LiveConsole* l
                                      : OnMachine(machine, cwd, program, tail, script, engine,
                                                  options.limitSeconds);
     };
-    const BootReport report = BootPc(*pc, options.request, runner);
+    std::vector<std::string> warnings;
+    // QEMU boots for real: its BIOS, the disk's boot code and FreeDOS with the PC's start
+    // files; the other engines run the programs of a boot the simulated PC carries out.
+    const BootReport report =
+        engine == Engine::Qemu
+            ? qemu::BootInQemu(*pc, options.request,
+                               options.limitSeconds ? std::chrono::seconds(options.limitSeconds)
+                                                    : RunLimit(),
+                               warnings)
+            : BootPc(*pc, options.request, runner);
+    for (const std::string& warning : warnings) Warn(warning);
     if (live && live->finish) live->finish();
 
     for (const std::string& event : report.events) std::cout << event << '\n';
