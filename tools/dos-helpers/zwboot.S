@@ -2,9 +2,12 @@
 # CONFIG.SYS (its stand-in's line INSTALL=B:\ZWBOOT.COM), so it serves every program the
 # start files run and the prompt. It talks to the host over COM1 as ZWQRUN.COM does (the
 # questions of host_line.inc), one message a step:
-#   runner -> host  'B' MAJOR MINOR DRIVE MARK[32]  the kernel is up: the version it reports,
-#                        the boot drive's letter and the last 32 bytes of that drive's IO.SYS
-#                        (the kernel stand-in's mark); the host answers 'G'
+#   runner -> host  'B' MAJOR MINOR DRIVE WHERE[4] MARK[32]  the kernel is up: the version
+#                        it reports, the boot drive's letter, where the resident keeps the
+#                        Ctrl-Break check a program last set (offset, segment: one byte, 1 on,
+#                        0 off, for the host to read when a program stops without an end) and
+#                        the last 32 bytes of that drive's IO.SYS (the kernel stand-in's mark);
+#                        the host answers 'G'
 #                   'X' PATH NUL COUNT TAIL[COUNT]  the shell starts a program (EXEC)
 #                   'E' KIND CODE[2] MEMORY[2] BREAK  it ended: KIND 'X' with its exit status,
 #                        or 'F' with the error of the EXEC; AX of an int 21h/48h for FFFFh
@@ -24,6 +27,8 @@ _start:
 handler:
         cmp     $0x4b00, %ax
         je      exec
+        cmp     $0x3301, %ax
+        je      set_break
         cmp     $0x4c, %ah
         je      leaving
         cmp     $0x31, %ah
@@ -45,6 +50,11 @@ handler:
         test    %bx, %bx
         jz      check_key
 pass:   ljmp    *%cs:old21
+
+set_break:
+        mov     %dl, %cs:break_state
+        andb    $1, %cs:break_state
+        jmp     pass
 
 # A program's end through 4Ch or 31h: its status, when it is the shell's own.
 leaving:
@@ -140,6 +150,7 @@ await_go:
 
 shell_up:       .byte 0
 depth:          .byte 0
+break_state:    .byte 0
 exit_code:      .byte 0
 ended:          .space 6
 
@@ -159,6 +170,10 @@ install:
         add     $'A' - 1, %dl
         mov     %dl, io_sys
         mov     %dl, drive
+        mov     $0x3300, %ax
+        int     $0x21
+        mov     %dl, break_state
+        mov     %cs, where + 2
         mov     $io_sys, %dx            # the mark: the last 32 bytes of IO.SYS
         mov     $0x3d00, %ax
         int     $0x21
@@ -177,7 +192,7 @@ install:
 1:      mov     $'B', %al
         call    line_put
         mov     $version, %si
-        mov     $2 + 1 + 32, %cx
+        mov     $2 + 1 + 4 + 32, %cx
 2:      lodsb
         call    line_put
         loop    2b
@@ -187,4 +202,5 @@ install:
 io_sys:         .asciz "?:\\IO.SYS"
 version:        .word 0
 drive:          .byte 0
+where:          .word break_state, 0
 mark:           .space 32

@@ -88,6 +88,7 @@ private:
     bool AnswerKey(QemuMachine& qemu, char question);
     std::string Screen(QemuMachine& qemu);
     void Stop(BootReport::Kind kind, const std::string& reason);
+    void KeepCtrlBreak(QemuMachine& qemu);
     void TakeBack();
 
     sim::Pc& pc_;
@@ -107,6 +108,7 @@ private:
     std::string system_;
     bool up_ = false, done_ = false;
     std::optional<Program> running_;
+    uint32_t breakState_ = 0;  // where the resident keeps the Ctrl-Break check; 0: unknown
     std::chrono::milliseconds stepStart_{0};
     Clock::time_point lastSignal_;
 };
@@ -180,8 +182,12 @@ std::vector<std::string> RealBoot::Arguments() const {
 }
 
 void RealBoot::MakeDisketteImage(const fs::path& tree) {
-    // The diskette's own boot sector: a bootable one boots.
-    FormatImage(diskette_, PlainBootSector(diskette_.fat), VolumeLabelField(pc_, 'A'));
+    // A diskette is bootable as on the simulated PC when both loader files stand in its
+    // root: then its sector is the one SYS leaves, whose loader starts IO.SYS.
+    const bool system = pc_.HostAttributes("A:\\IO.SYS") && pc_.HostAttributes("A:\\MSDOS.SYS");
+    FormatImage(diskette_, system ? SystemDisketteSector(diskette_.fat)
+                                  : PlainBootSector(diskette_.fat),
+                VolumeLabelField(pc_, 'A'));
     if (fs::exists(tree / "A")) CopyDriveIn(pc_, 'A', tree / "A", diskette_, *mtools_);
 }
 
@@ -233,6 +239,14 @@ std::string RealBoot::Screen(QemuMachine& qemu) {
     return qemu.Memory(kScreen, kScreenBytes, Path("screen.bin")).value_or("");
 }
 
+// A program stopped without an end (a restart, the keys ran out): the PC keeps the
+// Ctrl-Break check as the program last set it, as the simulated PC does.
+void RealBoot::KeepCtrlBreak(QemuMachine& qemu) {
+    if (!breakState_) return;
+    if (const auto state = qemu.Memory(breakState_, 1, Path("break.bin")))
+        pc_.settings().ctrlBreak = (*state)[0] != 0;
+}
+
 void RealBoot::Stop(BootReport::Kind kind, const std::string& reason) {
     report_.kind = kind;
     report_.stopReason = reason;
@@ -250,6 +264,7 @@ void RealBoot::StartBoot(QemuMachine& qemu) {
     ++boot_;
     up_ = false;
     system_.clear();
+    breakState_ = 0;
     running_.reset();
     // What resident programs a boot loads is decided by its own start files.
     pc_.settings().smartdrv = sim::Smartdrv::None;
@@ -261,9 +276,14 @@ void RealBoot::StartBoot(QemuMachine& qemu) {
 // kernel stand-in's mark names; what CONFIG.SYS loads is read from the boot drive's image.
 bool RealBoot::Booted(QemuMachine& qemu) {
     std::string message;
-    if (!Take(qemu, 3 + kMarkSize, message)) return false;
+    if (!Take(qemu, 7 + kMarkSize, message)) return false;
     const char drive = message[2];
-    system_ = BootStandIns::SystemOfMark(std::string_view(message).substr(3));
+    const auto word = [&](size_t i) {
+        return static_cast<uint32_t>(static_cast<uint8_t>(message[i]) |
+                                     static_cast<uint8_t>(message[i + 1]) << 8);
+    };
+    breakState_ = word(5) * 16 + word(3);
+    system_ = BootStandIns::SystemOfMark(std::string_view(message).substr(7));
     if (system_.empty()) {
         report_.events.push_back("boot failed: the kernel from " + std::string{drive} +
                                  ": is no stand-in of a system this PC has");
@@ -316,20 +336,11 @@ bool RealBoot::Ended(QemuMachine& qemu) {
         end = "hangs (the program left the memory control blocks destroyed)";
         hangs = true;
     }
-    if (running_ && m[0] == 'X' && !running_->shown && !hangs) {
-        // The PC's other programs are synthetic ones that end at once; the simulated PC's
-        // shell notes them, and a SMARTDRV leaves its cache for the rest of the boot.
-        const std::string& tail = running_->tail;
-        const std::string called =
-            running_->path + (tail.empty() ? "" : tail.starts_with(' ') ? tail : " " + tail);
-        if (running_->smartdrv) {
-            if (pc_.settings().smartdrv == sim::Smartdrv::None)
-                pc_.settings().smartdrv = sim::Smartdrv::Multiplex;
-            report_.events.push_back("note: SMARTDRV loaded: " + called);
-        } else {
-            report_.events.push_back("note: not simulated: " + called);
-        }
-    }
+    // A SMARTDRV the start files run leaves its cache for the rest of the boot, as on the
+    // simulated PC. (Its shell's notes on what it does not simulate have no counterpart
+    // here: FreeCOM runs each of the PC's synthetic programs, which end at once.)
+    if (running_ && running_->smartdrv && m[0] == 'X' && pc_.settings().smartdrv == sim::Smartdrv::None)
+        pc_.settings().smartdrv = sim::Smartdrv::Multiplex;
     if (running_ && (running_->shown || hangs)) {
         report_.events.push_back("run " + running_->path + running_->tail + ": " + end);
         const std::string screen = Screen(qemu);
@@ -394,6 +405,7 @@ bool RealBoot::AnswerKey(QemuMachine& qemu, char question) {
     } else if (question == 'P') {
         qemu.Answer("N");
     } else {
+        KeepCtrlBreak(qemu);
         const std::string path = running_ ? running_->path + running_->tail : "the shell";
         const std::string screen = Screen(qemu);
         if (running_ && screen.size() == kScreenBytes)
@@ -417,6 +429,7 @@ void RealBoot::Drive(QemuMachine& qemu) {
         }
         if (event == QemuMachine::Event::Reset) {
             qemu.Command("stop");
+            if (running_) KeepCtrlBreak(qemu);
             // SeaBIOS resets the machine once more itself right after a reset it did not
             // come to by its own power-on; no system was up yet, so that is the same boot.
             if (system_.empty() && !running_) {
