@@ -15,7 +15,9 @@
 #                        The screen is as the program left it until the host answers 'G'
 #                   'U'  the shell reads a key: the boot is up, at the prompt
 #                   'W', 'P'  a program waits for a key or asks whether one waits
-# The kernel's EXEC of the shell is not reported. Only the shell's own programs are; what they start in turn runs unseen. While no
+# The kernel's EXEC of the shell is not reported, only the shell's own programs; what they
+# start in turn runs unseen, and where that is a command interpreter (ERSTLAUF's "/C SYS C:
+# A:") it is B:\ZWSYS.EXE, which transfers the system as the simulated PC's does. While no
 # program runs, a key check asks nothing (the shell looks for Ctrl-C between batch lines).
         .include "resident.inc"
         .code16
@@ -71,10 +73,19 @@ exec:
         jmp     pass
 0:      cmpb    $0, %cs:depth
         je      1f
-        incb    %cs:depth               # a program's own child
+        push    %ds                     # a program's own child; a command interpreter it
+        push    %dx                     # calls is ZWSYS.EXE (its "/C SYS C: A:")
+        call    names_shell
+        jne     8f
+        push    %cs
+        pop     %ds
+        mov     $zwsys, %dx
+8:      incb    %cs:depth
         pushf
         lcall   *%cs:old21
         decb    %cs:depth
+        pop     %dx
+        pop     %ds
         lret    $2
 1:      pusha
         push    %ds
@@ -141,6 +152,37 @@ exec:
         popa
         popf
         lret    $2
+
+# ZF set when the ASCIIZ path at DS:DX ends in COMMAND.COM.
+names_shell:
+        push    %ax
+        push    %cx
+        push    %si
+        push    %di
+        push    %es
+        cld
+        mov     %dx, %si
+1:      lodsb
+        test    %al, %al
+        jnz     1b
+        sub     $12, %si                # the last eleven characters before the NUL
+        cmp     %dx, %si
+        jb      2f
+        push    %cs
+        pop     %es
+        mov     $shell_name, %di
+        mov     $11, %cx
+        repe cmpsb
+        jmp     3f
+2:      test    %sp, %sp                # too short: ZF clear
+3:      pop     %es
+        pop     %di
+        pop     %si
+        pop     %cx
+        pop     %ax
+        ret
+shell_name:     .ascii "COMMAND.COM"
+zwsys:          .asciz "B:\\ZWSYS.EXE"
 
 await_go:
 1:      call    line_get

@@ -53,7 +53,7 @@ std::string ReadHostFile(const fs::path& path) { return dosbox::ReadIfThere(path
 struct Program {
     std::string path, tail;
     bool shown = false;  // one of ours: its run is an event line, as on the simulated PC
-    bool smartdrv = false;
+    std::string base;  // the name without directory and extension
 };
 
 class RealBoot {
@@ -84,6 +84,7 @@ private:
     bool Booted(QemuMachine& qemu);
     bool Started(QemuMachine& qemu);
     bool Ended(QemuMachine& qemu);
+    void Noted(const Program& program);
     bool AtPrompt(QemuMachine& qemu);
     bool AnswerKey(QemuMachine& qemu, char question);
     std::string Screen(QemuMachine& qemu);
@@ -132,8 +133,8 @@ StandInSources RealBoot::Sources(const Mtools& mtools) {
     sources.driver = ReadHostFile(DosProgramFolder() / "ZWDRIVER.SYS");
     sources.programs = DosProgramFolder();
     const sim::Settings& s = pc_.settings();
-    std::string mpx = "INSTALL=B:\\ZWMPX.COM ";
-    mpx += s.smartdrv == sim::Smartdrv::Multiplex ? 'S' : '-';
+    // No disk cache answers at a boot's start: one comes from the start files.
+    std::string mpx = "INSTALL=B:\\ZWMPX.COM -";
     mpx += s.cdromCount ? s.cdromFirst : '-';
     mpx += static_cast<char>('0' + s.cdromCount);
     // The Ctrl-Break check as the PC has it, which a BREAK= of the file's own comes after.
@@ -159,7 +160,7 @@ void RealBoot::MakeImages() {
     FormatImage(tools_, PlainBootSector(tools_.fat), "");
     const fs::path helpers = DosProgramFolder();
     mtools_->Must({"mcopy", "-n", (helpers / "ZWMPX.COM").string(),
-                   (helpers / "ZWBOOT.COM").string(), "b:/"});
+                   (helpers / "ZWBOOT.COM").string(), (helpers / "ZWSYS.EXE").string(), "b:/"});
 }
 
 std::vector<std::string> RealBoot::Arguments() const {
@@ -307,15 +308,33 @@ bool RealBoot::Started(QemuMachine& qemu) {
         if (c) path += c;
     }
     if (!Take(qemu, 1, count) || !Take(qemu, static_cast<uint8_t>(count[0]), tail)) return false;
-    Program program{Upper(path), tail, false};
+    Program program{Upper(path), tail, false, ""};
     const size_t slash = program.path.rfind('\\'), dot = program.path.rfind('.');
     const size_t from = slash == std::string::npos ? 0 : slash + 1;
     const std::string base = program.path.substr(
         from, dot == std::string::npos || dot < from ? std::string::npos : dot - from);
     program.shown = FindProgram(base) != nullptr;
-    program.smartdrv = base == "SMARTDRV";
+    program.base = base;
     running_ = program;
     return true;
+}
+
+// The PC's other programs are synthetic ones that end at once. The simulated PC's shell
+// notes each, but takes a KEYB called by its name alone for a command of its own, and a
+// SMARTDRV leaves its cache for the rest of the boot. FreeCOM gives a program it starts
+// itself its tail from the blank on, one it loads high (LH) without it.
+void RealBoot::Noted(const Program& program) {
+    const std::string& tail = program.tail;
+    if (program.base == "KEYB" && tail.starts_with(' ')) return;
+    const std::string called =
+        program.path + (tail.empty() ? "" : tail.starts_with(' ') ? tail : " " + tail);
+    if (program.base != "SMARTDRV") {
+        report_.events.push_back("note: not simulated: " + called);
+        return;
+    }
+    if (pc_.settings().smartdrv == sim::Smartdrv::None)
+        pc_.settings().smartdrv = sim::Smartdrv::Multiplex;
+    report_.events.push_back("note: SMARTDRV loaded: " + called);
 }
 
 // 'E': the program ended; its screen is still as it left it.
@@ -336,11 +355,7 @@ bool RealBoot::Ended(QemuMachine& qemu) {
         end = "hangs (the program left the memory control blocks destroyed)";
         hangs = true;
     }
-    // A SMARTDRV the start files run leaves its cache for the rest of the boot, as on the
-    // simulated PC. (Its shell's notes on what it does not simulate have no counterpart
-    // here: FreeCOM runs each of the PC's synthetic programs, which end at once.)
-    if (running_ && running_->smartdrv && m[0] == 'X' && pc_.settings().smartdrv == sim::Smartdrv::None)
-        pc_.settings().smartdrv = sim::Smartdrv::Multiplex;
+    if (running_ && m[0] == 'X' && !running_->shown && !hangs) Noted(*running_);
     if (running_ && (running_->shown || hangs)) {
         report_.events.push_back("run " + running_->path + running_->tail + ": " + end);
         const std::string screen = Screen(qemu);
@@ -474,6 +489,11 @@ void RealBoot::Drive(QemuMachine& qemu) {
             continue;
         }
         const std::string screen = Screen(qemu);
+        // A boot that stops keeps the screen it stopped at, the kernel's lines on it.
+        const auto keepScreen = [&](const std::string& end) {
+            if (screen.size() == kScreenBytes)
+                report_.screens.push_back({"boot " + std::to_string(boot_), ScreenCells(screen), end});
+        };
         const std::string what = running_ ? running_->path + running_->tail
                                  : up_    ? "the shell"
                                           : "boot " + std::to_string(boot_);
@@ -481,6 +501,7 @@ void RealBoot::Drive(QemuMachine& qemu) {
             report_.events.push_back((up_ || running_ ? "hangs: " + what + ": "
                                                       : std::string("boot failed: ")) +
                                      *stop);
+            keepScreen(*stop);
             return Stop(up_ || running_ ? BootReport::Kind::Hung : BootReport::Kind::Failed,
                         what + ": " + *stop);
         }
@@ -489,6 +510,7 @@ void RealBoot::Drive(QemuMachine& qemu) {
             const std::string reason = what + " still ran after " + limit +
                                        " of QEMU's processor time and was stopped";
             report_.events.push_back("hangs: " + reason);
+            keepScreen("hangs");
             return Stop(BootReport::Kind::Hung, reason);
         }
     }
@@ -506,7 +528,7 @@ BootReport RealBoot::Go() {
         report_.kind = BootReport::Kind::Failed;
         return report_;
     };
-    if (const std::string missing = MissingHelper({"ZWBOOT.COM", "ZWMPX.COM", "ZWDRIVER.SYS"});
+    if (const std::string missing = MissingHelper({"ZWBOOT.COM", "ZWMPX.COM", "ZWDRIVER.SYS", "ZWSYS.EXE"});
         !missing.empty())
         return fail(missing);
     for (const char* tool : {"qemu-system-i386", "mcopy", "mattrib", "mtype"})
