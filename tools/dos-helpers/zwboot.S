@@ -4,14 +4,16 @@
 # questions of host_line.inc), one message a step:
 #   runner -> host  'B' MAJOR MINOR DRIVE WHERE[4] MARK[32]  the kernel is up: the version
 #                        it reports, the boot drive's letter, where the resident keeps the
-#                        Ctrl-Break check a program last set (offset, segment: one byte, 1 on,
-#                        0 off, for the host to read when a program stops without an end) and
+#                        Ctrl-Break check a program last set through int 21h/3301h (offset,
+#                        segment: one byte, 1 on, 0 off, FFh none since the boot; for the
+#                        host to read when a program stops without an end) and
 #                        the last 32 bytes of that drive's IO.SYS (the kernel stand-in's mark);
 #                        the host answers 'G'
 #                   'X' PATH NUL COUNT TAIL[COUNT]  the shell starts a program (EXEC)
 #                   'E' KIND CODE[2] MEMORY[2] BREAK  it ended: KIND 'X' with its exit status,
 #                        or 'F' with the error of the EXEC; AX of an int 21h/48h for FFFFh
-#                        paragraphs (7: the memory chain was destroyed); int 21h/3300h's DL.
+#                        paragraphs (7: the memory chain was destroyed); the Ctrl-Break
+#                        check a program last set (the byte above).
 #                        The screen is as the program left it until the host answers 'G'
 #                   'U'  the shell reads a key: the boot is up, at the prompt
 #                   'W', 'P'  a program waits for a key or asks whether one waits
@@ -54,6 +56,8 @@ handler:
 pass:   ljmp    *%cs:old21
 
 set_break:
+        cmpb    $0, %cs:depth           # the shell's own setting is no program's
+        je      pass
         mov     %dl, %cs:break_state
         andb    $1, %cs:break_state
         jmp     pass
@@ -136,9 +140,8 @@ exec:
         mov     $0xffff, %bx
         int     $0x21
         mov     %ax, ended + 3
-        mov     $0x3300, %ax
-        int     $0x21
-        mov     %dl, ended + 5
+        mov     break_state, %al
+        mov     %al, ended + 5
         mov     $'E', %al
         call    line_put
         mov     $ended, %si
@@ -192,7 +195,7 @@ await_go:
 
 shell_up:       .byte 0
 depth:          .byte 0
-break_state:    .byte 0
+break_state:    .byte 0xff          # what a program last set: 1 on, 0 off, FFh none yet
 exit_code:      .byte 0
 ended:          .space 6
 
@@ -212,9 +215,6 @@ install:
         add     $'A' - 1, %dl
         mov     %dl, io_sys
         mov     %dl, drive
-        mov     $0x3300, %ax
-        int     $0x21
-        mov     %dl, break_state
         mov     %cs, where + 2
         mov     $io_sys, %dx            # the mark: the last 32 bytes of IO.SYS
         mov     $0x3d00, %ax

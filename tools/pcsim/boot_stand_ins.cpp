@@ -7,7 +7,6 @@
 #include <iterator>
 #include <vector>
 
-#include "common/disk/catalogue.h"
 #include "tools/pcsim/program_table.h"
 #include "tools/pcsim/system_boot.h"
 
@@ -19,7 +18,6 @@ const char* const kWindows95 = "Windows 95";
 constexpr size_t kMarkSize = 32;
 constexpr size_t kMzChecksum = 0x12;  // a word DOS never reads
 
-std::string Text(zw::TextView view) { return std::string(view.data(), view.size()); }
 
 std::string Upper(std::string s) {
     for (char& c : s)
@@ -50,42 +48,37 @@ std::vector<std::string> FilesOf(const sim::Pc& pc, char drive) {
     return files;
 }
 
-// The system whose CONFIG.SYS the file is, by its name: live on C: for the system whose
-// IO.SYS is live there, live on A: for the diskette's, else by the set whose parked, backup
-// or floppy name it has; "" for none.
-std::string ConfigSystem(const std::string& path, const std::string& liveC,
-                         const std::string& liveA) {
-    if (path == "C:\\CONFIG.SYS") return liveC;
-    if (path == "A:\\CONFIG.SYS") return liveA.empty() ? kMsDos : liveA;
-    for (const auto& [slot, system] : {std::pair{zw::kDosSet[0], kMsDos}, {zw::kW95Set[0], kWindows95}})
-        for (const zw::TextView name : {slot.parked, slot.backup, slot.floppy})
-            if (path == Text(name)) return system;
-    return "";
+// The drivers a CONFIG.SYS-like text on drive loads (DEVICE=, DEVICEHIGH=), as full paths
+// in capitals.
+void DriversIn(const std::string& text, char drive, std::vector<std::string>& drivers) {
+    std::string line;
+    for (const char c : text + "\n") {
+        if (c != '\n' && c != '\r') {
+            line += c;
+            continue;
+        }
+        const std::string upper = Upper(line);
+        line.clear();
+        const size_t equals = upper.find('=');
+        if (!upper.starts_with("DEVICE") || equals == std::string::npos) continue;
+        const size_t first = upper.find_first_not_of(' ', equals + 1);
+        if (first == std::string::npos) continue;
+        std::string path = upper.substr(first, upper.find(' ', first) - first);
+        if (path.size() < 2 || path[1] != ':') path = std::string{drive} + ":\\" + path;
+        drivers.push_back(path);
+    }
 }
 
-// The files the CONFIG.SYS-like files of the drive load as drivers (DEVICE=, DEVICEHIGH=),
-// as full paths in capitals.
-std::vector<std::string> DriversNamed(const sim::Pc& pc, char drive,
-                                      const std::vector<std::string>& files) {
+// The drivers the files of every drive load: Windows 95 set up into D: loads its HIMEM.SYS
+// from there.
+std::vector<std::string> DriversNamed(const sim::Pc& pc) {
     std::vector<std::string> drivers;
-    for (const std::string& file : files) {
-        const std::string text = pc.HostReadFile(file).value_or("");
-        if (!SyntheticName(text).empty()) continue;
-        std::string line;
-        for (const char c : text + "\n") {
-            if (c != '\n' && c != '\r') {
-                line += c;
-                continue;
-            }
-            const std::string upper = Upper(line);
-            line.clear();
-            const size_t equals = upper.find('=');
-            if (!upper.starts_with("DEVICE") || equals == std::string::npos) continue;
-            const size_t first = upper.find_first_not_of(' ', equals + 1);
-            if (first == std::string::npos) continue;
-            std::string path = upper.substr(first, upper.find(' ', first) - first);
-            if (path.size() < 2 || path[1] != ':') path = std::string{drive} + ":\\" + path;
-            drivers.push_back(path);
+    for (char drive = 'A'; drive <= 'Z'; ++drive) {
+        if (!pc.HasDrive(drive) || (drive == 'A' && pc.settings().diskette == sim::Diskette::None))
+            continue;
+        for (const std::string& file : FilesOf(pc, drive)) {
+            const std::string text = pc.HostReadFile(file).value_or("");
+            if (SyntheticName(text).empty()) DriversIn(text, drive, drivers);
         }
     }
     return drivers;
@@ -124,12 +117,22 @@ std::string BootStandIns::Numbered(const std::string& key, const std::string& or
     return standIn;
 }
 
-std::string BootStandIns::StandInFor(const std::string& bytes, const std::string& configSystem) {
-    if (!configSystem.empty()) {
-        const std::string version = configSystem == kMsDos ? "6.22" : "7.00";
-        return Numbered("config " + version, bytes,
-                        "VERSION=" + version + "\r\n" + sources_.configLines + bytes);
-    }
+std::string BootStandIns::ConfigLines(const std::string& system) const {
+    return std::string("VERSION=") + (system == kMsDos ? "6.22" : "7.00") + "\r\n" +
+           sources_.configLines;
+}
+
+std::string BootStandIns::ConfigFor(const std::string& system, const std::string& bytes) const {
+    return ConfigLines(system) + WithoutConfigLines(bytes);
+}
+
+std::string BootStandIns::WithoutConfigLines(const std::string& bytes) const {
+    for (const char* system : {kMsDos, kWindows95})
+        if (bytes.starts_with(ConfigLines(system))) return bytes.substr(ConfigLines(system).size());
+    return bytes;
+}
+
+std::string BootStandIns::StandInFor(const std::string& bytes) {
     const std::string name = SyntheticName(bytes);
     if (name.ends_with("IO.SYS") && !LoaderSystem(bytes).empty())
         return Numbered("kernel", bytes, sources_.kernel);
@@ -146,9 +149,7 @@ std::string BootStandIns::StandInFor(const std::string& bytes, const std::string
 
 void BootStandIns::PutOn(sim::Pc& pc, char drive) {
     const std::vector<std::string> files = FilesOf(pc, drive);
-    const std::vector<std::string> drivers = DriversNamed(pc, drive, files);
-    const std::string liveC = LoaderSystem(pc.HostReadFile("C:\\IO.SYS").value_or(""));
-    const std::string liveA = drive == 'A' ? LoaderSystem(pc.HostReadFile("A:\\IO.SYS").value_or("")) : "";
+    const std::vector<std::string> drivers = DriversNamed(pc);
     for (const std::string& path : files) {
         const std::optional<std::string> bytes = pc.HostReadFile(path);
         const std::optional<uint8_t> attributes = pc.HostAttributes(path);
@@ -157,7 +158,7 @@ void BootStandIns::PutOn(sim::Pc& pc, char drive) {
         if (std::find(drivers.begin(), drivers.end(), Upper(path)) != drivers.end())
             standIn = Numbered("driver", *bytes, sources_.driver);
         else
-            standIn = StandInFor(*bytes, ConfigSystem(path, liveC, liveA));
+            standIn = StandInFor(*bytes);
         if (!standIn.empty()) pc.HostWriteFile(path, standIn, *attributes);
     }
 }
@@ -167,8 +168,17 @@ void BootStandIns::TakeOff(sim::Pc& pc, char drive) {
         const std::optional<std::string> bytes = pc.HostReadFile(path);
         const std::optional<uint8_t> attributes = pc.HostAttributes(path);
         if (!bytes || !attributes) continue;
-        if (const auto original = originals_.find(*bytes); original != originals_.end())
+        if (const auto original = originals_.find(*bytes); original != originals_.end()) {
             pc.HostWriteFile(path, original->second, *attributes);
+            continue;
+        }
+        // A CONFIG.SYS a boot read, or a file a program made of one (the installer's patched
+        // copy), starts with the lines: without them it is the PC's again. One that is
+        // nothing but the lines was none before.
+        const std::string without = WithoutConfigLines(*bytes);
+        if (without.size() == bytes->size()) continue;
+        if (without.empty()) pc.HostRemove(path);
+        else pc.HostWriteFile(path, without, *attributes);
     }
 }
 

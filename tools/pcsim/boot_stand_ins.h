@@ -6,8 +6,10 @@
 //   - IO.SYS of either system: the fixture's kernel, a mark of 32 bytes at its end naming the
 //     system ("ZW", the name, a number);
 //   - COMMAND.COM: FreeCOM;
-//   - the system's CONFIG.SYS (live, parked, backed up, on the rescue floppy): the system's
-//     VERSION= and the lines that load our resident helpers first, then the file;
+//   - the CONFIG.SYS a boot reads (made so on the image right before, ConfigFor): the
+//     booting system's VERSION= and the lines that load our resident helpers first, then
+//     the file; a file with those lines at its head (one a program renamed or made of it)
+//     gets them taken off;
 //   - a file a CONFIG.SYS loads as a driver: our driver that keeps nothing;
 //   - ZWEIWELT, ANLAUFEN, ERSTLAUF, EINBAUEN, REPARIER, LESEN as .EXE or .DAT: the build's.
 // Stand-ins of different originals differ (a number in the MZ header's checksum, or after
@@ -27,7 +29,7 @@ struct StandInSources {
     std::string kernel, shell;       // the fixture's KERNEL.SYS and COMMAND.COM
     std::string driver;              // ZWDRIVER.SYS
     std::filesystem::path programs;  // the DOS build's .EXE files
-    std::string configLines;         // what each CONFIG.SYS stand-in puts after VERSION=
+    std::string configLines;         // what a booted CONFIG.SYS gets after VERSION=
 };
 
 class BootStandIns {
@@ -41,11 +43,15 @@ public:
 
     // The system the kernel stand-in's mark names ("MS-DOS 6.22"); "" for no mark.
     static std::string SystemOfMark(std::string_view mark);
+    // A CONFIG.SYS as the system's boot reads it: its VERSION= and our lines first (in place
+    // of those of an earlier boot).
+    std::string ConfigFor(const std::string& system, const std::string& bytes) const;
 
 private:
-    // The stand-in of a file's bytes ("" for a file that keeps its own); configSystem names
-    // the system whose CONFIG.SYS it is, if it is one.
-    std::string StandInFor(const std::string& bytes, const std::string& configSystem);
+    // The stand-in of a file's bytes ("" for a file that keeps its own).
+    std::string StandInFor(const std::string& bytes);
+    std::string ConfigLines(const std::string& system) const;  // what ConfigFor puts first
+    std::string WithoutConfigLines(const std::string& bytes) const;
     std::string Numbered(const std::string& key, const std::string& original,
                          std::string standIn);
 

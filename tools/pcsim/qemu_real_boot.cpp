@@ -29,6 +29,7 @@ constexpr size_t kScreenBytes = 4000;
 constexpr std::chrono::milliseconds kLookAtScreen = 1s;
 constexpr unsigned kMemoryChainDestroyed = 7;  // int 21h/48h: memory control blocks destroyed
 constexpr size_t kMarkSize = 32;
+constexpr uint8_t kNoBreakSet = 0xFF;  // no program set the Ctrl-Break check since the boot
 constexpr unsigned kBiosResets = 3;  // resets in a row before any kernel: the boot failed
 
 // What stops a boot on the screen: the kernel's panic and invalid-opcode reports, a
@@ -80,6 +81,7 @@ private:
     bool DisketteChangeDue() const;
     void Drive(QemuMachine& qemu);
     void StartBoot(QemuMachine& qemu);
+    void PrepareBoot();
     bool Take(QemuMachine& qemu, size_t count, std::string& bytes);
     bool Booted(QemuMachine& qemu);
     bool Started(QemuMachine& qemu);
@@ -156,6 +158,7 @@ void RealBoot::MakeImages() {
     pc_.SaveFolder(Path("pc"));
     PutDrivesOn(pc_, disks_, Path("pc"), *mtools_, warnings_);
     if (DisketteIn()) MakeDisketteImage(Path("pc"));
+    PrepareBoot();
 
     FormatImage(tools_, PlainBootSector(tools_.fat), "");
     const fs::path helpers = DosProgramFolder();
@@ -241,10 +244,12 @@ std::string RealBoot::Screen(QemuMachine& qemu) {
 }
 
 // A program stopped without an end (a restart, the keys ran out): the PC keeps the
-// Ctrl-Break check as the program last set it, as the simulated PC does.
+// Ctrl-Break check as a program last set it, as the simulated PC does (the kernel's own,
+// from a BREAK= line, is not the PC's setting there).
 void RealBoot::KeepCtrlBreak(QemuMachine& qemu) {
     if (!breakState_) return;
-    if (const auto state = qemu.Memory(breakState_, 1, Path("break.bin")))
+    const auto state = qemu.Memory(breakState_, 1, Path("break.bin"));
+    if (state && static_cast<uint8_t>((*state)[0]) != kNoBreakSet)
         pc_.settings().ctrlBreak = (*state)[0] != 0;
 }
 
@@ -259,6 +264,44 @@ bool RealBoot::Take(QemuMachine& qemu, size_t count, std::string& bytes) {
     for (char c = 0; bytes.size() < count; bytes += c)
         if (qemu.Wait(10s, c) != QemuMachine::Event::Signal) return false;
     return true;
+}
+
+// The CONFIG.SYS the coming boot reads gets the booting system's VERSION= and the lines
+// that load our resident helpers, on the image, while the machine stands before its start or
+// at a reset: whatever file a program renamed or wrote there. The system is the one the
+// mark of the IO.SYS there names; without a kernel of ours the boot shows what stops it.
+void RealBoot::PrepareBoot() {
+    const bool fromA = DisketteIn();  // SeaBIOS tries A: first
+    if (!fromA && disks_.empty()) return;
+    const std::string root = std::string{fromA ? diskette_.mtoolsDrive : 'c'} + ":/";
+    const fs::path scratch = Path("prepare");
+    std::error_code ignored;
+    fs::remove_all(scratch, ignored);
+    fs::create_directories(scratch);
+    (void)mtools_->Run({"mcopy", "-n", root + "IO.SYS", (scratch / "IO.SYS").string()});
+    const std::string kernel = ReadHostFile(scratch / "IO.SYS");
+    const std::string system =
+        kernel.size() < kMarkSize ? "" : BootStandIns::SystemOfMark(std::string_view(kernel).substr(kernel.size() - kMarkSize));
+    if (system.empty()) return;
+    const fs::path file = scratch / "CONFIG.SYS";
+    const bool had = mtools_->Run({"mcopy", "-n", root + "CONFIG.SYS", file.string()}).exitCode == 0;
+    const std::string before = had ? ReadHostFile(file) : "";
+    const std::string config = standIns_->ConfigFor(system, before);
+    if (config == before) return;
+    // The letters mattrib shows before the name; mcopy gives the new file the archive bit.
+    const std::string shown = had ? mtools_->Run({"mattrib", root + "CONFIG.SYS"}).output : "";
+    const std::string letters = shown.substr(0, shown.find(':') == std::string::npos ? 0 : shown.find(':') - 1);
+    dosbox::WriteStaged(file, config);
+    mtools_->Must({"mcopy", "-n", "-o", file.string(), root + "CONFIG.SYS"});
+    std::vector<std::string> attributes = {"mattrib"};
+    for (const char letter : {'R', 'H', 'S'})
+        if (letters.find(letter) != std::string::npos)
+            attributes.push_back(std::string("+") + static_cast<char>(letter - 'A' + 'a'));
+    if (had && letters.find('A') == std::string::npos) attributes.push_back("-a");
+    if (attributes.size() > 1) {
+        attributes.push_back(root + "CONFIG.SYS");
+        mtools_->Must(attributes);
+    }
 }
 
 void RealBoot::StartBoot(QemuMachine& qemu) {
@@ -343,7 +386,7 @@ bool RealBoot::Ended(QemuMachine& qemu) {
     if (!Take(qemu, 6, m)) return false;
     const auto byte = [&](size_t i) { return static_cast<uint8_t>(m[i]); };
     const unsigned code = byte(1) | byte(2) << 8, memory = byte(3) | byte(4) << 8;
-    pc_.settings().ctrlBreak = byte(5) != 0;
+    if (byte(5) != kNoBreakSet) pc_.settings().ctrlBreak = byte(5) != 0;
     std::string end = m[0] == 'F' ? "failed (FreeDOS could not start it: error " +
                                         std::to_string(code) + ")"
                                   : "exit " + std::to_string(code);
@@ -427,7 +470,9 @@ bool RealBoot::AnswerKey(QemuMachine& qemu, char question) {
             report_.screens.push_back({"boot " + std::to_string(boot_) + ", " + path,
                                        ScreenCells(screen), "the keys ran out"});
         report_.events.push_back("run " + path + ": the keys ran out");
-        Stop(BootReport::Kind::KeysRanOut, path + ": the keys ran out");
+        // The reason names the program without its tail, as the simulated PC's does.
+        Stop(BootReport::Kind::KeysRanOut,
+             (running_ ? running_->path : path) + ": the keys ran out");
     }
     return true;
 }
@@ -454,6 +499,7 @@ void RealBoot::Drive(QemuMachine& qemu) {
                                              " times before a kernel came up");
                     return Stop(BootReport::Kind::Failed, "");
                 }
+                PrepareBoot();
                 if (!qemu.ResetAndRun()) return Stop(BootReport::Kind::Failed, "QEMU did not reset");
                 continue;
             }
@@ -471,6 +517,7 @@ void RealBoot::Drive(QemuMachine& qemu) {
                                          std::to_string(request_.boots) + " boot(s)");
                 return Stop(BootReport::Kind::TooManyBoots, "");
             }
+            PrepareBoot();
             if (!qemu.ResetAndRun()) return Stop(BootReport::Kind::Failed, "QEMU did not reset");
             StartBoot(qemu);
             continue;
