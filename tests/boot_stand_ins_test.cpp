@@ -64,9 +64,6 @@ TEST(BootStandIns, EachBootFileRunsAndComesBackByContent) {
     EXPECT_EQ(mark("C:\\SYSTEME\\DOS-05"), "MS-DOS 6.22");
     EXPECT_EQ(mark("A:\\IO.SYS"), "MS-DOS 6.22");
     EXPECT_EQ(mark("C:\\W95-05"), "Windows 95");
-    EXPECT_TRUE(bytes("C:\\CONFIG.SYS").starts_with("VERSION=6.22\r\nINSTALL=X\r\nDEVICE="));
-    EXPECT_TRUE(bytes("C:\\W95-01").starts_with("VERSION=7.00\r\nINSTALL=X\r\n"));
-    EXPECT_TRUE(bytes("A:\\CONFIG.SYS").starts_with("VERSION=6.22\r\n"));
     EXPECT_TRUE(bytes("C:\\DOS\\HIMEM.SYS").starts_with("DRIVER"));
     EXPECT_TRUE(bytes("C:\\DOS\\EMM386.EXE").starts_with("DRIVER"));
     EXPECT_TRUE(bytes("C:\\ZWEIWELT.EXE").ends_with("ZWEIWELT.EXE"));
@@ -75,9 +72,16 @@ TEST(BootStandIns, EachBootFileRunsAndComesBackByContent) {
     EXPECT_TRUE(bytes("C:\\COMMAND.COM").ends_with("SHELL"));
     EXPECT_NE(bytes("C:\\COMMAND.COM"), bytes("C:\\DOS\\COMMAND.COM"));
     EXPECT_NE(bytes("C:\\COMMAND.COM"), bytes("C:\\W95-03"));
-    // Files no boot runs keep their bytes.
-    EXPECT_EQ(bytes("C:\\AUTOEXEC.BAT"), original.HostReadFile("C:\\AUTOEXEC.BAT"));
-    EXPECT_EQ(bytes("C:\\MSDOS.SYS"), original.HostReadFile("C:\\MSDOS.SYS"));
+    // Files no boot runs keep their bytes, CONFIG.SYS too until a boot reads it.
+    for (const char* path : {"C:\\AUTOEXEC.BAT", "C:\\MSDOS.SYS", "C:\\CONFIG.SYS"})
+        EXPECT_EQ(bytes(path), original.HostReadFile(path)) << path;
+    // The CONFIG.SYS of each boot: Windows 95's after MS-DOS's takes the place of its lines.
+    const std::string config = bytes("C:\\CONFIG.SYS");
+    const std::string dos = standIns.ConfigFor("MS-DOS 6.22", config);
+    EXPECT_EQ(dos, "VERSION=6.22\r\nINSTALL=X\r\n" + config);
+    EXPECT_EQ(standIns.ConfigFor("Windows 95", dos), "VERSION=7.00\r\nINSTALL=X\r\n" + config);
+    pc.HostWriteFile("C:\\CONFIG.SYS", dos);
+    pc.HostWriteFile("A:\\NEW.SYS", standIns.ConfigFor("MS-DOS 6.22", ""));  // made by a boot
 
     MoveAndCopy(pc);
     MoveAndCopy(original);
