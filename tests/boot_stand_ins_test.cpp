@@ -58,7 +58,8 @@ TEST(BootStandIns, EachBootFileRunsAndComesBackByContent) {
     const auto bytes = [&](const char* path) { return pc.HostReadFile(path).value_or(""); };
     const auto mark = [&](const char* path) {
         const std::string b = bytes(path);
-        return b.size() < 32 ? "" : BootStandIns::SystemOfMark(std::string_view(b).substr(b.size() - 32));
+        return b.size() < 32 ? ""
+                             : BootStandIns::SystemOfMark(std::string_view(b).substr(b.size() - 32));
     };
     EXPECT_EQ(mark("C:\\IO.SYS"), "MS-DOS 6.22");
     EXPECT_EQ(mark("C:\\SYSTEME\\DOS-05"), "MS-DOS 6.22");

@@ -40,7 +40,8 @@ TEST(RealBoot, SwitchesBothWaysAndBootsTheRescueFloppyAsTheSimulatedPc) {
          "boot 1: MS-DOS 6.22 from A:\n"
          "run A:\\SYSTEME\\REPARIER.EXE: the keys ran out"},
     };
-    const fs::path scratch = fs::temp_directory_path() / ("real_boot." + std::to_string(::getpid()));
+    const fs::path scratch =
+        fs::temp_directory_path() / ("real_boot." + std::to_string(::getpid()));
     fs::remove_all(scratch);
     fs::create_directories(scratch);
     const char* engines[] = {"sim", "qemu"};
@@ -80,11 +81,14 @@ TEST(RealBoot, SwitchesBothWaysAndBootsTheRescueFloppyAsTheSimulatedPc) {
 // A boot the BIOS or the kernel cannot make ends as a failure with the screen it stopped at:
 // a diskette in A: without a system (the boot code's complaint).
 TEST(RealBoot, ADisketteWithoutASystemStopsTheBoot) {
-    const fs::path scratch = fs::temp_directory_path() / ("real_boot_fail." + std::to_string(::getpid()));
+    const fs::path scratch =
+        fs::temp_directory_path() / ("real_boot_fail." + std::to_string(::getpid()));
     fs::remove_all(scratch);
     fs::create_directories(scratch);
     const fs::path pc = scratch / "pc";
-    ASSERT_EQ(boot_test::RunPcsim(ZW_PCSIM, "new " + pc.string() + " --profile complete-dos", scratch).status, 0);
+    ASSERT_EQ(
+        boot_test::RunPcsim(ZW_PCSIM, "new " + pc.string() + " --profile complete-dos", scratch).status,
+        0);
     sim::Pc machine = sim::Pc::LoadFolder(pc);
     machine.PutDisketteIn("EMPTY");
     machine.SaveFolder(pc);

@@ -1,5 +1,6 @@
-// pcsim boot and play --boot: the PC folder powered on; each program run of the start files
-// goes to the engine asked for, the boot itself stays here.
+// pcsim boot and play --boot: the PC folder powered on. On the simulated PC and in DOSBox the
+// boot itself stays here and each program run of the start files goes to the engine; QEMU
+// boots the PC's disks for real (qemu_real_boot.h).
 #include <iostream>
 #include <optional>
 
@@ -10,7 +11,6 @@
 #include "tools/pcsim/pc_folder.h"
 #include "tools/pcsim/program_table.h"
 #include "tools/pcsim/qemu_real_boot.h"
-#include "tools/pcsim/qemu_session.h"
 #include "tools/pcsim/run_request.h"
 #include "tools/pcsim/system_boot.h"
 
@@ -109,9 +109,9 @@ ProgramRun OnSimulator(sim::Pc& pc, const std::string& cwd, const std::string& p
     return run;
 }
 
-ProgramRun OnMachine(sim::Pc& pc, const std::string& cwd, const std::string& program,
-                     const std::string& tail, KeyScript& script, Engine engine,
-                     unsigned limitSeconds) {
+// A program run of a boot the simulated PC carries out, in DOSBox.
+ProgramRun OnDosbox(sim::Pc& pc, const std::string& cwd, const std::string& program,
+                    const std::string& tail, KeyScript& script, unsigned limitSeconds) {
     EngineJob job;
     if (limitSeconds) job.limit = std::chrono::seconds(limitSeconds);
     job.program = DosProgramFolder() / (program + ".EXE");
@@ -126,8 +126,7 @@ ProgramRun OnMachine(sim::Pc& pc, const std::string& cwd, const std::string& pro
         return run;
     }
     // The disk is the PC in memory: an image from its boot sector, as a folder without one.
-    const EngineResult result =
-        engine == Engine::Dosbox ? dosbox::RunInDosbox(pc, job) : qemu::RunInQemu(pc, job);
+    const EngineResult result = dosbox::RunInDosbox(pc, job);
     for (const std::string& warning : result.warnings) Warn(warning);
     script.Take(script.keys.size() - result.keysLeft, result.swapsDone);
     if (result.screen) run.screen = ScreenCells(*result.screen);
@@ -173,8 +172,8 @@ int BootFolder(const Args& args, std::string_view synopsis, const LiveConsole* l
                                      const std::string& program, const std::string& tail,
                                      KeyScript& script) {
         return engine == Engine::Sim ? OnSimulator(machine, cwd, program, tail, script, live)
-                                     : OnMachine(machine, cwd, program, tail, script, engine,
-                                                 options.limitSeconds);
+                                     : OnDosbox(machine, cwd, program, tail, script,
+                                                options.limitSeconds);
     };
     std::vector<std::string> warnings;
     // QEMU boots for real: its BIOS, the disk's boot code and FreeDOS with the PC's start

@@ -22,7 +22,8 @@ void NoteSettingsQemuCannotShow(const sim::Pc& pc, const std::vector<char>& disk
     if (s.ramDrive) warnings.push_back("the RAM drive is an ordinary disk in QEMU");
     for (size_t i = 0; i < disks.size(); ++i)
         if (disks[i] != 'C' + static_cast<char>(i) || i >= 4)
-            warnings.push_back(std::string("drive ") + disks[i] + ": gets no disk of its own in QEMU");
+            warnings.push_back(std::string("drive ") + disks[i] +
+                               ": gets no disk of its own in QEMU");
 }
 
 bool Blank(const std::array<uint8_t, 512>& sector) {

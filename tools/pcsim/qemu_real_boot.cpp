@@ -171,7 +171,8 @@ std::vector<std::string> RealBoot::Arguments() const {
         "-m", "16", "-display", "none", "-no-user-config", "-nic", "none", "-parallel", "none",
         // SeaBIOS tries A: first; an empty drive passes the boot on to the hard disk.
         "-boot", "order=ac",
-        // The machine's clock counts its instructions (see qemu_session.cpp).
+        // The machine's clock counts its instructions, as in a single program's run
+        // (qemu_session.cpp): timeouts and delays do not depend on the host's load.
         "-icount", "shift=7,align=off,sleep=off",
         // A reset stops the machine, so its screen can be taken; the host then resets it.
         "-action", "reboot=shutdown,shutdown=pause",
@@ -281,16 +282,20 @@ void RealBoot::PrepareBoot() {
     (void)mtools_->Run({"mcopy", "-n", root + "IO.SYS", (scratch / "IO.SYS").string()});
     const std::string kernel = ReadHostFile(scratch / "IO.SYS");
     const std::string system =
-        kernel.size() < kMarkSize ? "" : BootStandIns::SystemOfMark(std::string_view(kernel).substr(kernel.size() - kMarkSize));
+        kernel.size() < kMarkSize
+            ? ""
+            : BootStandIns::SystemOfMark(std::string_view(kernel).substr(kernel.size() - kMarkSize));
     if (system.empty()) return;
     const fs::path file = scratch / "CONFIG.SYS";
-    const bool had = mtools_->Run({"mcopy", "-n", root + "CONFIG.SYS", file.string()}).exitCode == 0;
+    const bool had =
+        mtools_->Run({"mcopy", "-n", root + "CONFIG.SYS", file.string()}).exitCode == 0;
     const std::string before = had ? ReadHostFile(file) : "";
     const std::string config = standIns_->ConfigFor(system, before);
     if (config == before) return;
     // The letters mattrib shows before the name; mcopy gives the new file the archive bit.
     const std::string shown = had ? mtools_->Run({"mattrib", root + "CONFIG.SYS"}).output : "";
-    const std::string letters = shown.substr(0, shown.find(':') == std::string::npos ? 0 : shown.find(':') - 1);
+    const size_t colon = shown.find(':');
+    const std::string letters = shown.substr(0, colon == std::string::npos ? 0 : colon - 1);
     dosbox::WriteStaged(file, config);
     mtools_->Must({"mcopy", "-n", "-o", file.string(), root + "CONFIG.SYS"});
     std::vector<std::string> attributes = {"mattrib"};
@@ -500,7 +505,8 @@ void RealBoot::Drive(QemuMachine& qemu) {
                     return Stop(BootReport::Kind::Failed, "");
                 }
                 PrepareBoot();
-                if (!qemu.ResetAndRun()) return Stop(BootReport::Kind::Failed, "QEMU did not reset");
+                if (!qemu.ResetAndRun())
+                    return Stop(BootReport::Kind::Failed, "QEMU did not reset");
                 continue;
             }
             biosResets_ = 0;
@@ -539,7 +545,8 @@ void RealBoot::Drive(QemuMachine& qemu) {
         // A boot that stops keeps the screen it stopped at, the kernel's lines on it.
         const auto keepScreen = [&](const std::string& end) {
             if (screen.size() == kScreenBytes)
-                report_.screens.push_back({"boot " + std::to_string(boot_), ScreenCells(screen), end});
+                report_.screens.push_back(
+                    {"boot " + std::to_string(boot_), ScreenCells(screen), end});
         };
         const std::string what = running_ ? running_->path + running_->tail
                                  : up_    ? "the shell"
@@ -553,7 +560,8 @@ void RealBoot::Drive(QemuMachine& qemu) {
                         what + ": " + *stop);
         }
         const std::string limit = std::to_string(limit_.count()) + " ms";
-        if (qemu.ProcessorTime() - stepStart_ >= limit_ || Clock::now() - lastSignal_ >= 5 * limit_) {
+        if (qemu.ProcessorTime() - stepStart_ >= limit_ ||
+            Clock::now() - lastSignal_ >= 5 * limit_) {
             const std::string reason = what + " still ran after " + limit +
                                        " of QEMU's processor time and was stopped";
             report_.events.push_back("hangs: " + reason);
@@ -575,7 +583,8 @@ BootReport RealBoot::Go() {
         report_.kind = BootReport::Kind::Failed;
         return report_;
     };
-    if (const std::string missing = MissingHelper({"ZWBOOT.COM", "ZWMPX.COM", "ZWDRIVER.SYS", "ZWSYS.EXE"});
+    if (const std::string missing =
+            MissingHelper({"ZWBOOT.COM", "ZWMPX.COM", "ZWDRIVER.SYS", "ZWSYS.EXE"});
         !missing.empty())
         return fail(missing);
     for (const char* tool : {"qemu-system-i386", "mcopy", "mattrib", "mtype"})
