@@ -21,6 +21,9 @@ foreach(source ${ZW_MEDIUM_SOURCES})
     VERBATIM)
   list(APPEND medium_files ${ZW_MEDIUM_DIR}/${name})
 endforeach()
+# In name order, the order a drive of the simulated PC keeps: the medium shelved and taken out
+# again (pcsim shelve, pcsim image) lists as this image does.
+list(SORT medium_files)
 
 # Made under a scratch name and renamed, so a failed mcopy leaves no half image behind.
 add_custom_command(

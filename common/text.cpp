@@ -20,12 +20,6 @@ void Text::AppendDecimal(uint32_t value, uint8_t width) {
     AppendDecimal(value);
 }
 
-void Text::CopyAsciiz(char* out, size_t capacity) const {
-    size_t n = length < capacity - 1 ? length : capacity - 1;
-    for (size_t i = 0; i < n; ++i) out[i] = chars[i];
-    out[n] = '\0';
-}
-
 bool Equal(TextView a, TextView b) {
     if (a.size() != b.size()) return false;
     for (uint8_t i = 0; i < a.size(); ++i)

@@ -6,7 +6,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "common/cp437.h"
+#include "platform/cp437.h"
 
 namespace zw {
 
@@ -20,6 +20,8 @@ public:
     constexpr bool empty() const { return counted_[0] == 0; }
     const char* data() const { return reinterpret_cast<const char*>(counted_ + 1); }
     constexpr uint8_t byte(uint8_t i) const { return counted_[1 + i]; }
+    // The length byte with the characters behind it, for tables that store the text bare.
+    constexpr const uint8_t* counted() const { return counted_; }
     char operator[](uint8_t i) const { return data()[i]; }
 
 private:
@@ -94,9 +96,6 @@ struct Text {
     void AppendDecimal(uint32_t value);
     // Right-aligned in a field of width characters, blanks in front.
     void AppendDecimal(uint32_t value, uint8_t width);
-    // Writes the text with a closing NUL into out (capacity bytes); the path form the
-    // MS-DOS services take.
-    void CopyAsciiz(char* out, size_t capacity) const;
 };
 static_assert(sizeof(Text) == 256);
 

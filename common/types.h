@@ -5,6 +5,8 @@
 
 #include <stdint.h>
 
+#include "platform/keys.h"
+
 namespace zw {
 
 // The system the partition boot sector belongs to; only MS-DOS and Windows 95 are worked with.
@@ -19,35 +21,6 @@ enum SystemCode : uint8_t {
 
 // How a program was started: by hand (no parameter) or from AUTOEXEC.BAT (a parameter).
 enum StartMode : uint8_t { kHandMode = 0, kBootMode = 1 };
-
-// Key codes as one read delivers them; extended keys compare by their scan code.
-enum KeyCode : uint8_t {
-    kKeyTab = 9,
-    kKeyEnter = 13,
-    kKeyEsc = 27,
-    kKeySpace = 32,
-    // Scan codes, each read after a 0.
-    kKeyF1 = 59,
-    kKeyF2 = 60,
-    kKeyF3 = 61,
-    kKeyF4 = 62,
-    kKeyF5 = 63,
-    kKeyF6 = 64,
-    kKeyF7 = 65,
-    kKeyF8 = 66,
-    kKeyF9 = 67,
-    kKeyF10 = 68,
-    kKeyHome = 71,
-    kKeyUp = 72,
-    kKeyPgUp = 73,
-    kKeyLeft = 75,
-    kKeyRight = 77,
-    kKeyEnd = 79,
-    kKeyDown = 80,
-    kKeyPgDn = 81,
-    kKeyIns = 82,
-    kKeyDel = 83,
-};
 
 // Results of saving and loading a boot-sector file.
 enum BootFileResult : uint8_t {

@@ -80,19 +80,24 @@ void ShowCopyLine(FirstRun& f, TextView source) {
 }
 
 // A missing source is passed over without a word; only the counter shows it. False for a
-// rescue floppy left without its REPARIER, which is nothing without it: the line is marked and
-// the counter cleared, so the run ends as one with too few copies.
+// rescue floppy left without its REPARIER (or with one smaller than an EXE header), which is
+// nothing without it: the line is marked and the counter cleared, so the run ends as one with
+// too few copies.
 bool CopyCounted(FirstRun& f, const ListCopy& copy) {
     ShowCopyLine(f, copy.source);
-    uint8_t attributes = 0;
-    if (QueryAttributes(f.pc, copy.source, attributes)) {
+    // One search for the source gives its attributes and its length.
+    Dta found;
+    if (FindFile(f.pc, copy.source, found)) {
         BlockBar bar(f.con);
+        CopyKnown known;
+        known.source = &found;
         // The source keeps its attributes whatever ends the copy: a power cut never takes
         // them from a user's file.
-        if (BlockCopy(f.pc, copy.source, copy.target, &bar, SourceAttributes::kLeave))
-            SetAttributesQuietly(f.pc, copy.target, attributes);
+        (void)BlockCopy(f.pc, copy.source, copy.target, &bar, SourceAttributes::kLeave, &known);
+        GiveCopyAttributes(f.pc, copy.target, found.attribute);
     }
-    if (Exists(f.pc, copy.target)) {
+    uint32_t size = 0;
+    if (FoundWithSize(f.pc, copy.target, size) && (&copy != kSystemCopies || size >= kExeHeaderBytes)) {
         ++f.copies;
         return true;
     }

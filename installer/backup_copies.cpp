@@ -1,9 +1,10 @@
 #include "installer/backup_copies.h"
 
+#include "common/disk/dos_path.h"
 #include "common/disk/file_ops.h"
 #include "common/disk/marker_files.h"
 #include "installer/copy_file_shown.h"
-#include "installer/read_file_kind.h"
+#include "installer/attribute_words.h"
 
 namespace zw {
 
@@ -12,16 +13,25 @@ void CopyInTurn(Installer& in, const BackupCopy* copies, uint8_t count, uint8_t&
     for (uint8_t i = 0; i < count; ++i) {
         const BackupCopy& copy = copies[i];
         ++number;
-        if (copy.orReserveMarker && !Exists(in.pc, copy.source)) {
+        // One search tells whether the source is there and gives its attributes.
+        Dta entry;
+        const bool there = Found(in.pc, copy.source, entry);
+        if (copy.orReserveMarker && !there) {
             marker.Assign(copy.target);
             marker.AppendTruncating('R');
             WriteReserveMarker(in.pc, marker);
             continue;
         }
-        bool isFile = false;
         uint8_t attributes = kAttrArchive;
-        ReadFileKind(in.pc, copy.source, isFile, attributes, attributeText);
-        CopyFileShown(in.pc, in.con, attributeText, copy.source, copy.target, number, attributes);
+        attributeText.Clear();
+        if (there && IsFileEntry(entry)) {
+            attributes = entry.attribute;
+            AttributeWords(attributes, attributeText);
+        }
+        CopyKnown known;
+        known.source = &entry;
+        CopyFileShown(in.pc, in.con, attributeText, copy.source, copy.target, number, attributes,
+                      there ? &known : nullptr);
         ShowCopyResult(in.pc, in.con, in.state, copy.target);
     }
 }

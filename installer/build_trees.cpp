@@ -1,12 +1,14 @@
 // The three directory pairs, copied file by file in the order the directory search gives.
 #include "installer/build_trees.h"
 
+#include "common/disk/block_copy.h"
 #include "common/disk/catalogue.h"
 #include "common/disk/dos_path.h"
+#include "common/disk/file_ops.h"
+#include "installer/attribute_words.h"
 #include "installer/copy_file_shown.h"
 #include "installer/explanatory_texts.h"
 #include "installer/progress_frame.h"
-#include "installer/read_file_kind.h"
 
 namespace zw {
 
@@ -29,8 +31,6 @@ const DirectoryPair kPairs[] = {
     {"C:\\WINDOWS\\SYSTEM"_t, "\\WIN-95\\SYSTEM"_t, {{1, &kSystemText1}, {60, &kSystemText60}}},
 };
 
-constexpr uint8_t kAnyAttributes = 63;
-
 void Join(Text& out, TextView directory, const char* name) {
     out.Assign(directory);
     out.AppendTruncating('\\');
@@ -45,26 +45,30 @@ void CopyPair(Machine& pc, Console& con, uint8_t& errors, TextView drive,
     pattern.Assign(pair.source);
     pattern.AppendTruncating("\\*.*"_t);
     Dta dta;
-    DosResult found = pc.FindFirst(Asciiz(pattern), kAnyAttributes, dta);
+    DosResult found = pc.FindFirst(Asciiz(pattern), kAnyEntry, dta);
     if (!found.ok()) return;
     Text target;
     target.Assign(drive);
     target.AppendTruncating(pair.target);
-    (void)pc.MakeDirectory(Asciiz(target));  // fails when it is there from an earlier run
+    // Made now, the directory is empty: no target has attributes to clear before its create.
+    // It fails when the directory is there from an earlier run.
+    CopyKnown known;
+    known.targetCleared = pc.MakeDirectory(Asciiz(target)).ok();
+    known.source = &dta;
     uint8_t number = 0;  // wraps after 255, as the screen's three places do
 
+    // The search's entry is the file's: its attributes are what the attribute query gives,
+    // and it is there for the copy, with nothing run between.
     Text attributeText, from, to;
     for (; found.ok(); found = pc.FindNext(dta)) {
+        if (!IsFileEntry(dta)) continue;
         Join(from, pair.source, dta.name);
-        bool isFile = false;
-        uint8_t attributes = 0;
-        ReadFileKind(pc, from, isFile, attributes, attributeText);
-        if (!isFile) continue;
+        AttributeWords(dta.attribute, attributeText);
         ++number;
         for (const Trigger& trigger : pair.triggers)
             if (number == trigger.number) ShowExplanatoryText(con, *trigger.text);
         Join(to, target, dta.name);
-        CopyFileShown(pc, con, attributeText, from, to, number, attributes);
+        CopyFileShown(pc, con, attributeText, from, to, number, dta.attribute, &known);
         ShowCopyResult(pc, con, errors, to);
     }
 }

@@ -1,7 +1,6 @@
 // The copy's lines in the progress frame's inner window and the copy itself.
 #include "installer/copy_file_shown.h"
 
-#include "common/disk/block_copy.h"
 #include "common/disk/file_ops.h"
 #include "common/screen/write_at.h"
 
@@ -23,7 +22,7 @@ void WriteLabel(Console& con, uint8_t row, TextView label) {
 }  // namespace
 
 void CopyFileShown(Machine& pc, Console& con, TextView attributeText, TextView source,
-                   TextView target, uint8_t number, uint8_t attributes) {
+                   TextView target, uint8_t number, uint8_t attributes, const CopyKnown* known) {
     con.SetBackground(4);
     WriteLabel(con, kNumberRow, " Datei Nr: / Attribute :"_t);
     WriteLabel(con, kSourceRow, " Kopiere die Datei     :"_t);
@@ -36,8 +35,8 @@ void CopyFileShown(Machine& pc, Console& con, TextView attributeText, TextView s
     WriteAt(con, kValueColumn, kSourceRow, 15, source);
     WriteAt(con, kValueColumn, kTargetRow, 15, target);
 
-    if (!BlockCopy(pc, source, target, nullptr, SourceAttributes::kLeave)) return;
-    SetAttributesQuietly(pc, target, attributes);
+    if (BlockCopy(pc, source, target, nullptr, SourceAttributes::kLeave, known))
+        GiveCopyAttributes(pc, target, attributes);
 }
 
 void ShowCopyResult(Machine& pc, Console& con, uint8_t& errors, TextView target) {

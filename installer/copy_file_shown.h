@@ -4,6 +4,7 @@
 
 #include <stdint.h>
 
+#include "common/disk/block_copy.h"
 #include "common/screen/console.h"
 #include "common/text.h"
 #include "platform/machine.h"
@@ -12,9 +13,11 @@ namespace zw {
 
 // Shows the file and copies source to target in whole blocks, then gives the target the
 // source's attributes. A missing source is shown and not copied. The source's attributes
-// are never changed, so nothing that ends the copy half way can take them from it.
+// are never changed, so nothing that ends the copy half way can take them from it. known
+// holds what the caller's search found (BlockCopy).
 void CopyFileShown(Machine& pc, Console& con, TextView attributeText, TextView source,
-                   TextView target, uint8_t number, uint8_t attributes);
+                   TextView target, uint8_t number, uint8_t attributes,
+                   const CopyKnown* known = nullptr);
 
 // " OK..." where the cursor stands when target exists; else " FEHLER.!" and one more error.
 void ShowCopyResult(Machine& pc, Console& con, uint8_t& errors, TextView target);

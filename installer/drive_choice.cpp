@@ -9,7 +9,7 @@
 #include "common/screen/rule_line.h"
 #include "common/screen/title_and_message_window.h"
 #include "common/screen/write_at.h"
-#include "installer/system_test_screens.h"
+#include "installer/system_check_screens.h"
 
 namespace zw {
 

@@ -7,7 +7,7 @@
 #include "installer/einbauen.h"
 #include "installer/installer.h"
 #include "installer/stages.h"
-#include "installer/system_test.h"
+#include "installer/system_check.h"
 
 namespace zw {
 

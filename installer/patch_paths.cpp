@@ -12,14 +12,12 @@
 #include "installer/call_line_insert.h"
 #include "installer/copy_file_shown.h"
 #include "installer/patch_line.h"
-#include "installer/read_file_kind.h"
 
 namespace zw {
 
 namespace {
 
 constexpr uint8_t kLightCyan = 11, kBlinkingLightRed = 12 + 16, kYellow = 14, kWhite = 15;
-constexpr uint8_t kAnyAttributes = 63;
 
 class ScratchSink : public LineSink {
 public:
@@ -84,10 +82,29 @@ void ShowResult(Machine& pc, Console& con, uint8_t& errors, uint8_t result, Text
     }
 }
 
+// Whether C:\ZWEIWELT.EXE is there, as opening it says, and holds an EXE header's bytes.
+bool SwitcherInstalled(Machine& pc) {
+    uint16_t handle = 0;
+    if (!OpenForReadingOrEnd(pc, kSwitcherExe, handle)) return false;
+    uint8_t header[kExeHeaderBytes];
+    const DosResult read = pc.ReadFile(handle, header, kExeHeaderBytes);
+    (void)pc.CloseFile(handle);
+    if (!read.ok()) EndWithIoError(pc, read.error());
+    return read.ax == kExeHeaderBytes;
+}
+
+// The call line never points to a missing program: without C:\ZWEIWELT.EXE (its copy did
+// not come about, or its source was no program) the file keeps its lines, and the program is
+// shown as not found, an error.
 void InsertCallLineShown(Machine& pc, Console& con, uint8_t& errors, TextView file) {
     Search search{"Die Zeile des Aufrufes von ZWEIWELT."_t, {}};
-    search.changedTo.Assign("Der Aufruf ZWEIWELT wurde eingfügt.."_t);
     ShowSearching(con, file, search);
+    if (!SwitcherInstalled(pc)) {
+        ShowResult(pc, con, errors, kFileMissing, kSwitcherExe, kScratchAutoexec, search);
+        ++errors;
+        return;
+    }
+    search.changedTo.Assign("Der Aufruf ZWEIWELT wurde eingfügt.."_t);
     ShowResult(pc, con, errors, InsertCallLine(pc, file, kScratchAutoexec), file, kScratchAutoexec, search);
 }
 
@@ -103,10 +120,8 @@ uint8_t PatchFilePaths(Machine& pc, TextView file, TextView scratch, TextView dr
     // The file is missing only when opening it says so: a search that fails is no answer,
     // and a file that cannot be opened or read ends the program untouched.
     SetAttributesQuietly(pc, file, kAttrArchive);
-    const DosResult looking = pc.OpenFile(Asciiz(file), kOpenRead);
-    if (!looking.ok() && (looking.error() == kErrFileNotFound || looking.error() == kErrPathNotFound))
-        return kFileMissing;
-    if (!looking.ok()) EndWithIoError(pc, looking.error());
+    uint16_t looking = 0;
+    if (!OpenForReadingOrEnd(pc, file, looking)) return kFileMissing;
     SetAttributesQuietly(pc, scratch, kAttrArchive);
     const DosResult created = pc.CreateFile(Asciiz(scratch), 0);
     if (!created.ok()) EndWithIoError(pc, created.error());
@@ -116,7 +131,7 @@ uint8_t PatchFilePaths(Machine& pc, TextView file, TextView scratch, TextView dr
     const DosResult writing = pc.OpenFile(Asciiz(file), kOpenRead);
     if (!writing.ok()) EndWithIoError(pc, writing.error());
     bool changed = false;
-    TextLineReader ahead(pc, looking.ax), behind(pc, writing.ax);
+    TextLineReader ahead(pc, looking), behind(pc, writing.ax);
     ScratchSink out(pc, created.ax);
     Text part;
     bool more = false;
@@ -132,7 +147,7 @@ uint8_t PatchFilePaths(Machine& pc, TextView file, TextView scratch, TextView dr
         } while (more);
         out.Write("\r\n"_t);
     }
-    (void)pc.CloseFile(looking.ax);
+    (void)pc.CloseFile(looking);
     (void)pc.CloseFile(writing.ax);
     CloseOrEnd(pc, created.ax);
     return changed ? kScratchReady : kNoChange;
@@ -155,15 +170,12 @@ void PatchStartAndIniFiles(Machine& pc, Console& con, uint8_t& errors, TextView 
     pattern.Assign(drive);
     pattern.AppendTruncating("\\WIN-95\\*.INI"_t);
     Dta dta;
-    for (DosResult found = pc.FindFirst(Asciiz(pattern), kAnyAttributes, dta); found.ok(); found = pc.FindNext(dta)) {
+    for (DosResult found = pc.FindFirst(Asciiz(pattern), kAnyEntry, dta); found.ok(); found = pc.FindNext(dta)) {
         file.Assign(drive);
         file.AppendTruncating("\\WIN-95\\"_t);
         file.AppendTruncating(dta.name);
-        bool isFile = false;
-        uint8_t attributes = 0;
-        Text attributeText;
-        ReadFileKind(pc, file, isFile, attributes, attributeText);
-        if (isFile) PatchFileShown(pc, con, errors, file, kScratchIni, drive, paths);
+        // The search's entry tells a file from a directory, as the attribute query would.
+        if (IsFileEntry(dta)) PatchFileShown(pc, con, errors, file, kScratchIni, drive, paths);
     }
 
     (void)Delete(pc, kScratchAutoexec);

@@ -22,18 +22,21 @@ void SourcePath(TextView directory, TextView name, Text& out) {
     out.AppendTruncating(name);
 }
 
-// A file of no bytes is no program or text of the installation: it counts as missing.
-bool HoldsBytes(Machine& pc, TextView path) {
-    uint32_t size = 1;
+// A file of no bytes is no text of the installation, and one smaller than an EXE header no
+// program (the .DAT files are the programs): it counts as missing. A search that fails is no
+// answer and passes.
+bool OfPossibleSize(Machine& pc, TextView name, TextView path) {
+    const uint32_t least = Find(name, ".DAT"_t) >= 0 ? kExeHeaderBytes : 1;
+    uint32_t size = least;
     (void)FoundWithSize(pc, path, size);
-    return size > 0;
+    return size >= least;
 }
 
 void CheckFileList(PreInstaller& p, TextView sourceDirectory) {
     Text missing, path;
     for (TextView name : kRequiredFiles) {
         SourcePath(sourceDirectory, name, path);
-        if (p.pc.SetAttributes(Asciiz(path), kAttrArchive).ok() && HoldsBytes(p.pc, path)) continue;
+        if (p.pc.SetAttributes(Asciiz(path), kAttrArchive).ok() && OfPossibleSize(p.pc, name, path)) continue;
         missing.AppendTruncating(' ');
         missing.AppendTruncating(name);
         missing.AppendTruncating(' ');

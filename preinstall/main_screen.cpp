@@ -12,7 +12,7 @@
 #include "preinstall/label_box.h"
 #include "preinstall/machine_tests.h"
 #include "preinstall/pre_installer_titles.h"
-#include "preinstall/test_result_screen.h"
+#include "preinstall/findings_screen.h"
 
 namespace zw {
 

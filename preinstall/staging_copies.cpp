@@ -22,15 +22,18 @@ namespace {
 bool CopyStep(Machine& pc, TextView source, TextView target) {
     // Deleting the target would delete the source: the file stays as it is.
     if (SameFile(source, target)) return Exists(pc, target);
-    if (Exists(pc, source)) {
+    Dta found;
+    if (Found(pc, source, found)) {
         (void)Delete(pc, target);
+        CopyKnown known;
+        known.source = &found;
         {
             const ScratchGuard guard(kStagingScratch);
-            (void)BlockCopy(pc, source, kStagingScratch);
+            (void)BlockCopy(pc, source, kStagingScratch, nullptr, SourceAttributes::kSetArchive, &known);
         }
+        // The target is the scratch file's create, attributes 32, by rename or copy.
         ReplaceByScratch(pc, kStagingScratch, target);
         SetAttributesQuietly(pc, source, kAttrArchive);
-        SetAttributesQuietly(pc, target, kAttrArchive);
     }
     return Exists(pc, target);
 }

@@ -1,11 +1,9 @@
 // Counted copy, counted delete and the rename that ignores its error.
 #include "repair/counted_files.h"
 
-#include "common/disk/block_copy.h"
 #include "common/disk/dos_path.h"
 #include "common/disk/file_ops.h"
 #include "common/disk/replace_by_scratch.h"
-#include "common/disk/scratch_guard.h"
 #include "common/screen/write_at.h"
 
 namespace zw {
@@ -41,23 +39,14 @@ void ShowProgressLineStart(Console& con) {
 }
 
 void CountedCopy(Repair& r, TextView source, TextView target, int16_t& count) {
-    uint8_t attributes = 0;
-    if (!Exists(r.pc, source) || !QueryAttributes(r.pc, source, attributes)) return;
+    Dta found;
+    if (!FindFile(r.pc, source, found)) return;
     ++count;
     ShowProgress(r.con, count, 26, target);
     // The source is read as it stands, so a cut inside the copy never leaves a backup with
     // its read-only, hidden and system bits taken away. The copy goes beside the target and
     // takes its place only whole: a copy that fails leaves the live file as it was.
-    Text scratch;
-    ScratchBeside(target, scratch);
-    bool copied = false;
-    {
-        const ScratchGuard guard(scratch);
-        copied = BlockCopy(r.pc, source, scratch, nullptr, SourceAttributes::kLeave);
-    }
-    if (copied) ReplaceByScratch(r.pc, scratch, target);
-    SetAttributesQuietly(r.pc, source, attributes);
-    SetAttributesQuietly(r.pc, target, attributes);
+    ReplaceByCopy(r.pc, found, source, target);
 }
 
 void CountedDelete(Repair& r, TextView path, int16_t& count) {

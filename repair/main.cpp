@@ -4,7 +4,7 @@
 #include "common/screen/frames.h"
 #include "common/screen/title_and_message_window.h"
 #include "repair/directory_recognition.h"
-#include "repair/pre_test.h"
+#include "repair/boot_sector_precheck.h"
 #include "repair/repair.h"
 #include "repair/repair_titles.h"
 #include "repair/reparier.h"

@@ -12,7 +12,7 @@
 #include "common/screen/write_at.h"
 #include "repair/command_page.h"
 #include "repair/directory_recognition.h"
-#include "repair/pre_test.h"
+#include "repair/boot_sector_precheck.h"
 #include "repair/renew_all_data.h"
 #include "repair/repair_titles.h"
 #include "repair/status_frame.h"

@@ -8,10 +8,11 @@
 #include "common/disk/dos_path.h"
 #include "common/disk/file_ops.h"
 #include "common/disk/marker_files.h"
+#include "common/disk/replace_by_scratch.h"
 #include "common/screen/copy_progress.h"
 #include "common/screen/key_labels.h"
 #include "common/screen/key_wait.h"
-#include "common/screen/rescue_floppy_test.h"
+#include "common/screen/rescue_floppy_screens.h"
 #include "common/screen/rule_line.h"
 #include "common/screen/title_and_message_window.h"
 #include "common/disk/system_recognition.h"
@@ -44,12 +45,17 @@ void ShowProgressScreen(Switcher& s) {
                   " Erzeuge die Zieldatei :                                                 "_t);
 }
 
-// The copy keeps the source's attributes; a missing source shows " 00." and is skipped.
-// A target that exists is replaced only by a whole copy.
-void Copy(Switcher& s, TextView source, TextView target, uint8_t& spinner) {
-    uint8_t attributes = 32;
-    (void)QueryAttributes(s.pc, source, attributes);
-    ReplaceWithProgress(s.pc, s.con, kFileRow, source, target, attributes, spinner);
+// The copy gives the target the source's attributes; a missing source shows " 00." and is
+// skipped. A target that exists is replaced only by a whole copy.
+void Copy(Switcher& s, TextView source, TextView target) {
+    CopyLine line(s.con, kFileRow, target);
+    Dta found;
+    if (!Found(s.pc, source, found)) {
+        line.Missing();
+        return;
+    }
+    ReplaceByCopy(s.pc, found, source, target, &line);
+    line.Done();
 }
 
 void Reserve(TextView file, Text& out) { ReserveMarkerOf(file, out); }
@@ -103,7 +109,6 @@ bool ConfirmFloppyAbort(Console& con) {
 
 void CompleteActiveBackups(Switcher& s) {
     ShowProgressScreen(s);
-    uint8_t spinner = 0;
     Text reserve, rootReserve;
     if (s.currentSystem == kSystemMsDos) {
         for (uint8_t i = 2; i < kDosSlotCount; ++i) {
@@ -113,7 +118,7 @@ void CompleteActiveBackups(Switcher& s) {
                 WriteReserveMarker(s.pc, reserve);
                 continue;
             }
-            Copy(s, slot.live, slot.backup, spinner);
+            Copy(s, slot.live, slot.backup);
         }
     } else {
         const BootFileResult saved = SaveLiveBootSector(s.pc, s.sector, kSwitcherSystemTexts);
@@ -126,7 +131,7 @@ void CompleteActiveBackups(Switcher& s) {
                 WriteReserveMarker(s.pc, rootReserve);
                 continue;
             }
-            Copy(s, slot.live, slot.backup, spinner);
+            Copy(s, slot.live, slot.backup);
         }
         WriteMarkerFile(s.pc, "C:"_t, "003"_t, MarkerWriter::kSwitcher);
     }
@@ -135,17 +140,16 @@ void CompleteActiveBackups(Switcher& s) {
 
 void RestoreParkedFiles(Switcher& s) {
     ShowProgressScreen(s);
-    uint8_t spinner = 0;
     Text reserve, target;
     const bool dos = s.currentSystem == kSystemMsDos;
     const Slot* set = dos ? kW95Set : kDosSet;
     const uint8_t count = dos ? kW95SlotCount : kDosSlotCount;
-    for (uint8_t i = 0; i < count; ++i) Copy(s, set[i].backup, set[i].parked, spinner);
+    for (uint8_t i = 0; i < count; ++i) Copy(s, set[i].backup, set[i].parked);
     for (uint8_t i = 0; i < count; ++i) {
         if (!set[i].optional) continue;
         Reserve(set[i].backup, reserve);
         InRoot(reserve, target);
-        Copy(s, reserve, target, spinner);
+        Copy(s, reserve, target);
     }
     (void)ChangeDirectory(s.pc, kRootC);
 }
@@ -164,11 +168,10 @@ void SaveAllToRescueFloppy(Switcher& s) {
     }
     if (s.status == 0) {
         ShowProgressScreen(s);
-        uint8_t spinner = 0;
-        Text floppy, reserve;
+            Text floppy, reserve;
         auto save = [&](TextView backup) {
             OnFloppy(backup, floppy);
-            Copy(s, backup, floppy, spinner);
+            Copy(s, backup, floppy);
         };
         save(kBootDosC);
         for (const Slot& slot : kDosSet) save(slot.backup);

@@ -10,7 +10,7 @@
 
 #include "common/disk/system_recognition.h"
 #include "platform/sim/fat_parameters.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "tools/pcsim/qemu_disks.h"
 
 namespace {

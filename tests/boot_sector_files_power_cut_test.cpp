@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/disk/boot_sector_files.h"
-#include "platform/sim/profiles/profiles.h"
-#include "tests/kit/power_cut_sweep.h"
+#include "simulation/profiles/profiles.h"
+#include "simulation/sweeps/power_cut_sweep.h"
 
 namespace {
 

@@ -2,13 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "common/disk/boot_sector_files.h"
 #include "common/disk/catalogue.h"
 #include "common/screen/boot_file_report.h"
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
 #include "tests/kit/sectors.h"
 
@@ -190,44 +192,51 @@ TEST(LoadAndWriteTargetBootSector, FileWithoutTheTargetsSectorIsError13) {
 }
 
 // A write the BIOS fails (after its retries), or that does not read back as it was written,
-// is no switch: 14, and the original sector is written back, checked the same way. BiosDisk
-// calls: 1 the read of the original, 2 the write, 3 its read-back (none after a failed
-// write), then the write-back and its read-back.
-TEST(LoadAndWriteTargetBootSector, FailedWriteIsReportedAndTheOriginalWrittenBack) {
+// is tried once more; only when the second try fails too is it no switch: 14, and the
+// original sector is written back, checked the same way. BiosDisk calls: 1 the read of the
+// original, then each try's write and its read-back (none after a failed write), then the
+// write-back and its read-back.
+TEST(LoadAndWriteTargetBootSector, FailedWriteIsTriedAgainThenTheOriginalWrittenBack) {
     using Sector = std::array<uint8_t, 512>;
     const Sector dos = sim::MsDosBootSector(), w95 = sim::Windows95BootSector();
+    const auto fail = [](sim::Pc& pc, std::initializer_list<unsigned> calls) {
+        for (const unsigned n : calls) pc.FailCall(sim::Service::BiosDisk, n, 0x0300);
+    };
+    const auto garble = [](sim::Pc& pc, std::initializer_list<unsigned> calls) {
+        for (const unsigned n : calls) pc.GarbleBiosTransfer(n);
+    };
     struct Case {
         const char* what;
-        void (*fault)(sim::Pc&);
+        std::function<void(sim::Pc&)> fault;
+        uint8_t error;
         Sector after;
     };
     const Case cases[] = {
-        {"write fails", [](sim::Pc& pc) { pc.FailCall(sim::Service::BiosDisk, 2, 0x0300); }, dos},
-        {"read-back fails", [](sim::Pc& pc) { pc.FailCall(sim::Service::BiosDisk, 3, 0x0400); }, dos},
-        {"write garbled", [](sim::Pc& pc) { pc.GarbleBiosTransfer(2); }, dos},
-        {"read-back garbled", [](sim::Pc& pc) { pc.GarbleBiosTransfer(3); }, dos},
+        {"write fails once", [&](sim::Pc& pc) { fail(pc, {2}); }, 0, w95},
+        {"read-back fails once", [&](sim::Pc& pc) { fail(pc, {3}); }, 0, w95},
+        {"write garbled once", [&](sim::Pc& pc) { garble(pc, {2}); }, 0, w95},
+        {"write fails twice", [&](sim::Pc& pc) { fail(pc, {2, 3}); }, kBootSectorNotWritten, dos},
+        {"read-back fails twice", [&](sim::Pc& pc) { fail(pc, {3, 5}); }, kBootSectorNotWritten, dos},
+        {"write garbled twice", [&](sim::Pc& pc) { garble(pc, {2, 4}); }, kBootSectorNotWritten, dos},
+        {"read-back garbled twice", [&](sim::Pc& pc) { garble(pc, {3, 5}); }, kBootSectorNotWritten, dos},
         // The write-back is the last try: the disk keeps what the failing disk made of it.
-        {"write and write-back garbled",
-         [](sim::Pc& pc) {
-             pc.GarbleBiosTransfer(2);
-             pc.GarbleBiosTransfer(4);
+        {"both tries and the write-back garbled", [&](sim::Pc& pc) { garble(pc, {2, 4, 6}); },
+         kBootSectorNotWritten, kit::Inverted(dos)},
+        {"both tries garbled, the write-back fails",
+         [&](sim::Pc& pc) {
+             garble(pc, {2, 4});
+             fail(pc, {6});
          },
-         kit::Inverted(dos)},
-        {"write garbled, write-back fails",
-         [](sim::Pc& pc) {
-             pc.GarbleBiosTransfer(2);
-             pc.FailCall(sim::Service::BiosDisk, 4, 0x0300);
-         },
-         kit::Inverted(w95)},
+         kBootSectorNotWritten, kit::Inverted(w95)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sim::Pc pc = PcWith(dos);
         pc.HostWriteFile(kBootW95, Bytes(w95), 39);
         c.fault(pc);
-        uint8_t error = 0;
+        uint8_t error = 0xFF;
         ASSERT_EQ(RunLoad(pc, error).kind, sim::Outcome::Kind::Exited);
-        EXPECT_EQ(error, kBootSectorNotWritten);
+        EXPECT_EQ(error, c.error);
         EXPECT_EQ(pc.ReadBootSector(), c.after);
     }
 }

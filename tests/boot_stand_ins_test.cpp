@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "tools/pcsim/boot_stand_ins.h"
 #include "tools/pcsim/temp_folder.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "installer/copy_file_shown.h"
-#include "installer/read_file_kind.h"
-#include "tests/kit/disk_snapshot.h"
+#include "installer/attribute_words.h"
+#include "simulation/sweeps/disk_snapshot.h"
 #include "tests/screen_probe.h"
 #include "tests/tree_copy_check.h"
 
@@ -53,40 +53,21 @@ TEST(BuildTrees, CopiesEveryFileOfTheThreeDirectories) {
     }
 }
 
-// Only a file is one: a directory, the volume label and a missing name leave the flag and
-// attributes as they were; the words follow the bits in a fixed order.
-TEST(BuildTrees, FileKindAndAttributeText) {
-    sim::Pc pc = Plain();
-    pc.HostWriteFile("C:\\K\\ALLE.DAT", "", 0x27);
-    pc.HostWriteFile("C:\\K\\NUR.DAT", "", 0x00);
-    pc.HostWriteFile("C:\\K\\HS.DAT", "", 0x06);
-    pc.HostMkdir("C:\\K\\SUB");
+// The words follow the bits in a fixed order; no bit, no word.
+TEST(BuildTrees, AttributeWords) {
     struct Case {
-        const char* name;
-        bool isFile;
         uint8_t attributes;
         const char* text;
     };
-    const Case cases[] = {
-        {"C:\\K\\ALLE.DAT", true, 0x27, " Schreibschutz Versteckt System Archiv"},
-        {"C:\\K\\NUR.DAT", true, 0x00, ""},
-        {"C:\\K\\HS.DAT", true, 0x06, " Versteckt System"},
-        {"C:\\K\\SUB", false, 0x99, ""},
-        {"C:\\K\\FEHLT.DAT", false, 0x99, ""},
-        {"C:\\K\\.", false, 0x99, ""},
-    };
+    const Case cases[] = {{0x27, " Schreibschutz Versteckt System Archiv"},
+                          {0x00, ""},
+                          {0x06, " Versteckt System"},
+                          {0x21, " Schreibschutz Archiv"}};
     for (const Case& c : cases) {
-        sim::RunProgram(pc, [&](zw::Machine& m) {
-            zw::Text name, text;
-            name.AppendTruncating(c.name);
-            text.AppendTruncating("left over"_t);
-            bool isFile = false;
-            uint8_t attributes = 0x99;
-            zw::ReadFileKind(m, name, isFile, attributes, text);
-            EXPECT_EQ(isFile, c.isFile) << c.name;
-            EXPECT_EQ(attributes, c.attributes) << c.name;
-            EXPECT_EQ(std::string(text.data(), text.size()), c.text) << c.name;
-        }, {});
+        zw::Text text;
+        text.AppendTruncating("left over"_t);
+        zw::AttributeWords(c.attributes, text);
+        EXPECT_EQ(std::string(text.data(), text.size()), c.text) << int{c.attributes};
     }
 }
 

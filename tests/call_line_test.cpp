@@ -8,12 +8,12 @@
 #include <string>
 
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
 #include "switcher/call_line.h"
-#include "tests/kit/power_cut_sweep.h"
+#include "simulation/sweeps/power_cut_sweep.h"
 #include "tests/screen_probe.h"
-#include "tools/pcsim/system_boot.h"
+#include "simulation/boot/system_boot.h"
 
 namespace {
 

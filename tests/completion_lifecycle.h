@@ -14,7 +14,7 @@
 
 #include "platform/sim/pc.h"
 #include "tests/boot_round_trip.h"
-#include "tests/kit/disk_snapshot.h"
+#include "tests/kit/changed_exactly.h"
 
 namespace lifecycle {
 

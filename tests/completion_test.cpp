@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
 #include "switcher/zweiwelt.h"
-#include "tests/kit/disk_snapshot.h"
-#include "tests/kit/power_cut_sweep.h"
+#include "tests/kit/changed_exactly.h"
+#include "simulation/sweeps/power_cut_sweep.h"
 #include "tests/screen_probe.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "tests/kit/disk_snapshot.h"
+#include "tests/kit/changed_exactly.h"
 
 namespace {
 

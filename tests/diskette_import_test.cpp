@@ -13,7 +13,7 @@
 
 #include "platform/sim/host_files.h"
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "tools/pcsim/commands.h"
 #include "tools/pcsim/temp_folder.h"
 

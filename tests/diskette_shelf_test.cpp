@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
 #include "tools/pcsim/temp_folder.h"
 

@@ -59,15 +59,14 @@ TEST_P(DosExecutableTest, HasASmallModelHeaderWithinTheSegmentLimits) {
 }
 
 // The startup shrinks its block to __data_paragraphs of the data segment, and DOS writes the
-// next block's header right behind it: bss, heap and the whole stack must lie below that.
+// next block's header right behind it: bss and the whole stack must lie below that.
 TEST_P(DosExecutableTest, KeepsBssAndStackInsideItsMemoryBlock) {
     const std::vector<uint8_t> exe = ReadDosFile(GetParam());
     const std::vector<uint8_t> elf = ReadLinkedProgram(GetParam());
     ASSERT_GE(exe.size(), 32u);
-    uint32_t bssStart = 0, bssEnd = 0, heapEnd = 0, stackTop = 0, kept = 0;
+    uint32_t bssStart = 0, bssEnd = 0, stackTop = 0, kept = 0;
     ASSERT_TRUE(mzwrap::FindSymbol(elf, "__bss_start", bssStart) &&
                 mzwrap::FindSymbol(elf, "__bss_end", bssEnd) &&
-                mzwrap::FindSymbol(elf, "__heap_end", heapEnd) &&
                 mzwrap::FindSymbol(elf, "__stack_top", stackTop) &&
                 mzwrap::FindSymbol(elf, "__data_paragraphs", kept))
         << "symbols of the linked " << GetParam();
@@ -77,8 +76,7 @@ TEST_P(DosExecutableTest, KeepsBssAndStackInsideItsMemoryBlock) {
     EXPECT_LE(sp, kept * 16) << "the stack runs past the kept block";
     EXPECT_LE(sp, dataFileBytes + Word(exe, 10) * 16) << "DOS must load at least that much";
     EXPECT_GE(bssStart, dataFileBytes - 15) << "bss must follow the file's data";
-    EXPECT_LE(bssEnd, heapEnd);
-    EXPECT_LT(heapEnd, sp) << "the stack must lie above bss and heap";
+    EXPECT_LT(bssEnd, sp) << "the stack must lie above bss";
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, DosExecutableTest,

@@ -8,7 +8,7 @@
 #include "common/disk_cache.h"
 #include "common/video_adapter.h"
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
 #include "switcher/zweiwelt.h"
 #include "tests/screen_probe.h"

@@ -7,9 +7,9 @@
 #include <iostream>
 
 #include "floppy/erstlauf.h"
-#include "platform/sim/profiles/profiles.h"
-#include "tests/kit/boot_at_once.h"
-#include "tests/kit/power_cut_sweep.h"
+#include "simulation/profiles/profiles.h"
+#include "simulation/sweeps/boot_at_once.h"
+#include "simulation/sweeps/power_cut_sweep.h"
 
 namespace {
 

@@ -3,15 +3,16 @@
 // INSTALL.BAT through the restart into the substitute start files.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "floppy/erstlauf.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
-#include "tests/kit/disk_snapshot.h"
+#include "tests/kit/changed_exactly.h"
 #include "tests/screen_probe.h"
-#include "tools/pcsim/batch_interpreter.h"
-#include "tools/pcsim/system_boot.h"
+#include "simulation/boot/batch_interpreter.h"
+#include "simulation/boot/system_boot.h"
 
 namespace {
 
@@ -263,18 +264,27 @@ TEST(Erstlauf, LeavesTheRescueFloppyAndTheSubstitutePair) {
     EXPECT_FALSE(pc.HostAttributes("C:\\A#"));
 }
 
-// Without C:\SYSTEME\REPARIER.DAT the diskette would be no rescue floppy: its copy is marked
-// "[F]" and the run ends there as one with too few copies, no marker, no restart.
+// Without C:\SYSTEME\REPARIER.DAT, or with one smaller than an EXE header, the diskette would
+// be no rescue floppy: its copy is marked "[F]" and the run ends there as one with too few
+// copies, no marker, no restart.
 TEST(Erstlauf, WithoutTheRepairProgramNoRescueFloppyIsReported) {
-    sim::Pc pc = Staged();
-    pc.HostRemove("C:\\SYSTEME\\REPARIER.DAT");
-    pc.PutDisketteIn("EMPTY");
-    const sim::Outcome out = RunErstlauf(pc, "ENTER DISK-OUT ENTER");
-    EXPECT_EQ(out.kind, Kind::Exited);
-    EXPECT_EQ(out.status, 0);
-    EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME\\NOTKENN.DAT"));
-    EXPECT_TRUE(probe::StartsWith(pc, 24, 11, "Nr. 6 = C:\\SYSTEME\\REPARIER.DAT")) << probe::Row(pc, 11);
-    EXPECT_TRUE(probe::StartsWith(pc, 6, 13, "[F]")) << "in the place of the copy's bar";
+    const std::optional<std::string> repairDat[] = {std::nullopt, "", std::string(27, 'M')};
+    for (const auto& bytes : repairDat) {
+        SCOPED_TRACE(bytes ? std::to_string(bytes->size()) + " bytes" : "missing");
+        sim::Pc pc = Staged();
+        if (bytes)
+            pc.HostWriteFile("C:\\SYSTEME\\REPARIER.DAT", *bytes);
+        else
+            pc.HostRemove("C:\\SYSTEME\\REPARIER.DAT");
+        pc.PutDisketteIn("EMPTY");
+        const sim::Outcome out = RunErstlauf(pc, "ENTER DISK-OUT ENTER");
+        EXPECT_EQ(out.kind, Kind::Exited);
+        EXPECT_EQ(out.status, 0);
+        EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME\\NOTKENN.DAT"));
+        EXPECT_TRUE(probe::StartsWith(pc, 24, 11, "Nr. 6 = C:\\SYSTEME\\REPARIER.DAT")) << probe::Row(pc, 11);
+        // In the place of the copy's bar, or behind the bar of a copy made.
+        EXPECT_NE(probe::Row(pc, 13).find("[F]"), std::string::npos) << probe::Row(pc, 13);
+    }
 }
 
 // A second run after a finished one, the marker taken away: setting C:\CONFIG.SYS aside fails

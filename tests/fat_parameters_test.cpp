@@ -6,7 +6,7 @@
 #include "common/disk/system_recognition.h"
 #include "common/types.h"
 #include "platform/sim/fat_parameters.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 
 namespace {
 

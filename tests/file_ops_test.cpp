@@ -1,18 +1,20 @@
 // The careful file operations: rename with retry, the block copy through one MS-DOS memory
-// block, the copy with progress and its spinner, and the one-line text files.
+// block, the replacing copy with its file line and spinner, and the one-line text files.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "common/disk/block_copy.h"
 #include "common/disk/file_ops.h"
+#include "common/disk/replace_by_scratch.h"
+#include "common/disk/dos_path.h"
 #include "common/disk/text_file.h"
 #include "common/screen/console.h"
 #include "common/screen/copy_progress.h"
 #include "common/text.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/run.h"
-#include "tests/kit/disk_snapshot.h"
+#include "tests/kit/changed_exactly.h"
 #include "tests/screen_probe.h"
 
 namespace {
@@ -112,25 +114,38 @@ TEST(BlockCopy, ShortMemoryAndMissingSource) {
     EXPECT_FALSE(pc.HostAttributes("C:\\NEW.DAT"));
 }
 
-TEST(CopyWithProgress, FileLineSpinnerAndAttributes) {
+// The completion's copy: the file line and its spinner told of each block, a read-only target
+// replaced whole with the source's attributes through the scratch file beside it, the source
+// left as it stands; a missing source shows " 00." and leaves the target.
+TEST(ReplaceByCopy, FileLineSpinnerAndAttributes) {
     sim::Pc pc;
     pc.HostWriteFile("C:\\SRC.DAT", std::string(70000, 'y'), 39);
+    pc.HostWriteFile("C:\\D\\DST.DAT", "old", 33);
     pc.HostWriteFile("C:\\OLD.DAT", "untouched", 33);
-    uint8_t spinner = 7;
+    const auto copy = [](Machine& m, Console& con, uint8_t row, TextView source, TextView target) {
+        CopyLine line(con, row, target);
+        Dta found;
+        if (!Found(m, source, found)) return line.Missing();
+        ReplaceByCopy(m, found, source, target, &line);
+        line.Done();
+    };
     RunOn(pc, [&](Machine& m) {
         Console con(m);
-        CopyWithProgress(m, con, 12, "C:\\SRC.DAT"_t, "C:\\DST.DAT"_t, 39, spinner);
-        CopyWithProgress(m, con, 13, "C:\\NONE.DAT"_t, "C:\\OLD.DAT"_t, 39, spinner);
+        copy(m, con, 12, "C:\\SRC.DAT"_t, "C:\\D\\DST.DAT"_t);
+        copy(m, con, 13, "C:\\NONE.DAT"_t, "C:\\OLD.DAT"_t);
     });
-    EXPECT_EQ(probe::Text(pc, 29, 12, 10), "C:\\DST.DAT");
+    EXPECT_EQ(probe::Text(pc, 29, 12, 12), "C:\\D\\DST.DAT");
     EXPECT_EQ(probe::Attr(pc, 29, 12) & 0x0F, 15);
     EXPECT_EQ(probe::Text(pc, 55, 12, 4), " OK.");
     EXPECT_EQ(probe::Attr(pc, 55, 12) & 0x0F, 10);
     EXPECT_EQ(probe::Text(pc, 70, 12, 5), "  1 ─") << "two blocks: state 2, still the first turn";
     EXPECT_EQ(probe::Attr(pc, 70, 12) & 0x0F, 14);
-    EXPECT_EQ(spinner, 2);
     EXPECT_EQ(pc.HostAttributes("C:\\SRC.DAT"), 39);
-    EXPECT_EQ(pc.HostAttributes("C:\\DST.DAT"), 39);
+    EXPECT_EQ(pc.HostReadFile("C:\\D\\DST.DAT"), std::string(70000, 'y'));
+    EXPECT_EQ(pc.HostAttributes("C:\\D\\DST.DAT"), 39);
+    EXPECT_FALSE(pc.HostAttributes("C:\\D\\ZWKOPIE.$$$")) << "the scratch file is gone";
+    EXPECT_EQ(pc.CallCount(sim::Service::SetAttributes), 3u)
+        << "the scratch file's clearing, its attributes, the target's clearing before its delete";
     EXPECT_EQ(probe::Text(pc, 55, 13, 4), " 00.");
     EXPECT_EQ(probe::Attr(pc, 55, 13) & 0x0F, 11);
     EXPECT_EQ(pc.HostReadFile("C:\\OLD.DAT"), "untouched");

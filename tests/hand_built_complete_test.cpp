@@ -8,8 +8,9 @@
 
 #include <string>
 
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "tests/completion_lifecycle.h"
+#include "tests/kit/changed_exactly.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "floppy/erstlauf.h"
 #include "installer/einbauen.h"
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
-#include "tests/kit/disk_snapshot.h"
-#include "tools/pcsim/program_table.h"
-#include "tools/pcsim/system_boot.h"
+#include "tests/kit/changed_exactly.h"
+#include "simulation/boot/program_table.h"
+#include "simulation/boot/system_boot.h"
 
 namespace {
 

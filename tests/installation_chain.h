@@ -18,8 +18,8 @@
 
 #include "platform/sim/pc.h"
 #include "tests/boot_round_trip.h"
-#include "tests/kit/disk_snapshot.h"
-#include "tests/staging_kit.h"
+#include "simulation/sweeps/disk_snapshot.h"
+#include "simulation/runs/staging_run.h"
 
 namespace installation_chain {
 

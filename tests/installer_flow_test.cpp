@@ -13,16 +13,16 @@
 #include "installer/final_screen.h"
 #include "installer/installer.h"
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
 #include "tests/backup_paths.h"
-#include "tests/kit/disk_snapshot.h"
-#include "tests/kit/power_cut_sweep.h"
+#include "tests/kit/changed_exactly.h"
+#include "simulation/sweeps/power_cut_sweep.h"
 #include "tests/screen_probe.h"
 #include "tests/start_file_check.h"
 #include "tests/tree_copy_check.h"
-#include "tools/pcsim/program_table.h"
-#include "tools/pcsim/system_boot.h"
+#include "simulation/boot/program_table.h"
+#include "simulation/boot/system_boot.h"
 
 namespace {
 
@@ -151,6 +151,20 @@ TEST(InstallerFlow, WithoutAutoexecTheCallLineMakesOne) {
     ASSERT_EQ(sim::RunProgram(pc, zw::RunEinbauen, Options("C J ENTER ENTER DISK-OUT ENTER")).kind, Kind::Restarted);
     for (const char* path : {"C:\\AUTOEXEC.BAT", "C:\\DOS-02", "C:\\SYSTEME\\DOS-02", "C:\\SYSTEME\\DOS-02-W"})
         EXPECT_EQ(pc.HostReadFile(path), std::string("ZWEIWELT ZWEIWELT\r\n")) << path;
+}
+
+// The call line never points to a missing program: without C:\SYSTEME\ZWEIWELT.DAT there is no
+// C:\ZWEIWELT.EXE, so C:\AUTOEXEC.BAT and MS-DOS's parked copy keep the user's lines, and the
+// patch screen names the program as not found.
+TEST(InstallerFlow, WithoutTheSwitcherNoCallLine) {
+    sim::Pc pc = FloppyMade();
+    pc.HostRemove("C:\\SYSTEME\\ZWEIWELT.DAT");
+    ASSERT_EQ(sim::RunProgram(pc, zw::RunEinbauen, Options("C J ENTER ENTER DISK-OUT ENTER")).kind, Kind::Restarted);
+    EXPECT_FALSE(pc.HostAttributes("C:\\ZWEIWELT.EXE"));
+    for (const char* path : {"C:\\AUTOEXEC.BAT", "C:\\DOS-02"}) {
+        const std::string bytes = *pc.HostReadFile(path);
+        EXPECT_EQ(bytes.find("ZWEIWELT ZWEIWELT"), std::string::npos) << path << ": " << bytes;
+    }
 }
 
 // The rescue floppy is asked for before the first write to it: without it in A:, the floppy

@@ -8,7 +8,7 @@
 #include "common/disk/marker_files.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/run.h"
-#include "tests/kit/power_cut_sweep.h"
+#include "simulation/sweeps/power_cut_sweep.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/screen_probe.h"
-#include "tests/staging_kit.h"
+#include "simulation/runs/staging_run.h"
 
 namespace {
 

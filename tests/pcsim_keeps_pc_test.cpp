@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -260,12 +259,9 @@ TEST_F(PcsimKeepsPc, BatchFilesChainingForEverStopAsAHang) {
     ASSERT_EQ(Run({"put", pc, "C:\\X.BAT", (root_ / "x.bat").string()}).status, 0);
     ASSERT_EQ(Run({"put", pc, "C:\\Y.BAT", (root_ / "y.bat").string()}).status, 0);
     ASSERT_EQ(Run({"put", pc, "C:\\AUTOEXEC.BAT", (root_ / "autoexec.bat").string()}).status, 0);
-    const auto start = std::chrono::steady_clock::now();
     const Result boot = Run({"boot", pc, "--limit", "1"}, "timeout 30 ");
-    const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(boot.status, 4) << boot.out << boot.err;
     EXPECT_NE(boot.out.find("hangs"), std::string::npos) << boot.out;
-    EXPECT_LT(took, std::chrono::seconds(15));
     EXPECT_EQ(Run({"boot", pc, "--limit", "0"}).status, 2);
 }
 

@@ -12,7 +12,7 @@
 #include "installer/patch_paths.h"
 #include "installer/start_files.h"
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
 
 namespace {
@@ -83,13 +83,15 @@ TEST(PreparedStartFiles, AgainstTheHandBuiltProfiles) {
     }
 }
 
-// The step on the disk the backup stage leaves: C:\DOS-02 is a copy of the user's
-// AUTOEXEC.BAT and gets the call line only, its paths stay those of the MS-DOS side.
+// The step on the disk the backup stage leaves (C:\ZWEIWELT.EXE installed): C:\DOS-02 is a
+// copy of the user's AUTOEXEC.BAT and gets the call line only, its paths stay those of the
+// MS-DOS side.
 TEST(PreparedStartFiles, ParkedAutoexecGetsTheCallLineOnly) {
     for (const char drive : {'C', 'D'}) {
         SCOPED_TRACE(std::string(1, drive));
         sim::Pc pc = Profile("floppy-made");
         pc.HostWriteFile("C:\\DOS-02", *pc.HostReadFile("C:\\AUTOEXEC.ZWO"));
+        pc.HostWriteFile("C:\\ZWEIWELT.EXE", *pc.HostReadFile("C:\\SYSTEME\\ZWEIWELT.DAT"));
         uint8_t errors = 0;
         sim::RunProgram(pc, [&](zw::Machine& m) {
             zw::Console con(m);

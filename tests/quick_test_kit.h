@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
 #include "preinstall/anlaufen.h"
 #include "tests/screen_probe.h"

@@ -7,8 +7,8 @@
 
 #include <iostream>
 
-#include "tests/kit/boot_at_once.h"
-#include "tests/kit/power_cut_sweep.h"
+#include "simulation/sweeps/boot_at_once.h"
+#include "simulation/sweeps/power_cut_sweep.h"
 #include "tests/quick_test_kit.h"
 
 namespace {

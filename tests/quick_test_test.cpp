@@ -9,7 +9,7 @@
 
 #include "common/cdrom_drives.h"
 #include "preinstall/smartdrv_lines.h"
-#include "tests/kit/disk_snapshot.h"
+#include "tests/kit/changed_exactly.h"
 #include "tests/quick_test_kit.h"
 
 namespace {

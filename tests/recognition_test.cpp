@@ -7,7 +7,7 @@
 
 #include "common/disk/system_recognition.h"
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 
 namespace {
 

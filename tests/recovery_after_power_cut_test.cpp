@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "tests/kit/recovery_sweeps.h"
+#include "simulation/sweeps/recovery_sweeps.h"
 
 namespace {
 
@@ -38,12 +38,12 @@ const Case kCases[] = {
     {"switch Windows 95 to MS-DOS, C:\\IO.DOS missing", 14, "MS-DOS's sector, no MS-DOS to start", "MS-DOS 6.22"},
     // The prepared start files go in by delete and rename: F5 is locked on the floppy, whose
     // saves are not complete yet, and its lock line sends the user to C:\SYSTEME\NOTSTART.EXE.
-    {"EINBAUEN, Windows 95 on C:", 306, "AUTOEXEC.BAT deleted", "MS-DOS 6.22"},
-    {"EINBAUEN, Windows 95 on C:", 352, "CONFIG.SYS deleted", "MS-DOS 6.22"},
-    {"EINBAUEN, Windows 95 on D:", 329, "AUTOEXEC.BAT deleted", "MS-DOS 6.22"},
+    {"EINBAUEN, Windows 95 on C:", 281, "AUTOEXEC.BAT deleted", "MS-DOS 6.22"},
+    {"EINBAUEN, Windows 95 on C:", 327, "CONFIG.SYS deleted", "MS-DOS 6.22"},
+    {"EINBAUEN, Windows 95 on D:", 304, "AUTOEXEC.BAT deleted", "MS-DOS 6.22"},
     // The user's start files coming back from their parked names: no saves yet to renew from.
     {"EINBAUEN, Windows 95 on C:", 26, "both start files between their names", nullptr, "F5 locked"},
-    {"ERSTLAUF", 72, "both start files parked, the floppy half made", nullptr, "no rescue floppy yet"},
+    {"ERSTLAUF", 67, "both start files parked, the floppy half made", nullptr, "no rescue floppy yet"},
 };
 
 void Recover(bool switches) {

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <iostream>
 
-#include "tests/kit/power_cut_sweep.h"
-#include "tests/repair_action_kit.h"
+#include "simulation/sweeps/power_cut_sweep.h"
+#include "simulation/runs/repair_action_run.h"
 #include "tests/screen_probe.h"
 
 namespace {

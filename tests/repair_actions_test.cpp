@@ -4,8 +4,8 @@
 // be written.
 #include <gtest/gtest.h>
 
-#include "tests/kit/disk_snapshot.h"
-#include "tests/repair_action_kit.h"
+#include "tests/kit/changed_exactly.h"
+#include "simulation/runs/repair_action_run.h"
 #include "repair/systeme_renewal.h"
 #include "tests/screen_probe.h"
 

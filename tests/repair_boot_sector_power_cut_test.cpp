@@ -7,9 +7,9 @@
 #include <iostream>
 #include <string>
 
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "repair/own_boot_sector.h"
-#include "tests/kit/power_cut_sweep.h"
+#include "simulation/sweeps/power_cut_sweep.h"
 #include "tests/kit/sectors.h"
 #include "tests/repair_kit.h"
 

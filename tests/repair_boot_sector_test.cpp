@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "repair/own_boot_sector.h"
-#include "repair/pre_test.h"
+#include "repair/boot_sector_precheck.h"
 #include "tests/kit/sectors.h"
 #include "tests/repair_kit.h"
 
@@ -112,8 +112,13 @@ TEST(RepairPreTest, ARefusedWriteSaysWhy) {
          zw::kOwnBootSectorFileWrong},
         {"Windows 95's sector in the file", [](sim::Pc& pc) { pc.HostWriteFile(kBootDos, kW95Sector, 39); },
          zw::kOwnBootSectorFileWrong},
-        // The sector read before, the write, its read-back: the write fails.
-        {"BIOS write fails", [](sim::Pc& pc) { pc.FailCall(sim::Service::BiosDisk, 3, 0x0300); },
+        // The sector read before, the write, its read-back: the write fails, and so does its
+        // second try.
+        {"BIOS write fails twice",
+         [](sim::Pc& pc) {
+             pc.FailCall(sim::Service::BiosDisk, 3, 0x0300);
+             pc.FailCall(sim::Service::BiosDisk, 4, 0x0300);
+         },
          zw::kOwnBootSectorWriteFailed},
         {"file missing", [](sim::Pc& pc) { pc.HostRemove(kBootDos); }, std::nullopt},
     };
@@ -173,7 +178,11 @@ sim::Outcome RunOwnStep(sim::Pc& pc, char dataDrive, const std::function<void(zw
 }
 
 TEST(RepairOwnBootSector, RenewalStepAndItsLines) {
-    const auto fail2ndBios = [](sim::Pc& pc) { pc.FailCall(sim::Service::BiosDisk, 2, 0x0300); };
+    // The write and its second try.
+    const auto fail2ndBios = [](sim::Pc& pc) {
+        pc.FailCall(sim::Service::BiosDisk, 2, 0x0300);
+        pc.FailCall(sim::Service::BiosDisk, 3, 0x0300);
+    };
     const OwnCase cases[] = {
         {"written", [](sim::Pc&) {}, 'C', zw::kSystemMsDos, zw::kOwnBootSectorWritten, &kDosSector, kBlank70},
         {"Windows 95's written", [](sim::Pc&) {}, 'A', zw::kSystemWindows95, zw::kOwnBootSectorWritten,
@@ -184,10 +193,16 @@ TEST(RepairOwnBootSector, RenewalStepAndItsLines) {
          zw::kSystemWindows95, zw::kOwnBootSectorFileMissing, &kForeign, kBlank70},
         {"the other system's sector in the file", [](sim::Pc& pc) { pc.HostWriteFile(kBootW95, kDosSector, 39); },
          'C', zw::kSystemWindows95, zw::kOwnBootSectorFileWrong, &kForeign, kRepeatRenewal},
-        {"BIOS write fails", fail2ndBios, 'C', zw::kSystemMsDos, zw::kOwnBootSectorWriteFailed, &kForeign,
+        {"BIOS write fails once", [](sim::Pc& pc) { pc.FailCall(sim::Service::BiosDisk, 2, 0x0300); }, 'C',
+         zw::kSystemMsDos, zw::kOwnBootSectorWritten, &kDosSector, kBlank70},
+        {"BIOS write fails twice", fail2ndBios, 'C', zw::kSystemMsDos, zw::kOwnBootSectorWriteFailed, &kForeign,
          kRepeatRenewal},
-        {"BIOS write garbled", [](sim::Pc& pc) { pc.GarbleBiosTransfer(2); }, 'C', zw::kSystemMsDos,
-         zw::kOwnBootSectorWriteFailed, &kForeign, kRepeatRenewal},
+        {"BIOS write garbled twice",
+         [](sim::Pc& pc) {
+             pc.GarbleBiosTransfer(2);
+             pc.GarbleBiosTransfer(4);
+         },
+         'C', zw::kSystemMsDos, zw::kOwnBootSectorWriteFailed, &kForeign, kRepeatRenewal},
     };
     for (const OwnCase& c : cases) {
         sim::Pc pc = Profile("complete-dos");
@@ -221,7 +236,12 @@ TEST(RepairOwnBootSector, UninstallStopsOnEveryFlag) {
          "         DEINSTALLATION ZU RISKANT, BITTE LEERTASTE DRÜCKEN.           "},
         {"file of zeros", [](sim::Pc& pc) { pc.HostWriteFile(kBootDos, std::string(512, '\0'), 39); }, 'C', false,
          " LEERTASTE DRÜCKEN UND DEINSTALLATION MIT NOTSTARTDISKETTE WIEDERHOLEN."},
-        {"BIOS write fails", [](sim::Pc& pc) { pc.FailCall(sim::Service::BiosDisk, 2, 0x0300); }, 'C', false,
+        {"BIOS write fails twice",
+         [](sim::Pc& pc) {
+             pc.FailCall(sim::Service::BiosDisk, 2, 0x0300);
+             pc.FailCall(sim::Service::BiosDisk, 3, 0x0300);
+         },
+         'C', false,
          " LEERTASTE DRÜCKEN UND DEINSTALLATION MIT NOTSTARTDISKETTE WIEDERHOLEN."},
     };
     for (const Case& c : cases) {

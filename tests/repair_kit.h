@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
 #include "repair/reparier.h"
 #include "tests/screen_probe.h"

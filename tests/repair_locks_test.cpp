@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "repair/directory_recognition.h"
 #include "repair/locks.h"
 #include "repair/status_screen.h"

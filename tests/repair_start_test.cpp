@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/kit/disk_snapshot.h"
+#include "tests/kit/changed_exactly.h"
 #include "tests/repair_kit.h"
 
 namespace {

@@ -326,9 +326,7 @@ TEST_F(ScreenKitTest, WaitForKeyIgnoresEveryOtherCode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.returned));
         pc.SetKeys(c.keys);
-        con.lastKey = 0;
         EXPECT_EQ(WaitForKey(con, c.awaited.data(), static_cast<uint8_t>(c.awaited.size())), c.returned);
-        EXPECT_EQ(con.lastKey, c.returned);
         EXPECT_EQ(pc.KeysLeft(), c.left);
     }
     pc.SetKeys({'x', 0, 60});

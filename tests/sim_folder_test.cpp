@@ -14,7 +14,7 @@
 
 #include "platform/sim/host_files.h"
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "tools/pcsim/temp_folder.h"
 
 namespace {

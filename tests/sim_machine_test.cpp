@@ -5,7 +5,7 @@
 #include <array>
 #include <cstring>
 
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
 #include "tests/kit/sectors.h"
 

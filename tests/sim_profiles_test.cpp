@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/disk/catalogue.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 
 namespace {
 

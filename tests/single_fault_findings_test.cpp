@@ -3,7 +3,7 @@
 // or restart on a disk the uncut run does not leave. The whole sweep is bench-single-faults.
 #include <gtest/gtest.h>
 
-#include "tests/kit/single_fault_sweep.h"
+#include "simulation/sweeps/single_fault_sweep.h"
 
 namespace {
 
@@ -25,6 +25,12 @@ const Case kCases[] = {
     {"F5's search for the source of its first copy fails", "REPARIER F5", S::FindFirst, 4},
     {"the completion's second search for the backup C:\\SYSTEME\\W95-01 fails",
      "completion: MS-DOS backups and parked files", S::FindFirst, 40},
+    // The copies took a failed search for a missing source; the 47th search was the one for
+    // C:\SYSTEME\ZWEIWELT.DAT, which left the call line without C:\ZWEIWELT.EXE.
+    {"EINBAUEN's 47th search fails", "EINBAUEN, Windows 95 on C:", S::FindFirst, 47},
+    // The recovery's write-back of the starting sector failed once and was undone at once.
+    {"the recovery's write-back of Windows 95's sector fails once",
+     "switch Windows 95 to MS-DOS, C:\\IO.DOS missing", S::BiosDisk, 6},
     {"EINBAUEN's first look at its start directory fails", "EINBAUEN, Windows 95 on C:", S::GetCurrentDirectory, 1},
 };
 

@@ -8,9 +8,9 @@
 #include <iostream>
 #include <string>
 
-#include "tests/kit/boot_at_once.h"
-#include "tests/kit/power_cut_sweep.h"
-#include "tests/staging_kit.h"
+#include "simulation/sweeps/boot_at_once.h"
+#include "simulation/sweeps/power_cut_sweep.h"
+#include "simulation/runs/staging_run.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "preinstall/same_file.h"
-#include "tests/kit/disk_snapshot.h"
+#include "tests/kit/changed_exactly.h"
 #include "tests/screen_probe.h"
-#include "tests/staging_kit.h"
+#include "simulation/runs/staging_run.h"
 
 namespace {
 
@@ -130,14 +130,30 @@ TEST(Staging, MissingRequiredFilesAreListedInTheCheckOrder) {
     EXPECT_TRUE(kit::ChangedExactly(before, kit::TakeSnapshot(pc)));
 }
 
-// A required file of no bytes is no program or text of the installation: it is listed as
-// missing like one that is not there, and nothing is staged.
-TEST(Staging, EmptyRequiredFileIsListedAsMissing) {
-    sim::Pc pc = stagingkit::PlainWithMedium("A:\\");
-    pc.HostWriteFile("A:\\EINBAUEN.DAT", "");
-    EXPECT_EQ(stagingkit::RunStaging(pc, "A:\\", "").kind, Kind::KeysRanOut);
-    EXPECT_TRUE(probe::StartsWith(pc, 5, 12, " Fehlerliste:  EINBAUEN.DAT      ")) << probe::Row(pc, 12);
-    EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME\\EINBAUEN.EXE"));
+// A required file of a size no such file has is listed as missing like one that is not there,
+// and nothing is staged: a text of no bytes, a program (the .DAT files) smaller than an EXE
+// header's 28 bytes. A text of a few bytes and a program of exactly a header are staged.
+TEST(Staging, RequiredFileOfImpossibleSizeIsListedAsMissing) {
+    struct Case {
+        const char* name;
+        size_t bytes;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"EINBAUEN.DAT", 0, true},  {"REPARIER.DAT", 27, true},  {"ZWEIWELT.DAT", 28, false},
+        {"RATGEBER.TXT", 0, true},  {"RATGEBER.TXT", 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " of " + std::to_string(c.bytes) + " bytes");
+        sim::Pc pc = stagingkit::PlainWithMedium("A:\\");
+        pc.HostWriteFile(std::string("A:\\") + c.name, std::string(c.bytes, 'M'));
+        stagingkit::RunStaging(pc, "A:\\", "");
+        const std::string list = " Fehlerliste:  " + std::string(c.name) + "      ";
+        EXPECT_EQ(probe::StartsWith(pc, 5, 12, list), c.listed) << probe::Row(pc, 12);
+        if (c.listed) {
+            EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME\\ERSTLAUF.EXE"));
+        }
+    }
 }
 
 // An earlier INSTALL.BAT, read-only and of other text, is replaced by the ten lines.

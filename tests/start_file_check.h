@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/machine.h"
-#include "tests/kit/disk_snapshot.h"
+#include "simulation/sweeps/disk_snapshot.h"
 
 namespace start_files {
 

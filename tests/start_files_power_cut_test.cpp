@@ -11,10 +11,10 @@
 #include "installer/build_trees.h"
 #include "installer/patch_paths.h"
 #include "installer/start_files.h"
-#include "tests/kit/power_cut_sweep.h"
+#include "simulation/sweeps/power_cut_sweep.h"
 #include "tests/start_file_check.h"
 #include "tests/tree_copy_check.h"
-#include "tools/pcsim/system_boot.h"
+#include "simulation/boot/system_boot.h"
 
 namespace {
 

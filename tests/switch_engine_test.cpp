@@ -7,13 +7,13 @@
 
 #include "common/disk/boot_sector.h"
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
 #include "switcher/switch_recovery.h"
 #include "switcher/zweiwelt.h"
-#include "tests/kit/disk_snapshot.h"
+#include "tests/kit/changed_exactly.h"
 #include "tests/screen_probe.h"
-#include "tests/switch_test_kit.h"
+#include "simulation/runs/switch_run.h"
 
 namespace {
 
@@ -140,11 +140,19 @@ TEST(SwitchEngine, BootSectorErrorsRenameNothing) {
         {"BOOT-W95 holding MS-DOS's sector", "complete-dos",
          [](sim::Pc& pc) { pc.HostWriteFile(kBootW95, Bytes(sim::MsDosBootSector()), 39); },
          "Fehler in der Bootsektordatei C:\\SYSTEME\\BOOT-W95.───, kein Wechsel.!"},
-        {"sector write fails", "complete-dos",
-         // BIOS calls: 1 the start check's read, 2 the write.
-         [](sim::Pc& pc) { pc.FailCall(sim::Service::BiosDisk, 2, 0x0400); },
+        {"sector write fails twice", "complete-dos",
+         // BIOS calls: 1 the start check's read, 2 the write, 3 its second try.
+         [](sim::Pc& pc) {
+             pc.FailCall(sim::Service::BiosDisk, 2, 0x0400);
+             pc.FailCall(sim::Service::BiosDisk, 3, 0x0400);
+         },
          "  Der Bootsektor wurde nicht fehlerfrei geschrieben, kein Wechsel.!  "},
-        {"sector write garbled", "complete-dos", [](sim::Pc& pc) { pc.GarbleBiosTransfer(2); },
+        {"sector write garbled twice", "complete-dos",
+         // 2 the write, 3 its read-back, 4 the second try.
+         [](sim::Pc& pc) {
+             pc.GarbleBiosTransfer(2);
+             pc.GarbleBiosTransfer(4);
+         },
          "  Der Bootsektor wurde nicht fehlerfrei geschrieben, kein Wechsel.!  "},
     };
     for (const Case& c : cases) {
@@ -172,6 +180,24 @@ TEST(SwitchEngine, BootSectorErrorsRenameNothing) {
     }
 }
 
+// One failed or garbled transfer of the target's sector is tried once more, not undone: the
+// switch goes through as without the fault. BIOS calls: 1 the start check's read, 2 the
+// write, 3 its read-back.
+TEST(SwitchEngine, OneFailedSectorWriteIsTriedAgain) {
+    void (*const faults[])(sim::Pc&) = {
+        [](sim::Pc& pc) { pc.FailCall(sim::Service::BiosDisk, 2, 0x0400); },
+        [](sim::Pc& pc) { pc.FailCall(sim::Service::BiosDisk, 3, 0x0400); },
+        [](sim::Pc& pc) { pc.GarbleBiosTransfer(2); },
+    };
+    for (const auto fault : faults) {
+        sim::Pc pc = Profile("complete-dos");
+        fault(pc);
+        ExpectRestart(Switch(pc));
+        EXPECT_TRUE(kit::ChangedExactly(kit::TakeSnapshot(Profile("complete-w95")), kit::TakeSnapshot(pc),
+                                        {{Change::Added, kMarker, 32}}));
+    }
+}
+
 // A missing C:\IO.DOS: the missing-target screen, no rename, and (mended) the sector the
 // switch began with written back, so the PC restarts with Windows 95's sector and files.
 TEST(SwitchEngine, MissingTargetFileRestoresTheStartingSector) {
@@ -191,12 +217,19 @@ TEST(SwitchEngine, MissingTargetFileRestoresTheStartingSector) {
                                     {{Change::Added, kMarker, 32},
                                      {Change::Attributes, kBootW95, 39}}));
 
-    // The write-back is checked like every boot-sector write, failed or garbled. BIOS calls:
-    // 1 the start check's read, 2 the read of the save, 3 and 4 the target's write and
-    // read-back, 5 the recovery's read, 6 the write-back.
+    // The write-back is checked like every boot-sector write, failed or garbled, and tried
+    // twice. BIOS calls: 1 the start check's read, 2 the read of the save, 3 and 4 the
+    // target's write and read-back, 5 the recovery's read, 6 the write-back, 7 its read-back
+    // or its second try.
     void (*const writeBackFaults[])(sim::Pc&) = {
-        [](sim::Pc& pc) { pc.FailCall(sim::Service::BiosDisk, 6, 0x0400); },
-        [](sim::Pc& pc) { pc.GarbleBiosTransfer(6); },
+        [](sim::Pc& pc) {
+            pc.FailCall(sim::Service::BiosDisk, 6, 0x0400);
+            pc.FailCall(sim::Service::BiosDisk, 7, 0x0400);
+        },
+        [](sim::Pc& pc) {
+            pc.GarbleBiosTransfer(6);
+            pc.GarbleBiosTransfer(8);
+        },
     };
     for (const auto fault : writeBackFaults) {
         sim::Pc failing = Profile("complete-w95");

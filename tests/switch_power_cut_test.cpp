@@ -11,11 +11,11 @@
 
 #include "common/disk/boot_sector.h"
 #include "common/disk/system_recognition.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "switcher/zweiwelt.h"
-#include "tests/kit/power_cut_sweep.h"
+#include "simulation/sweeps/power_cut_sweep.h"
 #include "tests/screen_probe.h"
-#include "tests/switch_test_kit.h"
+#include "simulation/runs/switch_run.h"
 
 namespace {
 

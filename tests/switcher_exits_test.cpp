@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
 #include "switcher/zweiwelt.h"
 #include "tests/screen_probe.h"

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
 #include "switcher/closing_screens.h"
 #include "switcher/error_screens.h"
 #include "switcher/hand_mode.h"
 #include "switcher/switcher.h"
 #include "switcher/zweiwelt.h"
-#include "tests/kit/disk_snapshot.h"
+#include "tests/kit/changed_exactly.h"
 #include "tests/kit/sectors.h"
 #include "tests/screen_probe.h"
 

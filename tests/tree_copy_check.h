@@ -9,9 +9,9 @@
 
 #include "common/screen/console.h"
 #include "installer/build_trees.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
-#include "tests/kit/disk_snapshot.h"
+#include "tests/kit/changed_exactly.h"
 
 namespace tree_copy {
 

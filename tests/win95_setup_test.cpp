@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "tests/boot_round_trip.h"
-#include "tests/kit/disk_snapshot.h"
+#include "tests/kit/changed_exactly.h"
 #include "tools/pcsim/windows95_setup.h"
 
 namespace {

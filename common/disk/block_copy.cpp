@@ -15,6 +15,7 @@ uint16_t OpenOrEnd(Machine& pc, DosResult opened) {
     return opened.ax;
 }
 
+// The open file's length: a seek to its end and back.
 uint32_t LengthOf(Machine& pc, uint16_t handle) {
     uint32_t length = 0, start = 0;
     const DosResult end = pc.SeekFile(handle, kSeekEnd, 0, length);
@@ -46,16 +47,17 @@ uint16_t TakeBuffer(Machine& pc, uint32_t length, uint16_t& bytes) {
 }  // namespace
 
 bool BlockCopy(Machine& pc, TextView source, TextView target, CopyProgress* progress,
-               SourceAttributes sourceAttributes) {
-    if (!Exists(pc, source)) return false;
+               SourceAttributes sourceAttributes, const CopyKnown* known) {
     if (sourceAttributes == SourceAttributes::kSetArchive)
         SetAttributesQuietly(pc, source, kAttrArchive);
-    const uint16_t in = OpenOrEnd(pc, pc.OpenFile(Asciiz(source), kOpenRead));
-    SetAttributesQuietly(pc, target, kAttrArchive);
+    const DosResult opened = pc.OpenFile(Asciiz(source), kOpenRead);
+    if (MissingOnOpen(opened)) return false;
+    const uint16_t in = OpenOrEnd(pc, opened);
+    if (!known || !known->targetCleared) SetAttributesQuietly(pc, target, kAttrArchive);
     const uint16_t out = OpenOrEnd(pc, pc.CreateFile(Asciiz(target), 0));
 
     uint16_t size = 0;
-    uint32_t left = LengthOf(pc, in);
+    uint32_t left = known && known->source ? known->source->size : LengthOf(pc, in);
     const uint16_t buffer = TakeBuffer(pc, left, size);
     // Reads stop at the length, so a file of whole blocks takes no read that finds nothing.
     while (left > 0) {
@@ -72,6 +74,10 @@ bool BlockCopy(Machine& pc, TextView source, TextView target, CopyProgress* prog
     CloseOrEnd(pc, in);
     CloseOrEnd(pc, out);
     return true;
+}
+
+void GiveCopyAttributes(Machine& pc, TextView target, uint8_t attributes) {
+    if (attributes != kAttrArchive) SetAttributesQuietly(pc, target, attributes);
 }
 
 }  // namespace zw

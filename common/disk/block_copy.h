@@ -24,11 +24,28 @@ protected:
 // files as they stand.
 enum class SourceAttributes : uint8_t { kSetArchive, kLeave };
 
-// Copies source to a new target. A missing source returns false before anything is
-// created. The source is left with attributes 32 (or its own), the target with those creating
-// gave it. A source that cannot be opened, a target that cannot be created and any failed
-// transfer end the program with the MS-DOS error number.
+// What the caller already knows when the copy starts, so the copy does not ask MS-DOS again.
+struct CopyKnown {
+    // The entry the caller's own directory search has just found for the source: its length
+    // is the file's, as nothing runs between that search and the copy.
+    const Dta* source = nullptr;
+    // The target is not there, or has attributes 32 already: its directory was made empty by
+    // this run, or a delete (which clears them first) has just been at it. The create needs
+    // no clearing before it.
+    bool targetCleared = false;
+};
+
+// Copies source to a new target. A missing source (as opening it says, not a search) returns
+// false before anything is created. The source is left with attributes 32 (or its own), the
+// target with those creating gave it: 32. A source that cannot be opened, a target that
+// cannot be created and any failed transfer end the program with the MS-DOS error number.
+// The length comes from the source's entry when the caller has it, else from the open file.
 bool BlockCopy(Machine& pc, TextView source, TextView target, CopyProgress* progress = nullptr,
-               SourceAttributes sourceAttributes = SourceAttributes::kSetArchive);
+               SourceAttributes sourceAttributes = SourceAttributes::kSetArchive,
+               const CopyKnown* known = nullptr);
+
+// The copy's target given attributes; a target that is to have 32 has them from its create
+// already, so only other attributes take a call.
+void GiveCopyAttributes(Machine& pc, TextView target, uint8_t attributes);
 
 }  // namespace zw

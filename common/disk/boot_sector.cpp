@@ -35,7 +35,10 @@ bool WriteBootSectorVerified(Machine& pc, const SectorBuffer& sector) {
 
 bool WriteBootSectorOrRestore(Machine& pc, const SectorBuffer& sector,
                               const SectorBuffer& original) {
-    if (WriteBootSectorVerified(pc, sector)) return true;
+    // A write that failed once is tried once more before the old sector goes back: the undo
+    // path is for a disk that refuses the sector, not for one bad transfer.
+    for (uint8_t attempt = 0; attempt < 2; ++attempt)
+        if (WriteBootSectorVerified(pc, sector)) return true;
     (void)WriteBootSectorVerified(pc, original);
     return false;
 }

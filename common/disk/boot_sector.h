@@ -21,8 +21,9 @@ void ReadBootSector(Machine& pc, SectorBuffer& sector);
 // sector read back and compared. True only when the disk now holds exactly sector.
 bool WriteBootSectorVerified(Machine& pc, const SectorBuffer& sector);
 
-// A write that may not stand: when sector does not read back, original is written once more
-// (verified too) so the disk keeps its old sector. True when sector was written.
+// A write that may not stand: sector is written twice at most; when it still does not read
+// back, original is written once more (verified too) so the disk keeps its old sector. True
+// when sector was written.
 bool WriteBootSectorOrRestore(Machine& pc, const SectorBuffer& sector,
                               const SectorBuffer& original);
 

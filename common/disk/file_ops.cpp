@@ -8,13 +8,29 @@ namespace zw {
 
 bool Exists(Machine& pc, TextView path) {
     Dta dta;
-    return pc.FindFirst(Asciiz(path), 63, dta).ok();
+    return Found(pc, path, dta);
+}
+
+bool Found(Machine& pc, TextView path, Dta& entry) {
+    return pc.FindFirst(Asciiz(path), kAnyEntry, entry).ok();
+}
+
+bool FindFile(Machine& pc, TextView path, Dta& entry) {
+    return Found(pc, path, entry) && IsFileEntry(entry);
 }
 
 bool FoundWithSize(Machine& pc, TextView path, uint32_t& size) {
     Dta dta;
-    if (!pc.FindFirst(Asciiz(path), 63, dta).ok()) return false;
+    if (!Found(pc, path, dta)) return false;
     size = dta.size;
+    return true;
+}
+
+bool OpenForReadingOrEnd(Machine& pc, TextView path, uint16_t& handle) {
+    const DosResult opened = pc.OpenFile(Asciiz(path), kOpenRead);
+    if (MissingOnOpen(opened)) return false;
+    if (!opened.ok()) EndWithIoError(pc, opened.error());
+    handle = opened.ax;
     return true;
 }
 

@@ -10,10 +10,36 @@
 
 namespace zw {
 
+// The search mask that finds every kind of entry.
+inline constexpr uint8_t kAnyEntry = 63;
+
 // A directory search for the name with attribute mask 63 finds an entry.
 bool Exists(Machine& pc, TextView path);
+// The same search; true with the entry it found, whose attribute byte is the one the
+// attribute query would give.
+bool Found(Machine& pc, TextView path, Dta& entry);
+// The same, true only for a file (not a directory, not the volume label).
+bool FindFile(Machine& pc, TextView path, Dta& entry);
+// Whether a directory search's entry is a file: not a directory, not the volume label.
+inline bool IsFileEntry(const Dta& entry) {
+    return (entry.attribute & (kAttrDirectory | kAttrVolumeLabel)) == 0;
+}
 // The same search; true with the entry's size in bytes when it finds one.
 bool FoundWithSize(Machine& pc, TextView path, uint32_t& size);
+
+// The least a program file holds, whether it is called .EXE or staged as .DAT: the fixed part
+// of an MS-DOS EXE header (1Ch bytes). A smaller one is no program.
+inline constexpr uint16_t kExeHeaderBytes = 28;
+
+// Whether an open failed because the file is missing (file or path not found). A file is
+// missing only when opening it says so: a search that fails is no answer.
+inline bool MissingOnOpen(const DosResult& opened) {
+    return !opened.ok() && (opened.error() == kErrFileNotFound || opened.error() == kErrPathNotFound);
+}
+
+// Opens a file for reading, with the handle in handle: false for a missing one (as opening it
+// says); any other failure ends the program with its MS-DOS error number.
+bool OpenForReadingOrEnd(Machine& pc, TextView path, uint16_t& handle);
 
 // Attribute change whose error is ignored, as before every open, rename or delete.
 void SetAttributesQuietly(Machine& pc, TextView path, uint8_t attributes);

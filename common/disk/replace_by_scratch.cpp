@@ -1,7 +1,6 @@
 // Delete and rename inside one section no Ctrl-Break can split, the buffers written first.
 #include "common/disk/replace_by_scratch.h"
 
-#include "common/disk/block_copy.h"
 #include "common/disk/dos_path.h"
 #include "common/disk/file_ops.h"
 #include "common/disk/scratch_guard.h"
@@ -17,7 +16,7 @@ void ScratchBeside(TextView target, Text& scratch) {
     scratch.AppendTruncating(kReplaceScratchName);
 }
 
-void ReplaceByScratch(Machine& pc, TextView scratch, TextView target) {
+void ReplaceByScratch(Machine& pc, TextView scratch, TextView target, uint8_t attributes) {
     // A rename cannot cross drives: the new text goes beside the target first. Until the
     // target is touched, both scratch files are only ours.
     const bool otherDrive = scratch[0] != target[0];
@@ -33,11 +32,29 @@ void ReplaceByScratch(Machine& pc, TextView scratch, TextView target) {
     pc.EnterUnbreakableSection();
     (void)Delete(pc, target);
     // The scratch file goes only once its copy is made: it may hold the only whole text.
-    if (!pc.RenameFile(Asciiz(moved), Asciiz(target)).ok() && BlockCopy(pc, moved, target))
+    if (!pc.RenameFile(Asciiz(moved), Asciiz(target)).ok() && BlockCopy(pc, moved, target)) {
+        GiveCopyAttributes(pc, target, attributes);
         (void)Delete(pc, moved);
+    }
     pc.FlushBuffers();
     pc.LeaveUnbreakableSection();
     if (otherDrive) (void)Delete(pc, scratch);
+}
+
+void ReplaceByCopy(Machine& pc, const Dta& found, TextView source, TextView target,
+                   CopyProgress* progress) {
+    Text scratch;
+    ScratchBeside(target, scratch);
+    CopyKnown known;
+    known.source = &found;
+    (void)Delete(pc, scratch);
+    known.targetCleared = true;
+    {
+        const ScratchGuard guard(scratch);
+        (void)BlockCopy(pc, source, scratch, progress, SourceAttributes::kLeave, &known);
+        GiveCopyAttributes(pc, scratch, found.attribute);
+    }
+    ReplaceByScratch(pc, scratch, target, found.attribute);
 }
 
 }  // namespace zw

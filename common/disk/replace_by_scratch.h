@@ -1,6 +1,7 @@
 // A file rewritten through a scratch file without ever being cut.
 #pragma once
 
+#include "common/disk/block_copy.h"
 #include "common/text.h"
 #include "platform/machine.h"
 
@@ -16,7 +17,18 @@ void ScratchBeside(TextView target, Text& scratch);
 // writing the live file over: a cut leaves either the old target whole, or the new text whole
 // in the scratch file or in the target. A scratch file on another drive is first copied
 // beside the target and removed afterwards; should the move be refused, the scratch file is
-// copied over instead. The target ends with the scratch file's attributes.
-void ReplaceByScratch(Machine& pc, TextView scratch, TextView target);
+// copied over instead. The target ends with the scratch file's attributes, which are
+// attributes (32 for a scratch file as its create left it).
+void ReplaceByScratch(Machine& pc, TextView scratch, TextView target,
+                      uint8_t attributes = kAttrArchive);
+
+// The copy that replaces a file which may exist: source copied to the scratch file beside
+// target (one left over from a cut is cleared first), the whole copy given the source's
+// attributes there, then put in the target's place by ReplaceByScratch. A cut leaves the old
+// target, no target, or the new one, never a part of it. found is the source's entry from
+// the caller's search; the source is read as it stands and keeps its attributes. progress is
+// told of every block.
+void ReplaceByCopy(Machine& pc, const Dta& found, TextView source, TextView target,
+                   CopyProgress* progress = nullptr);
 
 }  // namespace zw

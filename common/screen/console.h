@@ -48,9 +48,6 @@ public:
     void Write(TextView text);
     void WriteLine(TextView text);  // text, then CR LF
 
-    // The last key code a wait loop read.
-    uint8_t lastKey = 0;
-
 private:
     void Put(char c);
     void NextRow();  // one row down, scrolling at the window's bottom

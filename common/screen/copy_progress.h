@@ -1,24 +1,28 @@
-// The block copy with progress: one line of the progress screen names the target, a spinner
-// turns with every block, and " 00." or " OK." ends the line.
+// The file line of a copy on a progress screen: it names the target, a spinner turns with
+// every block, and " 00." or " OK." ends the line. It only draws: the copy that tells it of
+// each block is the caller's.
 #pragma once
 
 #include <stdint.h>
 
+#include "common/disk/block_copy.h"
 #include "common/screen/console.h"
 #include "common/text.h"
-#include "platform/machine.h"
 
 namespace zw {
 
-// Copies source to target on the file line at row, then gives both the attributes given.
-// spinner carries the spinner's state (1 to 8) from file to file.
-void CopyWithProgress(Machine& pc, Console& con, uint8_t row, TextView source, TextView target,
-                      uint8_t attributes, uint8_t& spinner);
+class CopyLine final : public CopyProgress {
+public:
+    // Blanks the line at row and names target on it.
+    CopyLine(Console& con, uint8_t row, TextView target);
+    void BlockDone() override;
+    void Missing();  // " 00.": the source is not there, nothing was copied
+    void Done();     // " OK."
 
-// The same for a target that may exist already: the copy goes to a scratch file next to it,
-// and only a whole copy takes the target's place, so a power cut leaves the old target, no
-// target, or the new one, never a part of it.
-void ReplaceWithProgress(Machine& pc, Console& con, uint8_t row, TextView source,
-                         TextView target, uint8_t attributes, uint8_t& spinner);
+private:
+    Console& con_;
+    uint8_t row_;
+    uint8_t state_ = 0, turns_ = 1;
+};
 
 }  // namespace zw

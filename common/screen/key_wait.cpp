@@ -7,7 +7,6 @@ namespace zw {
 uint8_t WaitForKey(Console& con, const uint8_t* awaited, uint8_t count) {
     for (;;) {
         const uint8_t key = con.ReadKey();
-        con.lastKey = key;
         for (uint8_t i = 0; i < count; ++i)
             if (awaited[i] == key) return key;
     }

@@ -8,7 +8,7 @@
 
 namespace zw {
 
-// Reads keys until one of the awaited codes arrives; returns it and keeps it in lastKey.
+// Reads keys until one of the awaited codes arrives; returns it.
 uint8_t WaitForKey(Console& con, const uint8_t* awaited, uint8_t count);
 template <typename... Keys>
 uint8_t WaitForKey(Console& con, Keys... keys) {

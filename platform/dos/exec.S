@@ -6,9 +6,11 @@
 # Returns AX in the low word and the carry flag in bit 16.
         .code16
         .include "kept_registers.inc"
+        .include "stack_canary.inc"
         .text
         .globl  zw_exec
 zw_exec:
+        check_stack_canary
         keep_registers
         movl    KEPT_BYTES + 4(%esp), %edx
         movl    KEPT_BYTES + 8(%esp), %ebx

@@ -10,6 +10,7 @@
 # again, as the compiled code assumes.
         .code16
         .include "kept_registers.inc"
+        .include "stack_canary.inc"
         .text
 
         .set    AX_, 0
@@ -25,6 +26,9 @@
         .macro  service name, number
         .globl  \name
 \name:
+        .if \number == 0x21
+        check_stack_canary
+        .endif
         keep_registers
         movl    KEPT_BYTES + 4(%esp), %ebp  # the block; (%bp) addresses SS, which is DS here
         pushl   %ebp

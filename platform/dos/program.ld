@@ -1,8 +1,8 @@
 /* Small-model layout of a ZWEIWELT program: the code segment from offset 0, then a data
-   segment (constants, constructor table, data, bss, heap, stack) that also starts at offset 0
+   segment (constants, constructor table, data, bss, stack) that also starts at offset 0
    and loads right after the code, paragraph aligned. DS = ES = SS = the data segment.
-   mzwrap turns the two load segments into an MZ .EXE. Stack and heap sizes come from the
-   build (--defsym ZW_STACK_SIZE=..., ZW_HEAP_SIZE=...).
+   mzwrap turns the two load segments into an MZ .EXE. The stack size comes from the
+   build (--defsym ZW_STACK_SIZE=...).
    Every section after .data loads at the same distance from its address as .data does. Left
    to itself ld rounds a section's load address up to the section's alignment, so with .data
    loading at an address that is not a multiple of 32 the load segment came out 16 bytes longer
@@ -45,15 +45,13 @@ SECTIONS {
         __bss_end = .;
     } :data
 
-    .heap (NOLOAD) : AT(LOADADDR(.data) + ADDR(.heap)) {
-        __heap_start = .;
-        . += ZW_HEAP_SIZE;
-        __heap_end = .;
-    } :data
-
+    /* The stack's lowest word is the canary (startup.S): a stack that grows into it has
+       overrun, and the next int 21h call or the exit ends the program. */
     .stack (NOLOAD) : AT(LOADADDR(.data) + ADDR(.stack)) {
+        __stack_canary = .;
+        . += 2;
         __stack_bottom = .;
-        . += ZW_STACK_SIZE;
+        . += ZW_STACK_SIZE - 2;
         . = ALIGN(16);
         __stack_top = .;
     } :data

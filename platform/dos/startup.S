@@ -1,13 +1,20 @@
-# Entry and exit of every DOS program: segments and stack, .bss cleared, the stack painted,
-# the memory block shrunk to what the program needs, the break and critical-error handlers,
-# static constructors, then zw_dos_main(). zw_terminate() leaves the stack record, puts the
-# hooked vectors back and ends the program.
+# Entry and exit of every DOS program: segments and stack, .bss cleared, the stack painted
+# and its canary set, the memory block shrunk to what the program needs, the break and
+# critical-error handlers, static constructors, then zw_dos_main(). zw_terminate() checks the
+# canary, leaves the stack record when a test runner asks for it, puts the hooked vectors
+# back and ends the program.
 # The MZ header has already set CS:IP = code:_start and SS:SP = data:__stack_top; DS = ES = PSP.
 # After each int 21h here only what the call returns is taken as kept (SS:SP and DS too, as
 # MS-DOS keeps them); ESP's upper half is cleared before the compiled code runs.
         .code16
         .include "kept_registers.inc"
+        .include "stack_canary.inc"
         .set    PAINT, 0xa5             # the stack's fill; where it ends is the deepest use
+        .set    OVERRUN_STATUS, 253     # exit status of a program whose stack overran
+        # int 2Fh, the test runner's question: its resident filter answers AL = FFh and
+        # BX = RECORD_ANSWER; without it nothing answers and AL stays 0.
+        .set    RECORD_QUERY, 0xda00
+        .set    RECORD_ANSWER, 0x535a
 
         .section .text.startup_entry, "ax"
         .globl  _start
@@ -30,6 +37,7 @@ _start:
         sub     %di, %cx
         mov     $PAINT, %al
         rep stosb
+        movw    $CANARY, __stack_canary
 
         # int 21h/4Ah: ES = block (the PSP), BX = paragraphs from the PSP to the stack top.
         # Without this EXEC fails with error 8 and a child gets no memory.
@@ -79,10 +87,11 @@ _start:
         calll   zw_terminate
 
         .text
-# void zw_terminate(uint8_t status): the stack record, the original int 23h and 24h back,
-# then int 21h/4Ch, AL = status.
+# void zw_terminate(uint8_t status): the canary checked, the stack record, the original
+# int 23h and 24h back, then int 21h/4Ch, AL = status.
         .globl  zw_terminate
 zw_terminate:
+        check_stack_canary
         calll   zw_record_stack_use
         calll   zw_hand_back_vectors
         movzwl  %sp, %esp
@@ -130,14 +139,47 @@ zw_take_vectors:
         restore_registers
         retl
 
-# void zw_record_stack_use(): 'Z', 'S', deepest use, stack size at 0040:00F0. The fill is
-# searched from the stack's bottom up; a deepest word that happens to equal the fill is
-# missed, which understates the depth by at most those bytes.
+# zw_stack_overrun: reached by a jump from the canary checks (here and before every int 21h
+# call in interrupts.S and exec.S) when the stack grew into the canary. What lies below the
+# stack may be damaged, so nothing of the program runs again: the stack starts afresh at its
+# top, a line says what happened, and the program ends with OVERRUN_STATUS through the usual
+# exit, the canary set again for it.
+        .globl  zw_stack_overrun
+zw_stack_overrun:
+        cli
+        mov     %ss, %ax
+        mov     %ax, %ds
+        mov     %ax, %es
+        mov     $__stack_top, %sp
+        sti
+        movzwl  %sp, %esp
+        cld
+        movw    $CANARY, __stack_canary
+        mov     $overrun_line, %dx
+        mov     $0x09, %ah
+        int     $0x21
+        pushl   $OVERRUN_STATUS
+        calll   zw_terminate
+
+# void zw_record_stack_use(): 'Z', 'S', deepest use, stack size at 0040:00F0, only when the
+# test runner's resident filter answers its question on int 2Fh; on any other PC the BIOS's
+# inter-application area stays untouched. The fill is searched from the stack's bottom up;
+# a deepest word that happens to equal the fill is missed, which understates the depth by at
+# most those bytes.
         .globl  zw_record_stack_use
 zw_record_stack_use:
-        pushl   %edi
-        pushw   %es
-        mov     %ds, %ax
+        keep_registers
+        mov     $RECORD_QUERY, %ax
+        xor     %bx, %bx
+        int     $0x2f
+        movzwl  %sp, %esp
+        cld
+        cmp     $0xff, %al
+        jne     2f
+        cmp     $RECORD_ANSWER, %bx
+        jne     2f
+        mov     %ss, %ax
+        mov     %ax, %ds
         mov     %ax, %es
         mov     $__stack_bottom, %di
         mov     $__stack_bytes, %cx
@@ -153,8 +195,7 @@ zw_record_stack_use:
         movw    $0x535a, %es:0xf0       # 'Z', 'S'
         mov     %ax, %es:0xf2
         movw    $__stack_bytes, %es:0xf4
-        popw    %es
-        popl    %edi
+2:      restore_registers
         retl
 
 # void zw_enter_unbreakable(), zw_leave_unbreakable(): the count the break handler reads.
@@ -198,6 +239,10 @@ old_int23:
         .long   0
 unbreakable_depth:
         .byte   0
+
+        .section .rodata
+overrun_line:
+        .ascii  "\r\nStapel\x81berlauf, Programmende.\r\n$"
 
         .bss
         .balign 2

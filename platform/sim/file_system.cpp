@@ -400,6 +400,11 @@ void Pc::HostSetVolumeLabel(char drive, std::string_view label) {
     d->label.erase(d->label.find_last_not_of(' ') + 1);
 }
 
+std::string Pc::HostVolumeLabel(char drive) const {
+    const Drive* d = state_->FindDrive(drive);
+    return d ? d->label : "";
+}
+
 bool Pc::HostSetCurrentDirectory(std::string_view dosPath) {
     if (dosPath.size() > 3 && dosPath.back() == '\\') dosPath.remove_suffix(1);  // "C:\\DOS\\"
     ParsedPath path;

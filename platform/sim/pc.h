@@ -110,6 +110,7 @@ public:
     void HostRemove(std::string_view dosPath);                    // file or whole tree
     std::vector<Entry> HostList(std::string_view dosDirectory) const;  // no "." and ".."
     void HostSetVolumeLabel(char drive, std::string_view label);
+    std::string HostVolumeLabel(char drive) const;  // CP437, no blanks at the end; "" for none
 
     // Makes dosPath ("C:\\", "D:\\WIN-95") the current drive and its current directory;
     // false if it is no directory of a usable drive.

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "common/types.h"
+#include "platform/keys.h"
 #include "platform/sim/sim_state.h"
 
 namespace sim {

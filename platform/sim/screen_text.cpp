@@ -1,5 +1,5 @@
 // CP437 and UTF-8 on the host side, and the screen as text lines or as video memory bytes.
-#include "common/cp437.h"
+#include "platform/cp437.h"
 #include "platform/sim/run.h"
 
 namespace sim {

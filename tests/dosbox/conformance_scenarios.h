@@ -26,7 +26,7 @@
 
 #include "platform/sim/fat_parameters.h"
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "tests/dosbox/engine_fixture.h"
 #include "tests/kit/sectors.h"
 #include "tools/pcsim/cli.h"

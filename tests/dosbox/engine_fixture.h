@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
 #include "tools/pcsim/engine_run.h"
 #include "tools/pcsim/temp_folder.h"

@@ -8,7 +8,7 @@
 
 #include <iostream>
 
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "tests/dosbox/engine_fixture.h"
 
 namespace dosbox_test {

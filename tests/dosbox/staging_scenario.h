@@ -8,7 +8,7 @@
 
 #include "tests/dosbox/engine_fixture.h"
 #include "tests/dosbox/staging_program.h"
-#include "tests/staging_kit.h"
+#include "simulation/runs/staging_run.h"
 
 namespace dosbox_test {
 

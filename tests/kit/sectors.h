@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "platform/sim/fat_parameters.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 
 namespace kit {
 

@@ -10,7 +10,7 @@
 
 #include "platform/boot/boot_code.h"
 #include "platform/sim/fat_parameters.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "tools/pcsim/qemu_boot.h"
 #include "tools/pcsim/qemu_disks.h"
 #include "tools/pcsim/temp_folder.h"

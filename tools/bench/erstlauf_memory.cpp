@@ -20,7 +20,7 @@
 
 #include "floppy/erstlauf.h"
 #include "platform/sim/command_interpreter.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
 #include "tools/bench/bench_kit.h"
 #include "tools/mzwrap/mz_image.h"

@@ -15,9 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/kit/power_cut_sweep.h"
-#include "tests/kit/recovery_sweeps.h"
+#include "simulation/sweeps/power_cut_sweep.h"
+#include "simulation/sweeps/recovery_sweeps.h"
 #include "tools/bench/bench_kit.h"
+#include "tools/pcsim/progress.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
             b.Fail("the uncut run of " + path.name + " hung, waited for a key or wrote nothing");
         std::vector<Row> rows;
         for (unsigned cut = 1; cut <= uncut.calls.size(); ++cut) {
+            pcsim::ShowProgress(path.name + ": cut " + std::to_string(cut) + " of " +
+                                std::to_string(uncut.calls.size()));
             const kit::Recovery r = kit::RecoverAfterCut(path, uncut, cut);
             if (r.left == kit::kNotCutHere) b.Fail(path.name + ": the run ended before cut " + std::to_string(cut));
             const std::string call = kit::ServiceName(uncut.calls[cut - 1]);
@@ -71,6 +74,7 @@ int main(int argc, char** argv) {
             AddOnce(row.calls, call);
             AddOnce(row.starts, r.left);
         }
+        pcsim::EndProgress();
         std::printf("\n## %s: %zu write-class calls\n\n", path.name.c_str(), uncut.calls.size());
         std::printf("| cuts | calls | after the cut, from the hard disk | rescue floppy, REPARIER | then from the hard disk "
                     "| sector = IO.SYS, MSDOS.SYS | start files | recovered |\n|---|---|---|---|---|---|---|---|\n");

@@ -12,17 +12,23 @@
 #include <string>
 #include <vector>
 
-#include "tests/kit/single_fault_sweep.h"
+#include "simulation/sweeps/single_fault_sweep.h"
 #include "tools/bench/bench_kit.h"
+#include "tools/pcsim/progress.h"
 
 int main(int argc, char** argv) {
     const bench::Benchmark b(argc, argv);
     std::vector<std::string> findings;
-    for (const kit::FaultPath& path : kit::FaultPaths()) {
+    const std::vector<kit::FaultPath>& paths = kit::FaultPaths();
+    for (size_t n = 0; n < paths.size(); ++n) {
+        const kit::FaultPath& path = paths[n];
+        pcsim::ShowProgress("path " + std::to_string(n + 1) + " of " + std::to_string(paths.size()) +
+                            ": " + path.name + ", one failed call per run");
         const kit::UncutFaultRun uncut = kit::RunUncut(path);
         if (uncut.end.kind == sim::Outcome::Kind::Hung || uncut.points.empty())
             b.Fail("the uncut run of " + path.name + " hung or made no call that can fail");
         const kit::SweepResult sweep = kit::SweepSingleFaults(path, uncut);
+        pcsim::EndProgress();
         unsigned clean = 0;
         for (const kit::CutRow& row : sweep.rows) {
             if (row.finding.ok) {

@@ -10,7 +10,7 @@
 
 #include "common/disk/system_recognition.h"
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
 #include "switcher/switch_engine.h"
 #include "switcher/switcher.h"

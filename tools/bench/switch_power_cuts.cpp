@@ -16,13 +16,13 @@
 
 #include "common/disk/catalogue.h"
 #include "common/disk/system_recognition.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
-#include "tests/kit/power_cut_sweep.h"
-#include "tests/switch_test_kit.h"
+#include "simulation/sweeps/power_cut_sweep.h"
+#include "simulation/runs/switch_run.h"
 #include "tools/bench/bench_kit.h"
-#include "tools/pcsim/program_table.h"
-#include "tools/pcsim/system_boot.h"
+#include "simulation/boot/program_table.h"
+#include "simulation/boot/system_boot.h"
 
 namespace {
 

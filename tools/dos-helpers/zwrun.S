@@ -7,6 +7,8 @@
 # be read or the program not started; then the position of stdin as a word (how many key
 # bytes of a redirected key file the program took); then the six bytes the program left at
 # 0040:00F0, its stack record ('Z', 'S', deepest use, stack size; zeros when it left none).
+# A program leaves the record only when asked: while it runs, an int 2Fh filter of the
+# runner's answers its question DA00h with AL = FFh and BX = 'Z', 'S'.
 # The child inherits stdin, so a redirected key file reaches it.
 #
 # Built with QEMU defined (ZWQRUN.COM) it is the runner on a real DOS in QEMU, and it talks to
@@ -91,6 +93,15 @@ start_child:
         mov     %cs, %ax
         mov     %ax, %es
 .endif
+        mov     $0x352f, %ax            # the record's answer, for the program's run only
+        int     $0x21
+        mov     %bx, old2f
+        mov     %es, old2f + 2
+        mov     $record_filter, %dx
+        mov     $0x252f, %ax
+        int     $0x21
+        mov     %cs, %ax
+        mov     %ax, %es
         # No record from an earlier program may pass for the child's.
         push    %es
         mov     $0x40, %ax
@@ -114,17 +125,22 @@ start_child:
         sti
         mov     %bx, %ds
         mov     %bx, %es
-.ifdef QEMU
         pushf
         push    %ax
+.ifdef QEMU
         push    %ds
         lds     old21, %dx
         mov     $0x2521, %ax
         int     $0x21
         pop     %ds
+.endif
+        push    %ds
+        lds     old2f, %dx
+        mov     $0x252f, %ax
+        int     $0x21
+        pop     %ds
         pop     %ax
         popf
-.endif
         jc      exec_failed
         mov     $0x4d, %ah
         int     $0x21
@@ -191,6 +207,17 @@ record:
 .endif
         mov     $0x4c00, %ax
         int     $0x21
+
+# The int 2Fh filter while the program runs: the answer to the program's question whether
+# a runner wants its stack record; every other call goes on as before.
+record_filter:
+        cmp     $0xda00, %ax
+        jne     1f
+        mov     $0xff, %al
+        mov     $0x535a, %bx
+        iret
+1:      ljmp    *%cs:old2f
+old2f:          .long 0
 
 .ifdef QEMU
 # The int 21h filter while the program runs: a question to the host before a key read or a

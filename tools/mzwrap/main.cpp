@@ -32,6 +32,6 @@ int main(int argc, char** argv) {
     name = name.substr(name.find_last_of('/') + 1);
     std::cout << name << ": " << exe.size() << " bytes (code " << layout.codeBytes
               << ", data " << layout.dataFileBytes << ", data segment " << layout.dataBytes
-              << " with bss, heap and stack)\n";
+              << " with bss and stack)\n";
     return 0;
 }

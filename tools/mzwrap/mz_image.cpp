@@ -125,7 +125,7 @@ bool WrapElf(const std::vector<uint8_t>& elf, std::vector<uint8_t>& exe, Layout&
     Put16(exe, 4, (fileBytes + 511) / 512);
     Put16(exe, 6, 0);                      // relocations
     Put16(exe, 8, kHeaderBytes / 16);      // header paragraphs
-    Put16(exe, 10, (data.memsz - RoundUp16(data.filesz) + 15) / 16);  // bss, heap, stack
+    Put16(exe, 10, (data.memsz - RoundUp16(data.filesz) + 15) / 16);  // bss, stack
     Put16(exe, 12, 0xFFFF);                // the startup shrinks the block itself
     Put16(exe, 14, dataStart / 16);        // SS = the data segment
     Put16(exe, 16, data.memsz);            // SP = its end

@@ -11,7 +11,7 @@ namespace mzwrap {
 struct Layout {
     uint32_t codeBytes = 0;      // size of the code segment
     uint32_t dataFileBytes = 0;  // initialised data, as stored in the file
-    uint32_t dataBytes = 0;      // the whole data segment: data, bss, heap, stack
+    uint32_t dataBytes = 0;      // the whole data segment: data, bss, stack
     uint16_t entry = 0;          // IP
 };
 

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "common/cp437.h"
+#include "platform/cp437.h"
 
 namespace pcsim {
 namespace {

@@ -7,8 +7,8 @@
 #include <iterator>
 #include <vector>
 
-#include "tools/pcsim/program_table.h"
-#include "tools/pcsim/system_boot.h"
+#include "simulation/boot/program_table.h"
+#include "simulation/boot/system_boot.h"
 
 namespace pcsim::qemu {
 namespace {

@@ -5,14 +5,15 @@
 #include <optional>
 
 #include "platform/sim/run.h"
+#include "simulation/boot/program_table.h"
+#include "simulation/boot/system_boot.h"
 #include "tools/pcsim/commands.h"
 #include "tools/pcsim/dosbox_session.h"
 #include "tools/pcsim/engine_run.h"
 #include "tools/pcsim/pc_folder.h"
-#include "tools/pcsim/program_table.h"
+#include "tools/pcsim/progress.h"
 #include "tools/pcsim/qemu_real_boot.h"
 #include "tools/pcsim/run_request.h"
-#include "tools/pcsim/system_boot.h"
 
 namespace pcsim {
 namespace {
@@ -126,7 +127,10 @@ ProgramRun OnDosbox(sim::Pc& pc, const std::string& cwd, const std::string& prog
         return run;
     }
     // The disk is the PC in memory: an image from its boot sector, as a folder without one.
-    const EngineResult result = dosbox::RunInDosbox(pc, job);
+    const EngineResult result = [&] {
+        const ProgressLine line("DOSBox: booting to run " + program + tail);
+        return dosbox::RunInDosbox(pc, job);
+    }();
     for (const std::string& warning : result.warnings) Warn(warning);
     script.Take(script.keys.size() - result.keysLeft, result.swapsDone);
     if (result.screen) run.screen = ScreenCells(*result.screen);
@@ -178,13 +182,15 @@ int BootFolder(const Args& args, std::string_view synopsis, const LiveConsole* l
     std::vector<std::string> warnings;
     // QEMU boots for real: its BIOS, the disk's boot code and FreeDOS with the PC's start
     // files; the other engines run the programs of a boot the simulated PC carries out.
-    const BootReport report =
-        engine == Engine::Qemu
-            ? qemu::BootInQemu(*pc, options.request,
-                               options.limitSeconds ? std::chrono::seconds(options.limitSeconds)
-                                                    : RunLimit(),
-                               warnings)
-            : BootPc(*pc, options.request, runner);
+    const auto boot = [&] {
+        if (engine != Engine::Qemu) return BootPc(*pc, options.request, runner);
+        const ProgressLine line("QEMU: booting the PC for real");
+        return qemu::BootInQemu(*pc, options.request,
+                                options.limitSeconds ? std::chrono::seconds(options.limitSeconds)
+                                                     : RunLimit(),
+                                warnings);
+    };
+    const BootReport report = boot();
     for (const std::string& warning : warnings) Warn(warning);
     if (live && live->finish) live->finish();
 

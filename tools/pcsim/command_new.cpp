@@ -1,7 +1,7 @@
 // pcsim new: a PC folder made from one of the ready-made profiles.
 #include <filesystem>
 
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "tools/pcsim/commands.h"
 #include "tools/pcsim/pc_folder.h"
 

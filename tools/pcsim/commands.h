@@ -27,6 +27,7 @@ inline constexpr std::string_view kMkdirSynopsis = "mkdir DIR DOSPATH";
 inline constexpr std::string_view kAttribSynopsis = "attrib DIR DOSPATH [+R -R +H -H +S -S +A -A]";
 inline constexpr std::string_view kBootsectorSynopsis = "bootsector DIR --read FILE | --write FILE";
 inline constexpr std::string_view kShelveSynopsis = "shelve DIR NAME FOLDER|IMAGE";
+inline constexpr std::string_view kImageSynopsis = "image DIR NAME|A: IMAGE";
 inline constexpr std::string_view kSetSynopsis = "set DIR KEY=VALUE ...";
 inline constexpr std::string_view kWin95SetupSynopsis =
     "win95-setup DIR [--drive C|D] [--no-dblspace] [--no-drvspace] [--no-scandisk-log]";
@@ -43,6 +44,7 @@ int CommandMkdir(const Args& args);
 int CommandAttrib(const Args& args);
 int CommandBootsector(const Args& args);
 int CommandShelve(const Args& args);
+int CommandImage(const Args& args);
 int CommandSet(const Args& args);
 int CommandWin95Setup(const Args& args);
 

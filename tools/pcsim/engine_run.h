@@ -31,6 +31,16 @@ struct EngineJob {
     // Every BIOS, multiplex and MS-DOS call of the program changes what it does not return,
     // as on a real PC with resident programs (ZWCLOBBR.COM; DOSBox only).
     bool clobberRegisters = false;
+    // Each time the program waits for a key, the host's clock and the disks' request counts
+    // are taken (QEMU only; the benchmarks time a stretch of a run between two key waits).
+    bool markKeyWaits = false;
+};
+
+// The moment the program waited for a key: the host's clock, and the read and write requests
+// QEMU's first hard disk had had by then.
+struct KeyWaitMark {
+    std::chrono::steady_clock::time_point at;
+    uint64_t reads = 0, writes = 0;
 };
 
 // The stack use a program of the DOS build leaves at 0040:00F0 ('Z', 'S', deepest use, stack size).
@@ -56,6 +66,7 @@ struct EngineResult {
     std::optional<StackReport> stack;   // when the program left one
     // The largest free block (paragraphs) ZWSYS.EXE found when the program called it.
     std::optional<uint16_t> childFreeParagraphs;
+    std::vector<KeyWaitMark> marks;     // with job.markKeyWaits, one per key wait
 };
 
 // The 4000 screen bytes an engine took (character, attribute) as cells: character | attribute << 8.

@@ -9,6 +9,7 @@
 #include "platform/sim/run.h"
 #include "tools/pcsim/dosbox_session.h"
 #include "tools/pcsim/pc_folder.h"
+#include "tools/pcsim/progress.h"
 #include "tools/pcsim/qemu_keys.h"
 #include "tools/pcsim/qemu_session.h"
 
@@ -61,7 +62,10 @@ int RunOnMachine(const RunRequest& request, const char* name, const Engine& engi
     if (const int status = CheckRunDirectory(*pc, request.cwd)) return status;
     std::string swapError;
     if (!pc->CheckDisketteSwaps(request.swaps, swapError)) return BadArguments(swapError);
-    const EngineResult result = engine(*pc, job);
+    const EngineResult result = [&] {
+        const ProgressLine line(std::string(name) + ": booting to run " + request.program);
+        return engine(*pc, job);
+    }();
     for (const std::string& warning : result.warnings) Warn(warning);
 
     // After a warm restart DOSBox has quit before the screen could be taken.

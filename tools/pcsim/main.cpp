@@ -28,6 +28,7 @@ const Command kCommands[] = {
     {"attrib", pcsim::kAttribSynopsis, &pcsim::CommandAttrib},
     {"bootsector", pcsim::kBootsectorSynopsis, &pcsim::CommandBootsector},
     {"shelve", pcsim::kShelveSynopsis, &pcsim::CommandShelve},
+    {"image", pcsim::kImageSynopsis, &pcsim::CommandImage},
     {"set", pcsim::kSetSynopsis, &pcsim::CommandSet},
     {"win95-setup", pcsim::kWin95SetupSynopsis, &pcsim::CommandWin95Setup},
 };

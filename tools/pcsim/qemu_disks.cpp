@@ -153,16 +153,9 @@ std::array<uint8_t, 512> SystemDisketteSector(const sim::FatParameters& fat) {
 }
 
 std::string VolumeLabelField(const sim::Pc& pc, char letter) {
-    for (const sim::Entry& e : pc.HostList(std::string{letter} + ":\\")) {
-        if (!(e.attributes & zw::kAttrVolumeLabel)) continue;
-        const size_t dot = e.name.find('.');
-        std::string field = e.name.substr(0, dot);
-        field.resize(8, ' ');
-        field += dot == std::string::npos ? "" : e.name.substr(dot + 1);
-        field.resize(11, ' ');
-        return field;
-    }
-    return "";
+    std::string field = pc.HostVolumeLabel(letter);
+    if (!field.empty()) field.resize(11, ' ');
+    return field;
 }
 
 void CopyDriveIn(const sim::Pc& pc, char letter, const fs::path& tree, const DiskImage& image,
@@ -173,7 +166,10 @@ void CopyDriveIn(const sim::Pc& pc, char letter, const fs::path& tree, const Dis
     if (copy.size() == 4) return;  // an empty drive
     copy.push_back(std::string{image.mtoolsDrive} + ":/");
     mtools.Must(copy);
+    CopyAttributesIn(pc, letter, image, mtools);
+}
 
+void CopyAttributesIn(const sim::Pc& pc, char letter, const DiskImage& image, const Mtools& mtools) {
     std::map<uint8_t, std::vector<std::string>> byAttributes;
     CollectAttributes(pc, std::string{letter} + ":\\", image.mtoolsDrive, byAttributes);
     for (const auto& [attributes, paths] : byAttributes) {

@@ -58,6 +58,10 @@ std::string VolumeLabelField(const sim::Pc& pc, char letter);
 void CopyDriveIn(const sim::Pc& pc, char letter, const std::filesystem::path& tree,
                  const DiskImage& image, const Mtools& mtools);
 
+// Gives the files and directories on the image the attributes they have on drive `letter`
+// (mcopy leaves a file the archive bit alone, a directory none).
+void CopyAttributesIn(const sim::Pc& pc, char letter, const DiskImage& image, const Mtools& mtools);
+
 // Makes drive `letter` of pc what the image holds now: files, directories and attributes
 // (the volume label stays). `scratch` must not exist yet.
 void TakeDriveBack(sim::Pc& pc, char letter, const DiskImage& image, const Mtools& mtools,

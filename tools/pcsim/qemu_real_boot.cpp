@@ -8,7 +8,7 @@
 #include "tools/pcsim/boot_stand_ins.h"
 #include "tools/pcsim/dosbox_files.h"
 #include "tools/pcsim/engine_run.h"
-#include "tools/pcsim/program_table.h"
+#include "simulation/boot/program_table.h"
 #include "tools/pcsim/qemu_boot.h"
 #include "tools/pcsim/qemu_disks.h"
 #include "tools/pcsim/qemu_hard_disks.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/sim/pc.h"
-#include "tools/pcsim/system_boot.h"
+#include "simulation/boot/system_boot.h"
 
 namespace pcsim::qemu {
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <optional>
 
 #include "platform/sim/fat_parameters.h"
@@ -13,6 +14,7 @@
 #include "tools/pcsim/qemu_hard_disks.h"
 #include "tools/pcsim/qemu_keys.h"
 #include "tools/pcsim/qemu_machine.h"
+#include "tools/pcsim/progress.h"
 
 namespace pcsim::qemu {
 namespace fs = std::filesystem;
@@ -45,6 +47,7 @@ private:
     bool DisketteChangeDue() const;
     void ChangeDueDiskettes(QemuMachine& qemu);
     bool Answer(QemuMachine& qemu, char question);
+    void MarkKeyWait(QemuMachine& qemu, char question);
     void Drive(QemuMachine& qemu);
     void TakeFromPause(QemuMachine& qemu, EngineResult::Kind kind, std::string message);
     void ReadRunnerFiles(const Mtools& mtools);
@@ -175,10 +178,29 @@ void Run::TakeFromPause(QemuMachine& qemu, EngineResult::Kind kind, std::string 
     qemu.Quit();
 }
 
+// The clock and hd0's request counts from the monitor's "info blockstats" line
+// "hd0: rd_bytes=… wr_bytes=… rd_operations=N wr_operations=N …", taken before the answer.
+void Run::MarkKeyWait(QemuMachine& qemu, char question) {
+    if (!job_.markKeyWaits || question != 'W') return;
+    KeyWaitMark mark;
+    mark.at = Clock::now();
+    const std::string stats = qemu.Command("info blockstats");
+    const size_t line = stats.find("hd0:");
+    const auto count = [&](const char* field) -> uint64_t {
+        const size_t at = line == std::string::npos ? line : stats.find(field, line);
+        return at == std::string::npos ? 0 : std::stoull(stats.substr(at + std::strlen(field)));
+    };
+    mark.reads = count("rd_operations=");
+    mark.writes = count("wr_operations=");
+    result_.marks.push_back(mark);
+}
+
 // The runner's question ('W': the program waits for a key, 'P': it asks whether one waits)
 // answered as the simulated PC's keyboard would: first the diskette changes due after the
 // keys taken so far, then the next key. False when the program waits with no key left.
 bool Run::Answer(QemuMachine& qemu, char question) {
+    ShowProgress("QEMU: " + job_.program.stem().string() + " waits for keys (" +
+                 std::to_string(keysSent_) + " of " + std::to_string(keys_.size()) + " typed)");
     if (DisketteChangeDue()) {
         ChangeDueDiskettes(qemu);
         qemu.Answer("C");
@@ -216,8 +238,10 @@ void Run::Drive(QemuMachine& qemu) {
                 ChangeDiskette(qemu);
                 started_ = true;
                 qemu.Answer("G");
-            } else if ((signal == 'W' || signal == 'P') && started_ && !Answer(qemu, signal)) {
-                return TakeFromPause(qemu, EngineResult::Kind::KeysRanOut, "");
+            } else if ((signal == 'W' || signal == 'P') && started_) {
+                MarkKeyWait(qemu, signal);
+                if (!Answer(qemu, signal))
+                    return TakeFromPause(qemu, EngineResult::Kind::KeysRanOut, "");
             }
             continue;
         }

@@ -6,7 +6,7 @@
 
 #include "platform/sim/run.h"
 #include "tools/pcsim/pc_folder.h"
-#include "tools/pcsim/program_table.h"
+#include "simulation/boot/program_table.h"
 
 namespace pcsim {
 namespace {

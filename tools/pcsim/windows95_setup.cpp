@@ -5,9 +5,9 @@
 #include "tools/pcsim/windows95_setup.h"
 
 #include "common/disk/catalogue.h"
-#include "platform/sim/profiles/profile_files.h"
-#include "platform/sim/profiles/profiles.h"
-#include "tools/pcsim/system_boot.h"
+#include "simulation/profiles/profile_files.h"
+#include "simulation/profiles/profiles.h"
+#include "simulation/boot/system_boot.h"
 
 namespace pcsim {
 namespace {

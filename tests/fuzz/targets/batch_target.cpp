@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "tests/fuzz/targets/fuzz_input.h"
 #include "tests/fuzz/targets/pc_files.h"
 #include "tests/fuzz/targets/targets.h"
-#include "tools/pcsim/batch_interpreter.h"
+#include "simulation/boot/batch_interpreter.h"
 
 namespace fuzz {
 

@@ -10,7 +10,7 @@
 #include "floppy/erstlauf.h"
 #include "installer/einbauen.h"
 #include "platform/sim/pc.h"
-#include "platform/sim/profiles/profiles.h"
+#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
 #include "preinstall/anlaufen.h"
 #include "reader/lesen.h"
@@ -19,7 +19,7 @@
 #include "tests/fuzz/targets/fuzz_input.h"
 #include "tests/fuzz/targets/pc_files.h"
 #include "tests/fuzz/targets/targets.h"
-#include "tests/staging_kit.h"
+#include "simulation/runs/staging_run.h"
 
 namespace fuzz {
 

@@ -1,0 +1,103 @@
+// The findings are written as running text into a window on the magenta area; the window
+// wraps them, and the line on an earlier installation has its own row.
+#include "preinstall/findings_screen.h"
+
+#include "common/screen/frames.h"
+#include "common/screen/key_wait.h"
+#include "common/screen/title_and_message_window.h"
+#include "common/screen/write_at.h"
+#include "preinstall/machine_tests.h"
+#include "preinstall/main_screen.h"
+#include "preinstall/pre_installer_titles.h"
+
+namespace zw {
+
+namespace {
+
+constexpr uint8_t kMagenta = 5, kYellow = 14, kWhite = 15, kWhiteBlinking = 15 + 16;
+constexpr uint8_t kGoOnAnyway = 'l';
+
+constexpr TextView kConditions[3] = {
+    " STARTBEDINGUNG: MS-DOS nur im Verzeichnis  C:\\DOS.                      "_t,
+    "                 WINDOWS 3.1 oder 3.11 im Verzeichnis  C:\\WINDOWS.       "_t,
+    "                 Ein WINDOWS-95-UPDATE wurde noch nicht installiert.     "_t,
+};
+constexpr TextView kBlankLine = "                                                                         "_t;
+
+void Write(Console& con, uint8_t colour, TextView text) {
+    con.SetTextColor(colour);
+    con.Write(text);
+}
+
+// A finding that is wrong: the name in white, the fault blinking.
+void WriteFault(Console& con, TextView what, TextView fault) {
+    Write(con, kWhite, what);
+    Write(con, kWhiteBlinking, fault);
+}
+
+void WriteFindings(PreInstaller& p) {
+    Console& con = p.con;
+    con.SetWindow(20, 18, 76, 21);
+    con.SetBackground(kMagenta);
+    con.GotoXY(1, 1);
+    if (p.dosPresent) Write(con, kYellow, " C:\\DOS IST OK. "_t);
+    else WriteFault(con, " C:\\DOS "_t, "FEHLT ? "_t);
+    if (p.windowsState == kWindows3) Write(con, kYellow, " C:\\WINDOWS IST OK. "_t);
+    else WriteFault(con, " C:\\WINDOWS "_t, p.windowsState == kWindows95Tree ? "WIN-95. "_t : "FEHLT ? "_t);
+    Write(con, kYellow, "                     "_t);
+    Write(con, kYellow, p.systemePresent ? " C:\\SYSTEME GEFUNDEN OK.    "_t : " C:\\SYSTEME WIRD ANGELEGT.  "_t);
+    if (p.dosMajor >= 7) {
+        WriteFault(con, " WINDOWS-95 SCHON AKTIV "_t, "FEHLER."_t);
+    } else {
+        Write(con, kYellow, " MS-DOS "_t);
+        Write(con, kYellow, p.dosVersion);
+        Write(con, kYellow, " AKTIV "_t);
+        Write(con, kYellow, "IST OK."_t);
+    }
+
+    con.GotoXY(1, 3);
+    TextView earlier = " EINE ALTE ZWEIWELTINSTALLATION WURDE NICHT GEFUNDEN. OK"_t;
+    if (p.markerPresent && p.earlierTarget == 'C')
+        earlier = " ZWEIWELT FÜR WIN-95 WURDE SCHON MAL AUF C: INSTALLIERT "_t;
+    else if (p.markerPresent && p.earlierTarget == 'D')
+        earlier = " ZWEIWELT FÜR WIN-95 WURDE SCHON MAL AUF D: INSTALLIERT "_t;
+    else if (p.markerPresent)
+        earlier = " ZWEIWELT FÜR WINDOWS 95 WURDE SCHON EINMAL INSTALLIERT "_t;
+    Write(con, kYellow, earlier);
+}
+
+void DrawTestResult(PreInstaller& p) {
+    Console& con = p.con;
+    ShowTitleBar(con, kPreInstallerTitle);
+    OpenMessageWindow(con, 21);
+    WriteMainHeading(con);
+    WriteMessageLine(con, 12, kWhite, "   Bei der Installation werden alle Daten in C:\\SYSTEME gesichert und    "_t);
+    WriteMessageLine(con, 13, kWhite, "               eine Zweiwelt-Notstartdiskette angelegt.                  "_t);
+    WriteMessageLine(con, 14, 10, "     Die Startbedingungen und Kurztestergebnisse für die Installation.   "_t);
+    con.SetBackground(kMagenta);
+    for (uint8_t i = 0; i < 3; ++i) WriteMessageLine(con, static_cast<uint8_t>(15 + i), kWhite, kConditions[i]);
+    WriteMessageLine(con, 18, kYellow, " TESTFEHLER =  :                                                         "_t);
+    WriteMessageLine(con, 19, kYellow, kBlankLine);
+    WriteMessageLine(con, 20, kYellow, kBlankLine);
+
+    WriteFindings(p);
+
+    SetFullScreenWindow(con);
+    con.SetBackground(kMagenta);
+    con.SetTextColor(p.errorCount == 0 ? kYellow : kWhiteBlinking);
+    con.GotoXY(18, 18);
+    Text count;
+    count.AppendDecimal(p.errorCount);
+    con.Write(count);
+    con.SetBackground(1);
+    WriteAt(con, 3, 24, 11, "  ESC = ZUM STARTMENÜ.                                      "_t);
+}
+
+}  // namespace
+
+bool ShowTestResult(PreInstaller& p) {
+    DrawTestResult(p);
+    return WaitForKey(p.con, kKeyEsc, kGoOnAnyway) == kGoOnAnyway;
+}
+
+}  // namespace zw
