@@ -1,6 +1,7 @@
 // Markers, the final screen and its key loop, the restart screen, the warm restart.
 #include "floppy/final_screens.h"
 
+#include "common/disk/catalogue.h"
 #include "common/disk/marker_files.h"
 #include "common/disk/rescue_floppy_check.h"
 #include "common/disk_cache.h"
@@ -13,7 +14,7 @@ namespace zw {
 
 namespace {
 
-constexpr TextView kMarkerDirectories[] = {"C:\\SYSTEME"_t, "A:\\SYSTEME"_t};
+constexpr TextView kMarkerDirectories[] = {kDirSystemeC, kDirSystemeA};
 
 void WriteMarkers(Machine& pc) {
     for (TextView directory : kMarkerDirectories) {

@@ -2,6 +2,7 @@
 #include "floppy/floppy_files.h"
 
 #include "common/disk/block_copy.h"
+#include "common/disk/catalogue.h"
 #include "common/disk/dos_path.h"
 #include "common/disk/file_ops.h"
 #include "common/disk/rescue_floppy_check.h"
@@ -29,9 +30,9 @@ constexpr ListCopy kSystemCopies[] = {
     {"C:\\SYSTEME\\REPARIER.DAT"_t, "A:\\SYSTEME\\REPARIER.EXE"_t},
     {"C:\\SYSTEME\\RATGEBER.TXT"_t, "A:\\SYSTEME\\RATGEBER.TXT"_t},
     {"C:\\SYSTEME\\RATGEBER.TXT"_t, "A:\\RATGEBER.TXT"_t},
-    {"C:\\SYSTEME\\ZWEIWELT.DAT"_t, "A:\\SYSTEME\\ZWEIWELT.DAT"_t},
-    {"C:\\CONFIG.ZWO"_t, "A:\\ORIGINAL\\CONFIG.SYS"_t},
-    {"C:\\AUTOEXEC.ZWO"_t, "A:\\ORIGINAL\\AUTOEXEC.BAT"_t},
+    {kSwitcherStaged, "A:\\SYSTEME\\ZWEIWELT.DAT"_t},
+    {kConfigZwo, "A:\\ORIGINAL\\CONFIG.SYS"_t},
+    {kAutoexecZwo, "A:\\ORIGINAL\\AUTOEXEC.BAT"_t},
 };
 
 // The user's pair set aside, then the substitutes renamed into their place.
@@ -108,8 +109,8 @@ bool CopyCounted(FirstRun& f, const ListCopy& copy) {
 }
 
 void PutSubstitutesInPlace(FirstRun& f) {
-    WriteStartFile(f.pc, "C:\\C#"_t, kSubstituteConfigSys);
-    WriteStartFile(f.pc, "C:\\A#"_t, kSubstituteAutoexecBat);
+    WriteStartFile(f.pc, kSubstituteConfig, kSubstituteConfigSys);
+    WriteStartFile(f.pc, kSubstituteAutoexec, kSubstituteAutoexecBat);
     MoveAllOrEnd(f.pc, f.con, kSubstituteRenames);
 }
 

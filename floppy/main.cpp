@@ -1,6 +1,7 @@
 // The rescue floppy builder's main sequence: start checks, the floppy request and test, SYS,
 // the floppy's files and the substitute pair, the markers, the final screen and the restart.
 #include "common/command_line.h"
+#include "common/disk/catalogue.h"
 #include "common/disk/dos_path.h"
 #include "common/screen/cursor.h"
 #include "common/screen/start_guards.h"
@@ -34,7 +35,7 @@ void RunErstlauf(Machine& pc) {
     }
     pc.SetCtrlBreak(false);
     CurrentDirectory(pc, f.startDirectory);
-    if (!Equal(f.startDirectory, "C:\\SYSTEME"_t)) {
+    if (!Equal(f.startDirectory, kDirSystemeC)) {
         ShowTitleBar(f.con, kFirstRunTitle);
         CheckStartDirectory(pc, f.con, kFirstRunEndTitle);
     }

@@ -13,10 +13,11 @@ void CopyInTurn(Installer& in, const BackupCopy* copies, uint8_t count, uint8_t&
     for (uint8_t i = 0; i < count; ++i) {
         const BackupCopy& copy = copies[i];
         ++number;
-        // One search tells whether the source is there and gives its attributes.
+        // One search tells whether the source is there and gives its attributes. A search
+        // that fails is no answer: an optional file is missing only when opening it says so.
         Dta entry;
         const bool there = Found(in.pc, copy.source, entry);
-        if (copy.orReserveMarker && !there) {
+        if (copy.orReserveMarker && !there && !PresentOnOpen(in.pc, copy.source)) {
             marker.Assign(copy.target);
             marker.AppendTruncating('R');
             WriteReserveMarker(in.pc, marker);
@@ -24,8 +25,8 @@ void CopyInTurn(Installer& in, const BackupCopy* copies, uint8_t count, uint8_t&
         }
         uint8_t attributes = kAttrArchive;
         attributeText.Clear();
-        if (there && IsFileEntry(entry)) {
-            attributes = entry.attribute;
+        if (there ? IsFileEntry(entry) : QueryAttributes(in.pc, copy.source, attributes)) {
+            if (there) attributes = entry.attribute;
             AttributeWords(attributes, attributeText);
         }
         CopyKnown known;

@@ -38,7 +38,7 @@ void Join(Text& out, TextView directory, const char* name) {
 }
 
 void CopyPair(Machine& pc, Console& con, uint8_t& errors, TextView drive,
-              const DirectoryPair& pair) {
+              const DirectoryPair& pair, const CopyBuffer& buffer) {
     // The search names the source in full, so neither the current drive nor a directory
     // changes; a source directory that is not there (no "." found) has nothing to copy.
     Text pattern;
@@ -55,6 +55,7 @@ void CopyPair(Machine& pc, Console& con, uint8_t& errors, TextView drive,
     CopyKnown known;
     known.targetCleared = pc.MakeDirectory(Asciiz(target)).ok();
     known.source = &dta;
+    known.buffer = &buffer;
     uint8_t number = 0;  // wraps after 255, as the screen's three places do
 
     // The search's entry is the file's: its attributes are what the attribute query gives,
@@ -77,7 +78,10 @@ void CopyPair(Machine& pc, Console& con, uint8_t& errors, TextView drive,
 
 void BuildTrees(Machine& pc, Console& con, uint8_t& errors, TextView drive) {
     DrawProgressFrame(con);
-    for (const DirectoryPair& pair : kPairs) CopyPair(pc, con, errors, drive, pair);
+    // One buffer for every file: the largest block a copy takes, held across the three trees.
+    const CopyBuffer buffer = TakeCopyBuffer(pc, 0xFFFFFFFFu);
+    for (const DirectoryPair& pair : kPairs) CopyPair(pc, con, errors, drive, pair, buffer);
+    GiveBackCopyBuffer(pc, buffer);
 }
 
 }  // namespace zw

@@ -12,6 +12,7 @@
 #include "common/screen/write_at.h"
 #include "preinstall/label_box.h"
 #include "preinstall/new_start_files.h"
+#include "preinstall/pre_installer_screens.h"
 #include "preinstall/pre_installer_titles.h"
 #include "preinstall/smartdrv_line.h"
 
@@ -24,26 +25,16 @@ constexpr uint8_t kWarningHelpLine = 24;
 constexpr DblspaceWarningTexts kPreInstallerDblspace = {
     kDblspaceNotInstalled,
     kDblspaceHoldsZweiwelt,
-    " Notieren Sie sich diese Meldung und drücken Sie danach die Esc-Taste. "_t,
+    pre_installer_screens::kNoteAndEsc,
 };
 
 void DrawSmartdrvWarning(Console& con, uint16_t line) {
-    ShowTitleBar(con, kPreInstallerTitle);
-    OpenMessageWindow(con, 17);
-    WriteMessageLine(con, 9, 11, kDoubleRule);
-    WriteMessageLine(con, 8, 14, "         >> WARNUNG VOR DEM SMARTDRV-AUFRUF IN DER CONFIG.SYS <<         "_t);
     Text found;
     found.Assign("   Der Eintrag SMARTDRV wurde in der CONFIG.SYS in Zeile "_t);
     found.AppendDecimal(line);
     found.AppendTruncating(" gefunden."_t);
-    WriteMessageLine(con, 10, 14, found);
-    WriteMessageLine(con, 11, 15, " Der ZWEIWELT-Aufruf wird vom Installationsprogramm in der AUTOEXEC.BAT,"_t);
-    WriteMessageLine(con, 12, 15, "        in der 1. Zeile eingetragen und muss vor SMARTDRV stehen."_t);
-    WriteMessageLine(con, 13, 11, "   Öffnen Sie mit den MS-DOS-Editor EDIT erst die Datei CONFIG.SYS und "_t);
-    WriteMessageLine(con, 14, 11, "   deaktivieren Sie diese Zeilen mit einem REM und in der AUTOEXEC.BAT "_t);
-    WriteMessageLine(con, 15, 11, "      fügen Sie den Befehl SMARTDRV direkt vor der Zeile WIN ein."_t);
-    con.SetBackground(1);
-    WriteAt(con, 5, 16, 14, " Notieren Sie sich diese Meldung und drücken Sie danach die Esc-Taste. "_t);
+    const TextView foundLine = found;
+    DrawScreen(con, pre_installer_screens::kSmartdrvWarning, &foundLine);
     DrawLabelBox(con, {" ESC = WEITER "_t, 3, 20, 18, kLabelRedYellow, true, 4});
     DrawLabelBox(con, {" F1 = HILFE "_t, 25, 20, 38, kLabelGrey, true, 26});
     DrawLabelBox(con, {" ENTER = DIESES PROBLEM LÖSEN. "_t, 45, 20, 77, {4, 15, 15}, true, 46});

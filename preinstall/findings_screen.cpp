@@ -8,21 +8,15 @@
 #include "common/screen/write_at.h"
 #include "preinstall/machine_tests.h"
 #include "preinstall/main_screen.h"
+#include "preinstall/pre_installer_screens.h"
 #include "preinstall/pre_installer_titles.h"
 
 namespace zw {
 
 namespace {
 
-constexpr uint8_t kMagenta = 5, kYellow = 14, kWhite = 15, kWhiteBlinking = 15 + 16;
+constexpr uint8_t kWhiteBlinking = Blinking(kWhite);
 constexpr uint8_t kGoOnAnyway = 'l';
-
-constexpr TextView kConditions[3] = {
-    " STARTBEDINGUNG: MS-DOS nur im Verzeichnis  C:\\DOS.                      "_t,
-    "                 WINDOWS 3.1 oder 3.11 im Verzeichnis  C:\\WINDOWS.       "_t,
-    "                 Ein WINDOWS-95-UPDATE wurde noch nicht installiert.     "_t,
-};
-constexpr TextView kBlankLine = "                                                                         "_t;
 
 void Write(Console& con, uint8_t colour, TextView text) {
     con.SetTextColor(colour);
@@ -71,26 +65,18 @@ void DrawTestResult(PreInstaller& p) {
     ShowTitleBar(con, kPreInstallerTitle);
     OpenMessageWindow(con, 21);
     WriteMainHeading(con);
-    WriteMessageLine(con, 12, kWhite, "   Bei der Installation werden alle Daten in C:\\SYSTEME gesichert und    "_t);
-    WriteMessageLine(con, 13, kWhite, "               eine Zweiwelt-Notstartdiskette angelegt.                  "_t);
-    WriteMessageLine(con, 14, 10, "     Die Startbedingungen und Kurztestergebnisse für die Installation.   "_t);
-    con.SetBackground(kMagenta);
-    for (uint8_t i = 0; i < 3; ++i) WriteMessageLine(con, static_cast<uint8_t>(15 + i), kWhite, kConditions[i]);
-    WriteMessageLine(con, 18, kYellow, " TESTFEHLER =  :                                                         "_t);
-    WriteMessageLine(con, 19, kYellow, kBlankLine);
-    WriteMessageLine(con, 20, kYellow, kBlankLine);
+    DrawScreen(con, pre_installer_screens::kTestResult);
 
     WriteFindings(p);
 
     SetFullScreenWindow(con);
     con.SetBackground(kMagenta);
-    con.SetTextColor(p.errorCount == 0 ? kYellow : kWhiteBlinking);
+    con.SetTextColor(p.errorCount == 0 ? uint8_t{kYellow} : kWhiteBlinking);
     con.GotoXY(18, 18);
     Text count;
     count.AppendDecimal(p.errorCount);
     con.Write(count);
-    con.SetBackground(1);
-    WriteAt(con, 3, 24, 11, "  ESC = ZUM STARTMENÜ.                                      "_t);
+    DrawScreen(con, pre_installer_screens::kTestResultKey);
 }
 
 }  // namespace

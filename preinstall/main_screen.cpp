@@ -11,6 +11,7 @@
 #include "preinstall/information_screens.h"
 #include "preinstall/label_box.h"
 #include "preinstall/machine_tests.h"
+#include "preinstall/pre_installer_screens.h"
 #include "preinstall/pre_installer_titles.h"
 #include "preinstall/findings_screen.h"
 
@@ -74,12 +75,7 @@ void BlankF3Label(Console& con) {
 
 }  // namespace
 
-void WriteMainHeading(Console& con) {
-    WriteMessageLine(con, 8, 14, " > DIE INSTALLATION MUSS IM VERZEICHNIS C:\\SYSTEME VORBEREITET WERDEN. < "_t);
-    WriteMessageLine(con, 9, 11, kDoubleRule);
-    WriteMessageLine(con, 10, 15, " Das Programm ZWEIWELT ermöglicht den sekundenschnellen Wechsel zwischen "_t);
-    WriteMessageLine(con, 11, 15, "  den Betriebssystemen MS-DOS MIT WINDOWS 3.xx und dem neuen WINDOWS 95. "_t);
-}
+void WriteMainHeading(Console& con) { DrawScreen(con, pre_installer_screens::kMainHeading); }
 
 void RunMainScreen(PreInstaller& p) {
     for (;;) {

@@ -16,29 +16,31 @@
 
 namespace zw {
 
-namespace {
-
-// True when the target exists afterwards.
-bool CopyStep(Machine& pc, TextView source, TextView target) {
+bool StageCopy(Machine& pc, TextView source, TextView target) {
     // Deleting the target would delete the source: the file stays as it is.
     if (SameFile(source, target)) return Exists(pc, target);
+    // A search that fails is no answer: the source is missing only when opening it says so,
+    // and then the target stays as it is.
     Dta found;
-    if (Found(pc, source, found)) {
+    const bool searched = Found(pc, source, found);
+    if (searched || PresentOnOpen(pc, source)) {
         (void)Delete(pc, target);
         CopyKnown known;
         known.source = &found;
+        // Attributes 32 before the open. Once given, nothing after takes them away: the copy
+        // only reads the source, and only a failed change is made again at the end.
+        const bool archived = pc.SetAttributes(Asciiz(source), kAttrArchive).ok();
         {
             const ScratchGuard guard(kStagingScratch);
-            (void)BlockCopy(pc, source, kStagingScratch, nullptr, SourceAttributes::kSetArchive, &known);
+            (void)BlockCopy(pc, source, kStagingScratch, nullptr, SourceAttributes::kLeave,
+                            searched ? &known : nullptr);
         }
         // The target is the scratch file's create, attributes 32, by rename or copy.
         ReplaceByScratch(pc, kStagingScratch, target);
-        SetAttributesQuietly(pc, source, kAttrArchive);
+        if (!archived) SetAttributesQuietly(pc, source, kAttrArchive);
     }
     return Exists(pc, target);
 }
-
-}  // namespace
 
 uint8_t CopyInstallationFiles(PreInstaller& p, TextView sourceDirectory) {
     Text remembered;
@@ -50,7 +52,7 @@ uint8_t CopyInstallationFiles(PreInstaller& p, TextView sourceDirectory) {
         for (const InstallationFile& file : kInstallationFiles) {
             SourcePath(sourceDirectory, file.name, source);
             ShowCopyStep(p.con, counter, source, file.target);
-            if (CopyStep(p.pc, source, file.target)) ++counter;
+            if (StageCopy(p.pc, source, file.target)) ++counter;
         }
     }
     (void)EnterDirectory(p.pc, remembered);

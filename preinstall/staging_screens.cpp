@@ -1,43 +1,25 @@
 // The staging's screens, drawn in the standard red message window under the title bar.
 #include "preinstall/staging_screens.h"
 
-#include "common/screen/cursor.h"
 #include "common/screen/end_screen.h"
 #include "common/screen/frames.h"
 #include "common/screen/key_labels.h"
 #include "common/screen/key_wait.h"
-#include "common/screen/rule_line.h"
 #include "common/screen/title_and_message_window.h"
 #include "common/screen/write_at.h"
 #include "common/types.h"
 #include "preinstall/installation_files.h"
+#include "preinstall/pre_installer_screens.h"
 #include "preinstall/pre_installer_titles.h"
 
 namespace zw {
 
-namespace {
+namespace ps = pre_installer_screens;
 
-constexpr uint8_t kBlack = 0, kBlue = 1, kRed = 4, kLightGrey = 7, kLightGreen = 10, kLightCyan = 11, kYellow = 14,
-                  kWhite = 15;
-constexpr KeyLabel kLabelEscCancelRed{" ESC = Abbruch "_t, 3, 19, kLabelRedWhite};
-constexpr KeyLabel kLabelEnterRepeat{" ENTER = Kopieren wiederholen"_t, 46, 77, {kLightGrey, kBlack, kBlack}};
-
-constexpr TextView kSingleRule = "  ─────────────────────────────────────────────────────────────────────"_t;
-
-void OpenScreen(Console& con) {
-    ShowTitleBar(con, kPreInstallerTitle);
-    CursorOff(con);
-    OpenMessageWindow(con, 16);
-}
-
-}  // namespace
 
 void ShowMissingFiles(PreInstaller& p, TextView directory, TextView missing) {
     Console& con = p.con;
-    OpenScreen(con);
-    WriteMessageLine(con, 8, kYellow, " >>>   FEHLER, DIESE DATEIEN WERDEN AUCH ZUR INSTALLATION BENÖTIGT   <<< "_t);
-    WriteMessageLine(con, 10, kLightCyan, "      Das aktuelle Verzeichnis und die Liste der fehlenden Dateien..     "_t);
-    WriteMessageLine(con, 15, kWhite, "   ABBRUCH UND FEHLENDE DATEIEN IN DAS AKTUELLE VERZEICHNIS KOPIEREN.!   "_t);
+    DrawScreen(con, ps::kMissingFiles);
     con.SetWindow(5, 11, 75, 13);
     con.SetBackground(kLightGrey);
     con.ClearWindow();
@@ -54,27 +36,15 @@ void ShowMissingFiles(PreInstaller& p, TextView directory, TextView missing) {
     con.SetTextColor(kBlack);
     con.Write(missing);
     SetFullScreenWindow(con);
-    DrawKeyLabel(con, kLabelEscCancelRed);
+    DrawKeyLabel(con, ps::kLabelEscCancelRed);
     WaitForKey(con, kKeyEsc);
     CancelPreInstaller(p);
 }
 
-void ShowStagingScreen(Console& con) {
-    ShowTitleBar(con, kPreInstallerTitle);
-    OpenMessageWindow(con, 16);
-    WriteMessageLine(con, 8, kYellow, "  >>>> DIE INSTALLATION WIRD IM VERZEICHNIS C:\\SYSTEME VORBEREITET <<<<  "_t);
-    WriteMessageLine(con, 10, kLightCyan, kDoubleRule);
-    WriteMessageLine(con, 13, kLightCyan, kSingleRule);
-    CursorOff(con);
-    WriteMessageLine(con, 14, kYellow, "       >> ALLE NÖTIGEN DATEIEN WERDEN KOPIERT ODER NEU ERZEUGT. <<       "_t);
-    WriteMessageLine(con, 9, kWhite, "        Bitte den Kopiervorgang abwarten und keine Taste drücken.        "_t);
-}
+void ShowStagingScreen(Console& con) { DrawScreen(con, ps::kStagingScreen); }
 
 void ShowCopyStep(Console& con, uint8_t counter, TextView source, TextView target) {
-    con.SetBackground(kRed);
-    WriteAt(con, 5, 11, kLightCyan, " Kopiere die Datei:                                                     "_t);
-    WriteAt(con, 5, 12, kLightCyan, " Zieldateiname                                                          "_t);
-    WriteAt(con, 24, 11, kLightGreen, " "_t);
+    DrawScreen(con, ps::kCopyStepRows);
     con.SetTextColor(kYellow);
     con.Write(source);
     Text number;
@@ -85,10 +55,7 @@ void ShowCopyStep(Console& con, uint8_t counter, TextView source, TextView targe
     con.Write(target);
 }
 
-void CloseCopyRows(Console& con) {
-    con.SetBackground(kRed);
-    WriteAt(con, 4, 12, kLightCyan, kSingleRule);
-}
+void CloseCopyRows(Console& con) { DrawScreen(con, ps::kCopyRowsClosed); }
 
 void ShowInstallBatWritten(Console& con, uint8_t counter) {
     con.SetBackground(kRed);
@@ -117,16 +84,11 @@ void ShowFinalScreen(PreInstaller& p, uint8_t counter) {
     con.SetBackground(kRed);
     WriteMessageLine(con, 13, kYellow, heading);
     if (success) {
-        WriteMessageLine(con, 14, kWhite, "            Bitte nun ESC drücken und die Datei INSTALL.BAT,             "_t);
-        WriteMessageLine(con, 15, kWhite, "                  im Verzeichnis C:\\SYSTEME starten.                     "_t);
-        DrawKeyLabel(con, kLabelEscCancelRed);
+        DrawScreen(con, ps::kStagingDone);
         WaitForKey(con, kKeyEsc);
         CancelPreInstaller(p);
     }
-    WriteMessageLine(con, 14, kWhite, "                Die Installation mit ENTER wiederholen,                  "_t);
-    WriteMessageLine(con, 15, kWhite, "                       oder mit ESC abbrechen.                           "_t);
-    DrawKeyLabel(con, kLabelEscCancelRed);
-    DrawKeyLabel(con, kLabelEnterRepeat);
+    DrawScreen(con, ps::kStagingFailed);
     if (WaitForKey(con, kKeyEnter, kKeyEsc) == kKeyEnter) {
         p.loopState = kLoopAgain;
         return;

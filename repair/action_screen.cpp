@@ -5,12 +5,12 @@
 #include "common/screen/rule_line.h"
 #include "common/screen/write_at.h"
 #include "repair/counted_files.h"
+#include "repair/repair_screens.h"
 
 namespace zw {
 
 namespace {
 
-constexpr uint8_t kGrey = 7, kBlue = 1, kCyan = 3, kRed = 4;
 
 void Blank(Console& con, uint8_t column, uint8_t row, uint8_t width, uint8_t background) {
     Text blanks;
@@ -32,14 +32,7 @@ void DrawActionFrame(Console& con, TextView heading) {
     con.SetBackground(kBlue);
     con.SetTextColor(15);
     con.ClearWindow();
-    con.SetTextColor(15);
-    DrawDoubleFrame(con, 3, 7, 77, 16, kGrey);
-    DrawShadow(con, 3, 7, 77, 16, 0);
-    WriteOnGrey(con, 4, 8, 0, heading);
-    WriteOnGrey(con, 4, 9, 14, kDoubleRule);
-    Blank(con, 2, 24, 19, kBlue);
-    Blank(con, 60, 24, 19, kBlue);
-    DrawKeyLabel(con, kLabelEscCancel);
+    DrawScreen(con, repair_screens::kActionFrame, &heading);
 }
 
 void ShowLock(Repair& r, LockedAction action) {
@@ -56,7 +49,7 @@ void ShowActionStarted(Console& con, TextView waitLine) {
         Blank(con, 1, row, 22, kBlue);
         Blank(con, 58, row, 22, kBlue);
     }
-    Blank(con, 7, 14, 70, kGrey);
+    Blank(con, 7, 14, 70, kLightGrey);
     WriteOnGrey(con, 7, 15, 8 + 16, waitLine);
     ShowProgressLineStart(con);
 }

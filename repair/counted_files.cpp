@@ -10,6 +10,12 @@ namespace zw {
 
 namespace {
 
+uint8_t AttributesOrEnd(Machine& pc, TextView path) {
+    const DosResult r = pc.GetAttributes(Asciiz(path));
+    if (!r.ok()) EndWithIoError(pc, r.error());
+    return static_cast<uint8_t>(r.ax);
+}
+
 constexpr uint8_t kRow = 13;
 constexpr uint8_t kColourLine = 1;  // blue on the cyan of the line
 constexpr uint8_t kColourName = 14;
@@ -39,14 +45,19 @@ void ShowProgressLineStart(Console& con) {
 }
 
 void CountedCopy(Repair& r, TextView source, TextView target, int16_t& count) {
+    // A search that fails is no answer: the source is missing only when opening it says so,
+    // and its attributes then come from asking for them.
     Dta found;
-    if (!FindFile(r.pc, source, found)) return;
+    const bool searched = Found(r.pc, source, found);
+    if (searched ? !IsFileEntry(found) : !PresentOnOpen(r.pc, source)) return;
+    uint8_t attributes = found.attribute;
+    if (!searched) attributes = AttributesOrEnd(r.pc, source);
     ++count;
     ShowProgress(r.con, count, 26, target);
     // The source is read as it stands, so a cut inside the copy never leaves a backup with
     // its read-only, hidden and system bits taken away. The copy goes beside the target and
     // takes its place only whole: a copy that fails leaves the live file as it was.
-    ReplaceByCopy(r.pc, found, source, target);
+    ReplaceByCopy(r.pc, attributes, searched ? &found : nullptr, source, target);
 }
 
 void CountedDelete(Repair& r, TextView path, int16_t& count) {

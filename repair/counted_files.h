@@ -12,9 +12,10 @@ namespace zw {
 // Row 13 from column 5: " Bearbeite die Datei " in blue on cyan, blanks to column 75.
 void ShowProgressLineStart(Console& con);
 
-// Copies source to target when a plain file source exists, adds 1 to count and names the
-// target on the progress line; source and copy end with the source's attributes. An I/O
-// error creating or writing the target ends the program with its number.
+// Copies source to target when a plain file source exists (as opening it says when the search
+// fails), adds 1 to count and names the target on the progress line; source and copy end with
+// the source's attributes. An I/O error creating or writing the target ends the program with
+// its number.
 void CountedCopy(Repair& r, TextView source, TextView target, int16_t& count);
 
 // Deletes path when it exists, adding 1 to count and naming it; every error is ignored.

@@ -6,6 +6,7 @@
 #include "repair/counted_files.h"
 #include "repair/locks.h"
 #include "repair/own_boot_sector.h"
+#include "repair/repair_screens.h"
 #include "repair/restore_lists.h"
 #include "repair/systeme_renewal.h"
 
@@ -32,11 +33,8 @@ void Renew(Repair& r) {
 }  // namespace
 
 void RenewAllData(Repair& r) {
-    DrawActionFrame(r.con, "   >>>  ALLE ZIELDATEN DURCH VORHANDENE GESICHERTE DATEN ERSETZEN  <<<   "_t);
-    WriteOnGrey(r.con, 4, 10, 0, "  Sie möchten aus Sicherheitsgründen alle vorhandenen Datensicherungen   "_t);
-    WriteOnGrey(r.con, 4, 11, 0, "           benutzen, um eventuell zerstörte Daten zu ersetzen.           "_t);
-    WriteOnGrey(r.con, 4, 12, 8, "        Die Datenreparatur bitte nur nach Fehlermeldungen starten.       "_t);
-    WriteOnGrey(r.con, 7, 14, 0, "      Alle Systemdaten reparieren oder ersetzen ( J / N )  ?          "_t);
+    DrawActionFrame(r.con, repair_screens::kRenewHeading);
+    DrawScreen(r.con, repair_screens::kRenewQuestion);
     r.con.GotoXY(66, 14);
     CursorOn(r.con);
     const bool allowed = RenewAllowed(r);

@@ -4,12 +4,11 @@
 #include "common/dblspace_line.h"
 #include "common/disk_cache.h"
 #include "common/screen/dblspace_warning.h"
-#include "common/screen/frames.h"
 #include "common/screen/help_viewer.h"
 #include "common/screen/key_labels.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/title_and_message_window.h"
-#include "common/screen/write_at.h"
+#include "repair/repair_screens.h"
 #include "repair/repair_titles.h"
 
 namespace zw {
@@ -17,27 +16,6 @@ namespace zw {
 namespace {
 
 constexpr uint8_t kHelpLineDblspace = 25;
-
-void DrawDiskCacheWarning(Console& con, DiskCacheResult cache) {
-    ShowTitleBar(con, kRepairTitle);
-    con.SetTextColor(14);
-    DrawFrame(con, 2, 7, 77, 16, 4);
-    DrawShadow(con, 2, 7, 77, 16, 0);
-    con.SetBackground(4);
-    WriteAt(con, 4, 8, 15, "           ACHTUNG! EIN DATENTRÄGER-CACHE-PROGRAMM IST AKTIV."_t);
-    if (cache == kDiskCacheDevice) {
-        WriteAt(con, 4, 10, 14, "      Ein TSR Programm wie SMARTDRV wird die Datenreparatur oder     "_t);
-        WriteAt(con, 4, 11, 14, "       Deinstallation behindern und den Bootsektor beschädigen.      "_t);
-    } else {
-        WriteAt(con, 4, 10, 14, "   DAS AKTIVE DATENTRÄGER-CACHE-PROGRAMM SMARTDRV WURDE ERKANNT UND  "_t);
-        WriteAt(con, 4, 11, 14, "          KANN DIE SYSTEMDATEIEN UND DEN BOOTSEKTOR ZERSTÖREN.       "_t);
-    }
-    WriteAt(con, 4, 13, 15, "   BRECHEN SIE UNBEDINGT HIER AB UND DEAKTIVIEREN SIE ERST SMARTDRV.   "_t);
-    WriteAt(con, 4, 14, 15, "         GEHEN SIE KEIN RISIKO EIN, SONDERN STARTEN SIE EINFACH         "_t);
-    WriteAt(con, 4, 15, 15, "             DEN PC MIT DER NEUEN ZWEIWELT-NOTSTARTDISKETTE.           "_t);
-    DrawKeyLabel(con, kLabelEscCancel);
-    DrawKeyLabel(con, 34, 77, kLabelRedWhite, " LEERTASTE = WEITER, ABER MIT RISIKO..? "_t);
-}
 
 constexpr DblspaceWarningTexts kRepairDblspace = {
     "          Notstart darf nicht mit Dblspace gestartet werden."_t,
@@ -50,7 +28,10 @@ constexpr DblspaceWarningTexts kRepairDblspace = {
 void CheckDiskCacheAtStart(Repair& r) {
     const DiskCacheResult cache = DetectDiskCache(r.pc);
     if (cache == kNoDiskCache) return;
-    DrawDiskCacheWarning(r.con, cache);
+    namespace rs = repair_screens;
+    ShowTitleBar(r.con, kRepairTitle);
+    DrawScreen(r.con, kDiskCacheBox);
+    DrawScreen(r.con, rs::kDiskCacheWarning, cache == kDiskCacheDevice ? rs::kDiskCacheDeviceLines : rs::kSmartdrvLines);
     if (WaitForKey(r.con, kKeyEsc, kKeySpace) == kKeyEsc) EndRepair(r);
 }
 

@@ -6,7 +6,6 @@
 #include "common/disk/completeness.h"
 #include "common/disk/file_ops.h"
 #include "common/disk/system_recognition.h"
-#include "common/screen/frames.h"
 #include "common/screen/help_viewer.h"
 #include "common/screen/title_and_message_window.h"
 #include "common/screen/write_at.h"
@@ -14,6 +13,7 @@
 #include "repair/directory_recognition.h"
 #include "repair/boot_sector_precheck.h"
 #include "repair/renew_all_data.h"
+#include "repair/repair_screens.h"
 #include "repair/repair_titles.h"
 #include "repair/status_frame.h"
 #include "repair/saved_data.h"
@@ -23,7 +23,6 @@ namespace zw {
 
 namespace {
 
-constexpr uint8_t kWhite = 15, kYellow = 14, kLightCyan = 11;
 constexpr uint8_t kValueColumn = 44;
 constexpr uint8_t kHelpLineStatus = 19;
 constexpr uint8_t kKeyLowerL = 108;
@@ -138,30 +137,10 @@ void WriteActivationRow(Repair& r, const Levels& levels) {
     WriteValue(r.con, 15, value);
 }
 
-// A single-line box on blue on rows top to top + 2, its text at column x1 + 1.
-void DrawKeyBox(Console& con, uint8_t x1, uint8_t x2, uint8_t top, uint8_t colour, TextView text) {
-    con.SetTextColor(15);
-    DrawFrame(con, x1, top, x2, static_cast<uint8_t>(top + 2), 1);
-    con.SetBackground(1);
-    WriteAt(con, static_cast<uint8_t>(x1 + 1), static_cast<uint8_t>(top + 1), colour, text);
-}
-
 void DrawKeyBoxes(Repair& r) {
-    Console& con = r.con;
-    DrawKeyBox(con, 3, 19, 22, kYellow,
-               r.dataDrive == 'A' ? " ESC = Zur DOS "_t : " ESC = Abbruch "_t);
-    DrawKeyBox(con, 61, 77, 22, kLightCyan, "  F1 = Hilfe."_t);
-    DrawKeyBox(con, 3, 38, 19, kWhite, " F5 = Alle Zweiweltdaten erneuern"_t);
-    DrawKeyBox(con, 40, 77, 19, kWhite, " F6 = Alles komplett deinstallieren"_t);
-    con.GotoXY(1, 25);
-}
-
-// Before the help text: the areas beside the help key's box on row 24 blanked.
-void BlankBesideHelp(Console& con) {
-    constexpr TextView kBlanks = "                   "_t;
-    con.SetBackground(1);
-    WriteAt(con, 2, 24, kYellow, kBlanks);
-    WriteAt(con, 60, 24, kYellow, kBlanks);
+    namespace rs = repair_screens;
+    DrawScreen(r.con, rs::kStatusKeys, r.dataDrive == 'A' ? &rs::kEscToDos : &rs::kEscCancel);
+    r.con.GotoXY(1, 25);
 }
 
 // The key of the status screen that acts; every other code, the 0 before an extended key's
@@ -204,7 +183,7 @@ void RunStatusScreen(Repair& r) {
                 ShowPreTest(r, kPreTestOnLeaving);
                 EndRepair(r);
             case kKeyF1:
-                BlankBesideHelp(r.con);
+                DrawScreen(r.con, repair_screens::kBesideHelpBlank);
                 ShowHelpText(r.pc, r.con, kHelpLineStatus);
                 break;
             case kKeyF5:

@@ -28,7 +28,8 @@ void RenewSystemeFromFloppy(Repair& r, int16_t& count) {
             CountedCopy(r, source, target, count);
         }
     }
-    if (Exists(r.pc, kRepairCopied)) {
+    // A search that fails is no answer: the copy is missing only when opening it says so.
+    if (Exists(r.pc, kRepairCopied) || PresentOnOpen(r.pc, kRepairCopied)) {
         CountedDelete(r, kRepairInstalled, count);
         RenameIgnoringErrors(r.pc, kRepairCopied, kRepairInstalled);
     }

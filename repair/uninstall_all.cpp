@@ -6,6 +6,7 @@
 #include "repair/deletion_stage.h"
 #include "repair/locks.h"
 #include "repair/own_boot_sector.h"
+#include "repair/repair_screens.h"
 #include "repair/restore_lists.h"
 #include "repair/systeme_renewal.h"
 
@@ -65,15 +66,13 @@ void Uninstall(Repair& r) {
 }  // namespace
 
 void UninstallAll(Repair& r) {
-    DrawActionFrame(r.con, "     >>>  DEINSTALLIEREN ALLER NEUEN VERZEICHNISSE UND DATEIEN.  <<<     "_t);
-    WriteOnGrey(r.con, 4, 10, 0, "     Sie möchten alle Systemdatein in den MS-DOS-Modus zurückführen,     "_t);
+    DrawActionFrame(r.con, repair_screens::kUninstallHeading);
     TextView trees = "           die neu angelegten Verzeichnisse löschen und den              "_t;
     if (r.dirState == kRepairDirsPreparedC)
         trees = " die neu angelegten Verzeichnisse C:\\DOS-7 und C:\\WIN-95 löschen und den "_t;
     if (r.dirState == kRepairDirsPreparedD)
         trees = " die neu angelegten Verzeichnisse D:\\DOS-7 und D:\\WIN-95 löschen und den "_t;
-    WriteOnGrey(r.con, 4, 11, 0, trees);
-    WriteOnGrey(r.con, 4, 12, 0, "      Startzustand, vor der Zweiweltinstallation wieder herstellen.      "_t);
+    DrawScreen(r.con, repair_screens::kUninstallExplanation, &trees);
     const bool refused = ShowQuestionOrRefusal(r);
     const bool locked = !UninstallAllowed(r);
     if (locked) ShowLock(r, LockedAction::kUninstall);

@@ -3,6 +3,7 @@
 #include "switcher/call_line.h"
 
 #include "common/disk/call_line_file.h"
+#include "common/disk/catalogue.h"
 #include "common/disk/dos_path.h"
 #include "common/disk/file_ops.h"
 #include "common/disk/replace_by_scratch.h"
@@ -15,10 +16,6 @@ namespace zw {
 
 namespace {
 
-constexpr TextView kAutoexec = "C:\\AUTOEXEC.BAT"_t;
-constexpr TextView kSystemDirectory = "C:\\SYSTEME"_t;
-constexpr TextView kScratch = "C:\\SYSTEME\\PFAD_DAT"_t;
-
 bool BeginsWithCallLine(TextView line) { return Find(line, kCallLine) == 0; }
 
 // The lines of AUTOEXEC.BAT, each told to visit with its number; false when it cannot be
@@ -27,8 +24,8 @@ bool BeginsWithCallLine(TextView line) { return Find(line, kCallLine) == 0; }
 // gets its own attributes back.
 template <typename Visit>
 bool ForEachLine(Machine& pc, Visit visit) {
-    const uint8_t attributes = ArchiveForReading(pc, kAutoexec);
-    const DosResult opened = pc.OpenFile(Asciiz(kAutoexec), kOpenRead);
+    const uint8_t attributes = ArchiveForReading(pc, kAutoexecBat);
+    const DosResult opened = pc.OpenFile(Asciiz(kAutoexecBat), kOpenRead);
     if (opened.ok()) {
         TextLineReader reader(pc, opened.ax);
         Text line;
@@ -36,7 +33,7 @@ bool ForEachLine(Machine& pc, Visit visit) {
         }
         (void)pc.CloseFile(opened.ax);
     }
-    GiveAttributesBack(pc, kAutoexec, attributes);
+    GiveAttributesBack(pc, kAutoexecBat, attributes);
     return opened.ok();
 }
 
@@ -83,9 +80,9 @@ void GuardCallLine(Switcher& s) {
     WriteMessageLine(con, 14, 16 + 12,
                      "                 Bitte warten und keine Taste drücken.                  "_t);
 
-    if (!Exists(pc, kSystemDirectory)) (void)pc.MakeDirectory(Asciiz(kSystemDirectory));
-    WriteBehindCallLine(pc, kAutoexec, kScratch);
-    ReplaceByScratch(pc, kScratch, kAutoexec);
+    if (!Exists(pc, kDirSystemeC)) (void)pc.MakeDirectory(Asciiz(kDirSystemeC));
+    WriteBehindCallLine(pc, kAutoexecBat, kScratchAutoexec);
+    ReplaceByScratch(pc, kScratchAutoexec, kAutoexecBat);
 
     OpenMessageWindow(con, 16);
     con.SetTextColor(14);

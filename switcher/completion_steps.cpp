@@ -54,7 +54,7 @@ void Copy(Switcher& s, TextView source, TextView target) {
         line.Missing();
         return;
     }
-    ReplaceByCopy(s.pc, found, source, target, &line);
+    ReplaceByCopy(s.pc, found.attribute, &found, source, target, &line);
     line.Done();
 }
 

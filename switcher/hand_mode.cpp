@@ -8,6 +8,7 @@
 #include "switcher/closing_screens.h"
 #include "switcher/drive_overview.h"
 #include "switcher/menu_background.h"
+#include "switcher/switcher_screens.h"
 #include "switcher/title_frame.h"
 #include "common/screen/write_at.h"
 
@@ -67,30 +68,10 @@ void DrawBackground(Switcher& s) {
 }
 
 void DrawQuestion(Switcher& s, bool offerSwitch, bool cache) {
-    Console& con = s.con;
-    SetFullScreenWindow(con);
-    DrawShadowedBox(con, 4, 8, 76, 15, 15, 4);
-    WriteAt(con, 11, 9, 14, "   SIE MÖCHTEN ZUM BETRIEBSSYSTEM WINDOWS-95 WECHSELN. ?"_t);
-    WriteQuestionRule(con, 10);
-    WriteAt(con, 6, 11, 15, "DIE WAHL DES BETRIEBSSYSTEMS SOLLTE SCHON BEIM START DES PC ERFOLGEN."_t);
-    if (cache) {
-        WriteAt(con, 6, 13, 15, "   Das Datenträger-Cache-Programm SMARTDRV ist aktiv und würde beim "_t);
-        WriteAt(con, 6, 14, 15, "   Sytemwechsel zu Datenverlust führen, deshalb kein Sofortwechsel. "_t);
-    } else if (s.status == 0) {
-        WriteAt(con, 6, 13, 15, "   Wenn Sie aber ZWEIWELT NICHT AUS WINDOWS heraus gestartet haben, "_t);
-        WriteAt(con, 6, 14, 15, "  dann dann können Sie jetzt mit der ENTERTASTE den Wechsel starten."_t);
-    } else {
-        WriteAt(con, 6, 13, 15, "   Da Sie aber ZWEIWELT gestartet haben können Sie mit der F2-Taste "_t);
-        WriteAt(con, 6, 14, 15, "                      Ihre Festplatte überprüfen.                   "_t);
-    }
-    DrawShadowedBox(con, 4, 18, 20, 20, 15, 4);
-    WriteAt(con, 5, 19, 15, " ESC = ABBRUCH"_t);
-    DrawShadowedBox(con, 26, 18, 46, 20, 0, 3);
-    WriteAt(con, 27, 19, 0, " F2 = LAUFWERKTEST"_t);
-    if (offerSwitch) {
-        DrawShadowedBox(con, 52, 18, 76, 20, 15, 4);
-        WriteAt(con, 53, 19, 15, " ENTER = SYSTEMWECHSEL "_t);
-    }
+    namespace ss = switcher_screens;
+    const TextView* why = cache ? ss::kCacheStopsSwitchLines : s.status == 0 ? ss::kSwitchNowLines : ss::kDriveTestLines;
+    DrawScreen(s.con, ss::kHandModeQuestion, why);
+    if (offerSwitch) DrawScreen(s.con, ss::kHandModeSwitchKey);
 }
 
 }  // namespace

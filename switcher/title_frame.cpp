@@ -3,6 +3,7 @@
 
 #include "common/screen/frames.h"
 #include "common/screen/title_and_message_window.h"
+#include "common/screen/zweiwelt_title.h"
 
 namespace zw {
 
@@ -14,13 +15,10 @@ constexpr TextView kFooterText = "Betriebssystemwechsel in Sekunden"_t;
 void DrawTitleFrame(Switcher& s, TitleFrameBackground background) {
     Console& con = s.con;
     if (background == TitleFrameBackground::kClearScreen)
-        ShowTitleBar(con, "PC-ZWEIWELT"_t);
+        ShowTitleBar(con, kZweiweltTitle);
     else
-        DrawTitleBox(con, "PC-ZWEIWELT"_t);
-    con.SetBackground(4);
-    con.SetTextColor(14);
-    con.GotoXY(25, 3);
-    con.Write("FÜR DIE BETRIEBSSYSTEME MS-DOS UND WINDOWS-95"_t);
+        DrawTitleBox(con, kZweiweltTitle);
+    DrawScreen(con, kZweiweltSubtitle);
 }
 
 void DrawFooter(Switcher& s) {

@@ -80,6 +80,8 @@ TEST(BootSectorCodes, SectorsForEveryDriveSize) {
         EXPECT_EQ(Code(pcsim::qemu::PlainBootSector(sim::FixedDiskParameters(size))), kSystemUnknown);
     }
     EXPECT_EQ(Code(pcsim::qemu::PlainBootSector(sim::DisketteParameters())), kSystemUnknown);
+    // The sector a real boot in QEMU gives a diskette with a system, as SYS leaves it.
+    EXPECT_EQ(Code(pcsim::qemu::SystemDisketteSector(sim::DisketteParameters())), kSystemMsDos);
 }
 
 }  // namespace

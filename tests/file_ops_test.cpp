@@ -126,7 +126,7 @@ TEST(ReplaceByCopy, FileLineSpinnerAndAttributes) {
         CopyLine line(con, row, target);
         Dta found;
         if (!Found(m, source, found)) return line.Missing();
-        ReplaceByCopy(m, found, source, target, &line);
+        ReplaceByCopy(m, found.attribute, &found, source, target, &line);
         line.Done();
     };
     RunOn(pc, [&](Machine& m) {

@@ -3,7 +3,15 @@
 // the window and the cursor. A table that changes one byte of a screen fails here by name.
 #include <gtest/gtest.h>
 
+#include "common/disk_cache.h"
+#include "common/screen/cursor.h"
+#include "common/screen/frames.h"
+#include "common/screen/title_and_message_window.h"
 #include "floppy/first_run_screens.h"
+#include "preinstall/pre_installer_screens.h"
+#include "repair/repair_screens.h"
+#include "repair/repair_titles.h"
+#include "switcher/switcher_screens.h"
 #include "tests/screen_fingerprint.h"
 
 namespace {
@@ -17,6 +25,67 @@ struct TableCase {
 };
 
 namespace fr = first_run_screens;
+namespace ps = pre_installer_screens;
+namespace rs = repair_screens;
+namespace ss = switcher_screens;
+
+// The system's title with the line under it, as the switcher and ANLAUFEN clear the screen to it.
+void ZweiweltTitle(Console& c) {
+    ShowTitleBar(c, kZweiweltTitle);
+    DrawScreen(c, kZweiweltSubtitle);
+}
+void PreInstallCacheNotice(Console& c, const TextView* lines) {
+    ZweiweltTitle(c);
+    DrawScreen(c, kDiskCacheBox);
+    DrawScreen(c, ps::kDiskCacheNotice, lines);
+}
+// The F2 result's frame and its key, without the findings.
+void PreInstallTestResult(Console& c) {
+    ShowTitleBar(c, kPreInstallerTitle);
+    OpenMessageWindow(c, 21);
+    DrawScreen(c, ps::kMainHeading);
+    DrawScreen(c, ps::kTestResult);
+    DrawScreen(c, ps::kTestResultKey);
+}
+// Texts the programs put into slots, as they compose them.
+const TextView kSmartdrvFound = "   Der Eintrag SMARTDRV wurde in der CONFIG.SYS in Zeile 12 gefunden."_t;
+const TextView kStartedFrom = "                  Sie haben vom Laufwerk E: gestartet."_t;
+const TextView kSpaceTotals = "   GESAMTSPEICHER DER FESTPLATTEN  500 MB UND   20 MB SIND NOCH FREI."_t;
+const TextView kSpaceOnC = "         AUF DEM FESTPLATTENLAUFWERK C:\\ SIND NOCH   10 MB FREI."_t;
+void RepairCacheWarning(Console& c, const TextView* lines) {
+    ShowTitleBar(c, kRepairTitle);
+    DrawScreen(c, kDiskCacheBox);
+    DrawScreen(c, rs::kDiskCacheWarning, lines);
+}
+// The command page stands on the screen cleared to black, the cursor shown.
+void CommandPageGround(Console& c) {
+    CursorOn(c);
+    SetFullScreenWindow(c);
+    c.SetBackground(kBlack);
+    c.SetTextColor(kYellow);
+    c.ClearWindow();
+}
+template <size_t N>
+void PreTestFinding(Console& c, const ScreenEntry (&finding)[N], TextView files, TextView sector) {
+    const TextView lines[] = {files, sector};
+    DrawScreen(c, rs::kPreTestReport);
+    DrawScreen(c, finding, lines);
+}
+// The F5 and F6 frame over the window cleared to blue.
+void ActionFrame(Console& c, TextView heading) {
+    c.SetWindow(1, 6, 80, 23);
+    c.SetBackground(kBlue);
+    c.SetTextColor(kWhite);
+    c.ClearWindow();
+    DrawScreen(c, rs::kActionFrame, &heading);
+}
+const TextView kRepairTrees = " die neu angelegten Verzeichnisse C:\\DOS-7 und C:\\WIN-95 löschen und den "_t;
+void SwitcherCacheWait(Console& c, const TextView* lines) {
+    ZweiweltTitle(c);
+    DrawScreen(c, ss::kCacheWait, lines);
+}
+const TextView kSwitcherGoesOn = "       DER PC-START IM BETRIEBSSYSTEM MS-DOS WIRD FORTGESETZT.      "_t;
+const TextView kSwitcherBootFileLine = "Die Datei C:\\SYSTEME\\BOOT-DOS.─── konnte nicht überschrieben werden.?"_t;
 
 const TableCase kTables[] = {
     {"FirstRunRequest", [](Console& c) { DrawScreen(c, fr::kRequestTexts); DrawScreen(c, fr::kRequestKeys); }, 0x3c49d49f51d3965full},
@@ -30,6 +99,51 @@ const TableCase kTables[] = {
     {"FirstRunAbortConfirmation", [](Console& c) { DrawScreen(c, fr::kAbortConfirmation); }, 0xf6ab8b5e90fa2d2eull},
     {"FirstRunAbortWithdrawn", [](Console& c) { DrawScreen(c, fr::kAbortConfirmation); DrawScreen(c, fr::kAbortWithdrawn); }, 0xc847ece19ee55571ull},
     {"FirstRunAborted", [](Console& c) { DrawScreen(c, fr::kAborted); }, 0xa1d0b72f5a843b1eull},
+    {"PreInstallCacheNoticeDevice", [](Console& c) { PreInstallCacheNotice(c, ps::kDiskCacheDeviceLines); }, 0x45a2ecec5b819123ull},
+    {"PreInstallCacheNoticeSmartdrv", [](Console& c) { PreInstallCacheNotice(c, ps::kSmartdrvLines); }, 0x67ce4b4db5609c14ull},
+    {"PreInstallMissingFiles", [](Console& c) { DrawScreen(c, ps::kMissingFiles); }, 0xf548c52f4e53f52aull},
+    {"PreInstallStaging", [](Console& c) { DrawScreen(c, ps::kStagingScreen); }, 0x58f01e6c33eaf717ull},
+    {"PreInstallCopyStep", [](Console& c) { DrawScreen(c, ps::kStagingScreen); DrawScreen(c, ps::kCopyStepRows); }, 0x414c3a33c309af87ull},
+    {"PreInstallCopyClosed", [](Console& c) { DrawScreen(c, ps::kStagingScreen); DrawScreen(c, ps::kCopyStepRows); DrawScreen(c, ps::kCopyRowsClosed); }, 0xd495358a1ba1dca3ull},
+    {"PreInstallStagingDone", [](Console& c) { DrawScreen(c, ps::kStagingScreen); DrawScreen(c, ps::kStagingDone); }, 0x91e2a69cee84d81cull},
+    {"PreInstallStagingFailed", [](Console& c) { DrawScreen(c, ps::kStagingScreen); DrawScreen(c, ps::kStagingFailed); }, 0x42548cd34412777dull},
+    {"PreInstallTestResult", [](Console& c) { PreInstallTestResult(c); }, 0xcedbdd4fd136a6a1ull},
+    {"PreInstallSmartdrvWarning", [](Console& c) { DrawScreen(c, ps::kSmartdrvWarning, &kSmartdrvFound); }, 0x70fb175797d81bc8ull},
+    {"PreInstallStartDriveCdRom", [](Console& c) { const TextView l[] = {kStartedFrom, ps::kCopyFromCdRom, ps::kCdRomProtection}; DrawScreen(c, ps::kStartDrive, l); }, 0x59b79b234c12d397ull},
+    {"PreInstallStartDriveProtected", [](Console& c) { const TextView l[] = {kStartedFrom, kStartedFrom, ps::kFloppyProtection}; DrawScreen(c, ps::kStartDrive, l); }, 0x8b34a755bee83b20ull},
+    {"PreInstallTooLittleSpace", [](Console& c) { const TextView l[] = {kSpaceTotals, kSpaceOnC, kSpaceOnC}; DrawScreen(c, ps::kTooLittleSpace, l); }, 0x5281075e645975aaull},
+    {"PreInstallProposal", [](Console& c) { DrawScreen(c, ps::kProposal); }, 0x8b2c5ffac4e841c2ull},
+    {"PreInstallProposalsWritten", [](Console& c) { DrawScreen(c, ps::kProposal); DrawScreen(c, ps::kProposalsWritten); }, 0x27d6f71116deb90cull},
+    {"RepairCacheWarningDevice", [](Console& c) { RepairCacheWarning(c, rs::kDiskCacheDeviceLines); }, 0x730224cc697fc924ull},
+    {"RepairCacheWarningSmartdrv", [](Console& c) { RepairCacheWarning(c, rs::kSmartdrvLines); }, 0x0a7e936fb963757aull},
+    {"RepairCommandPage", [](Console& c) { CommandPageGround(c); DrawScreen(c, rs::kCommandPage); }, 0xc0610b7d3be81730ull},
+    {"RepairPreTestSevere", [](Console& c) { DrawScreen(c, rs::kPreTestReport); DrawScreen(c, rs::kPreTestSevere); }, 0x0978f773a7bb6d4eull},
+    {"RepairPreTestWholeDos", [](Console& c) { PreTestFinding(c, rs::kPreTestFinding, rs::kMsDosFilesWhole, rs::kSectorRight); }, 0x21471d1a10c50d59ull},
+    {"RepairPreTestOtherW95", [](Console& c) { PreTestFinding(c, rs::kPreTestWrongSector, rs::kWindows95FilesWhole, rs::kSectorOfOtherSystem); }, 0xdb535f7b2dbb302dull},
+    {"RepairPreTestUnknownDos", [](Console& c) { PreTestFinding(c, rs::kPreTestWrongSector, rs::kMsDosFilesWhole, rs::kSectorUnknown); }, 0xcb09abcfaa334eebull},
+    {"RepairPreTestWait", [](Console& c) { DrawScreen(c, rs::kPreTestWait); }, 0xc43f17f79395a4fdull},
+    {"RepairWrongPlace", [](Console& c) { DrawScreen(c, rs::kWrongPlace); }, 0xc72cb5506b9cb434ull},
+    {"RepairNoDiskette", [](Console& c) { DrawScreen(c, rs::kDisketteProblem, &rs::kNoDiskette); }, 0xc8ae4c19a40a9967ull},
+    {"RepairWriteProtected", [](Console& c) { DrawScreen(c, rs::kDisketteProblem, &rs::kWriteProtected); }, 0x816f6ba211661e15ull},
+    {"RepairStatusKeysOnA", [](Console& c) { DrawScreen(c, rs::kStatusKeys, &rs::kEscToDos); }, 0x5b21f4c54886b187ull},
+    {"RepairStatusKeysOnC", [](Console& c) { DrawScreen(c, rs::kStatusKeys, &rs::kEscCancel); }, 0x84dcdb1c4c585933ull},
+    {"RepairBesideHelpBlank", [](Console& c) { DrawScreen(c, rs::kStatusKeys, &rs::kEscCancel); DrawScreen(c, rs::kBesideHelpBlank); }, 0xf1f9621305bac5e3ull},
+    {"RepairRenewQuestion", [](Console& c) { ActionFrame(c, rs::kRenewHeading); DrawScreen(c, rs::kRenewQuestion); }, 0xb9a45f973c45ff43ull},
+    {"RepairUninstallExplanation", [](Console& c) { ActionFrame(c, rs::kUninstallHeading); DrawScreen(c, rs::kUninstallExplanation, &kRepairTrees); }, 0x336f6f31266ced2bull},
+    {"SwitcherCacheWaitDevice", [](Console& c) { SwitcherCacheWait(c, ss::kCacheDeviceLines); }, 0x64e0ab7413a350d8ull},
+    {"SwitcherCacheWaitSmartdrv", [](Console& c) { SwitcherCacheWait(c, ss::kSmartdrvLines); }, 0x8d376966d614d764ull},
+    {"SwitcherMissingWindows95", [](Console& c) { DrawScreen(c, ss::kMissingTarget, &ss::kWindows95Missing); }, 0xce168d3b7c16823bull},
+    {"SwitcherMissingMsDos", [](Console& c) { DrawScreen(c, ss::kMissingTarget, &ss::kMsDosMissing); }, 0x7bd8ef6008822eb0ull},
+    {"SwitcherQuestionSwitchNow", [](Console& c) { DrawScreen(c, ss::kHandModeQuestion, ss::kSwitchNowLines); DrawScreen(c, ss::kHandModeSwitchKey); }, 0xa01b14e424ae6ab6ull},
+    {"SwitcherQuestionCache", [](Console& c) { DrawScreen(c, ss::kHandModeQuestion, ss::kCacheStopsSwitchLines); }, 0xc9333aceef2c0ef4ull},
+    {"SwitcherQuestionDriveTest", [](Console& c) { DrawScreen(c, ss::kHandModeQuestion, ss::kDriveTestLines); }, 0x0652c06f821830a3ull},
+    {"SwitcherFinal", [](Console& c) { const TextView l[] = {ss::kFinalTitleLine, kSwitcherGoesOn}; DrawScreen(c, ss::kClosingOneLine, l); }, 0xb423f2da704a36deull},
+    {"SwitcherEnd", [](Console& c) { DrawScreen(c, ss::kSwitcherEnd); }, 0xac57ea13047b297aull},
+    {"SwitcherSwitchCompleted", [](Console& c) { DrawScreen(c, ss::kSwitchCompleted, &kSwitcherGoesOn); }, 0x8dfa098013824c27ull},
+    {"SwitcherConfirmWindows95", [](Console& c) { DrawScreen(c, ss::kSwitchConfirmation, &ss::kConfirmWindows95); }, 0x3e889845aafe155full},
+    {"SwitcherConfirmMsDos", [](Console& c) { DrawScreen(c, ss::kSwitchConfirmation, &ss::kConfirmMsDos); }, 0xc977973047d3735cull},
+    {"SwitcherDisketteInA", [](Console& c) { DrawScreen(c, ss::kSwitchConfirmation, &ss::kConfirmMsDos); DrawScreen(c, ss::kDisketteInA); }, 0x0653403739377912ull},
+    {"SwitcherBootSectorError", [](Console& c) { DrawScreen(c, ss::kBootSectorError, &kSwitcherBootFileLine); }, 0xf03197daf2710a19ull},
 };
 
 TEST(ScreenTables, DrawWhatTheScreenCodeDrew) {

@@ -32,6 +32,17 @@ const Case kCases[] = {
     {"the recovery's write-back of Windows 95's sector fails once",
      "switch Windows 95 to MS-DOS, C:\\IO.DOS missing", S::BiosDisk, 6},
     {"EINBAUEN's first look at its start directory fails", "EINBAUEN, Windows 95 on C:", S::GetCurrentDirectory, 1},
+    // A failed search for an optional boot file was taken for a missing one: the 33rd looked for
+    // C:\DBLSPACE.BIN, the 35th for C:\WINA20.386, and a reserve marker stood in for the copy.
+    {"EINBAUEN's search for C:\\DBLSPACE.BIN fails", "EINBAUEN, Windows 95 on C:", S::FindFirst, 33},
+    {"EINBAUEN's search for C:\\WINA20.386 fails", "EINBAUEN, Windows 95 on D:", S::FindFirst, 35},
+    // The staging's searches for ERSTLAUF.DAT and LESEN.EXE on the medium: the copy was left out.
+    {"the staging's search for ERSTLAUF.DAT fails", "ANLAUFEN's staging", S::FindFirst, 6},
+    {"the staging's search for LESEN.EXE fails", "ANLAUFEN's staging", S::FindFirst, 18},
+    // The search for C:\SYSTEME\DOS-02-A: AUTOEXEC.BAT kept the installed one, with the call line.
+    {"F6's search for the original AUTOEXEC.BAT's backup fails", "REPARIER F6", S::FindFirst, 9},
+    // The search for C:\SYSTEME\REPARIER.EXE after the floppy's copies: it stayed, NOTSTART.EXE old.
+    {"the search for the copied REPARIER.EXE fails", "REPARIER F5 from the floppy", S::FindFirst, 32},
 };
 
 TEST(SingleFaultFindings, OneFailedCallLosesNothingAndShowsNoSuccess) {

@@ -25,9 +25,9 @@ uint32_t LengthOf(Machine& pc, uint16_t handle) {
     return length;
 }
 
-// The buffer: the source's length up to 65520 bytes, or the largest free block when MS-DOS
-// cannot give that much. Returns the block's segment and its size in bytes.
-uint16_t TakeBuffer(Machine& pc, uint32_t length, uint16_t& bytes) {
+}  // namespace
+
+CopyBuffer TakeCopyBuffer(Machine& pc, uint32_t length) {
     if (length > kLargestBlock) length = kLargestBlock;
     uint16_t paragraphs = static_cast<uint16_t>((length + 15) / 16);
     if (paragraphs == 0) paragraphs = 1;
@@ -40,11 +40,10 @@ uint16_t TakeBuffer(Machine& pc, uint32_t length, uint16_t& bytes) {
     // No memory at all: the programs never copy in that state; ending is the safe answer.
     if (!block.ok()) EndWithIoError(pc, kErrNotEnoughMemory);
     const uint32_t size = uint32_t{paragraphs} * 16;
-    bytes = static_cast<uint16_t>(size > kLargestBlock ? kLargestBlock : size);
-    return block.ax;
+    return CopyBuffer{block.ax, static_cast<uint16_t>(size > kLargestBlock ? kLargestBlock : size)};
 }
 
-}  // namespace
+void GiveBackCopyBuffer(Machine& pc, const CopyBuffer& buffer) { (void)pc.FreeMemory(buffer.segment); }
 
 bool BlockCopy(Machine& pc, TextView source, TextView target, CopyProgress* progress,
                SourceAttributes sourceAttributes, const CopyKnown* known) {
@@ -56,21 +55,21 @@ bool BlockCopy(Machine& pc, TextView source, TextView target, CopyProgress* prog
     if (!known || !known->targetCleared) SetAttributesQuietly(pc, target, kAttrArchive);
     const uint16_t out = OpenOrEnd(pc, pc.CreateFile(Asciiz(target), 0));
 
-    uint16_t size = 0;
     uint32_t left = known && known->source ? known->source->size : LengthOf(pc, in);
-    const uint16_t buffer = TakeBuffer(pc, left, size);
+    const CopyBuffer buffer = known && known->buffer ? *known->buffer : TakeCopyBuffer(pc, left);
+    const uint16_t size = buffer.bytes;
     // Reads stop at the length, so a file of whole blocks takes no read that finds nothing.
     while (left > 0) {
-        const DosResult read = pc.ReadFileFar(in, buffer, left < size ? static_cast<uint16_t>(left) : size);
+        const DosResult read = pc.ReadFileFar(in, buffer.segment, left < size ? static_cast<uint16_t>(left) : size);
         if (!read.ok()) EndWithIoError(pc, read.error());
         if (read.ax == 0) break;
-        const DosResult written = pc.WriteFileFar(out, buffer, read.ax);
+        const DosResult written = pc.WriteFileFar(out, buffer.segment, read.ax);
         if (!written.ok()) EndWithIoError(pc, written.error());
         if (written.ax != read.ax) EndWithIoError(pc, kErrDiskFull);
         if (progress) progress->BlockDone();
         left -= read.ax;
     }
-    (void)pc.FreeMemory(buffer);
+    if (!known || !known->buffer) GiveBackCopyBuffer(pc, buffer);
     CloseOrEnd(pc, in);
     CloseOrEnd(pc, out);
     return true;

@@ -24,6 +24,17 @@ protected:
 // files as they stand.
 enum class SourceAttributes : uint8_t { kSetArchive, kLeave };
 
+// A copy buffer: an MS-DOS memory block and the bytes a block's read may take of it.
+struct CopyBuffer {
+    uint16_t segment = 0;
+    uint16_t bytes = 0;
+};
+
+// The buffer for a copy of length bytes: up to 65520 bytes, or the largest free block when
+// MS-DOS cannot give that much. No memory at all ends the program.
+CopyBuffer TakeCopyBuffer(Machine& pc, uint32_t length);
+void GiveBackCopyBuffer(Machine& pc, const CopyBuffer& buffer);
+
 // What the caller already knows when the copy starts, so the copy does not ask MS-DOS again.
 struct CopyKnown {
     // The entry the caller's own directory search has just found for the source: its length
@@ -33,6 +44,8 @@ struct CopyKnown {
     // this run, or a delete (which clears them first) has just been at it. The create needs
     // no clearing before it.
     bool targetCleared = false;
+    // A buffer the caller holds across its copies, so a copy takes and gives back none.
+    const CopyBuffer* buffer = nullptr;
 };
 
 // Copies source to a new target. A missing source (as opening it says, not a search) returns

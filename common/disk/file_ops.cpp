@@ -34,12 +34,23 @@ bool OpenForReadingOrEnd(Machine& pc, TextView path, uint16_t& handle) {
     return true;
 }
 
+bool PresentOnOpen(Machine& pc, TextView path) {
+    uint16_t handle = 0;
+    if (!OpenForReadingOrEnd(pc, path, handle)) return false;
+    CloseOrEnd(pc, handle);
+    return true;
+}
+
 void SetAttributesQuietly(Machine& pc, TextView path, uint8_t attributes) {
     (void)pc.SetAttributes(Asciiz(path), attributes);
 }
 
 bool Delete(Machine& pc, TextView path) {
-    SetAttributesQuietly(pc, path, kAttrArchive);
+    const DosResult cleared = pc.SetAttributes(Asciiz(path), kAttrArchive);
+    // Nothing under that name for the attribute change: nothing for the delete either, as
+    // nothing runs between the two.
+    if (!cleared.ok() && (cleared.error() == kErrFileNotFound || cleared.error() == kErrPathNotFound))
+        return false;
     return pc.DeleteFile(Asciiz(path)).ok();
 }
 

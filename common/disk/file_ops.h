@@ -41,10 +41,15 @@ inline bool MissingOnOpen(const DosResult& opened) {
 // says); any other failure ends the program with its MS-DOS error number.
 bool OpenForReadingOrEnd(Machine& pc, TextView path, uint16_t& handle);
 
+// Whether a file is there as opening it says, for a file whose search failed: opened for
+// reading and closed again; false for a missing one, any other failure ends the program.
+bool PresentOnOpen(Machine& pc, TextView path);
+
 // Attribute change whose error is ignored, as before every open, rename or delete.
 void SetAttributesQuietly(Machine& pc, TextView path, uint8_t attributes);
 
-// Attributes 32 first, then delete; errors ignored. True when the delete succeeded.
+// Attributes 32 first, then delete, unless the attribute change found nothing under the name;
+// errors ignored. True when the delete succeeded.
 bool Delete(Machine& pc, TextView path);
 
 // Delete with the attributes as they stand, so a read-only file stays; errors ignored.

@@ -1,6 +1,7 @@
 // Marker and reserve files: create, lines, close; only the writes may end the program.
 #include "common/disk/marker_files.h"
 
+#include "common/disk/catalogue.h"
 #include "common/disk/dos_path.h"
 #include "common/disk/file_ops.h"
 
@@ -49,7 +50,7 @@ void WriteLines(Machine& pc, uint16_t handle, const TextView* lines, uint8_t cou
 }  // namespace
 
 void WriteMarkerFile(Machine& pc, TextView directory, TextView suffix, MarkerWriter writer) {
-    const bool erases = writer != MarkerWriter::kSwitcher || Equal(directory, "C:\\SYSTEME"_t);
+    const bool erases = writer != MarkerWriter::kSwitcher || Equal(directory, kDirSystemeC);
     Text path;
     if (erases && (Equal(suffix, "002"_t) || Equal(suffix, "003"_t))) {
         MarkerPath(directory, Equal(suffix, "002"_t) ? "001"_t : "002"_t, path);

@@ -41,20 +41,20 @@ void ReplaceByScratch(Machine& pc, TextView scratch, TextView target, uint8_t at
     if (otherDrive) (void)Delete(pc, scratch);
 }
 
-void ReplaceByCopy(Machine& pc, const Dta& found, TextView source, TextView target,
+void ReplaceByCopy(Machine& pc, uint8_t attributes, const Dta* found, TextView source, TextView target,
                    CopyProgress* progress) {
     Text scratch;
     ScratchBeside(target, scratch);
     CopyKnown known;
-    known.source = &found;
+    known.source = found;
     (void)Delete(pc, scratch);
     known.targetCleared = true;
     {
         const ScratchGuard guard(scratch);
         (void)BlockCopy(pc, source, scratch, progress, SourceAttributes::kLeave, &known);
-        GiveCopyAttributes(pc, scratch, found.attribute);
+        GiveCopyAttributes(pc, scratch, attributes);
     }
-    ReplaceByScratch(pc, scratch, target, found.attribute);
+    ReplaceByScratch(pc, scratch, target, attributes);
 }
 
 }  // namespace zw

@@ -26,9 +26,9 @@ void ReplaceByScratch(Machine& pc, TextView scratch, TextView target,
 // target (one left over from a cut is cleared first), the whole copy given the source's
 // attributes there, then put in the target's place by ReplaceByScratch. A cut leaves the old
 // target, no target, or the new one, never a part of it. found is the source's entry from
-// the caller's search; the source is read as it stands and keeps its attributes. progress is
-// told of every block.
-void ReplaceByCopy(Machine& pc, const Dta& found, TextView source, TextView target,
+// the caller's search, or null when that search failed and the length is the open file's;
+// the source is read as it stands and keeps its attributes. progress is told of every block.
+void ReplaceByCopy(Machine& pc, uint8_t attributes, const Dta* found, TextView source, TextView target,
                    CopyProgress* progress = nullptr);
 
 }  // namespace zw

@@ -2,6 +2,7 @@
 // counts as empty.
 #include "common/disk/rescue_floppy_check.h"
 
+#include "common/disk/catalogue.h"
 #include "common/disk/dos_path.h"
 #include "common/disk/floppy_check.h"
 
@@ -30,7 +31,7 @@ uint8_t CheckDriveA(Machine& pc, uint8_t mode, uint16_t& usedKb) {
     if (!DisketteInDriveA(pc)) return mode == kRescueFloppyMode ? kFloppyNotRescue : kFloppyNone;
     pc.SetCurrentDrive(0);
     if (mode == kRescueFloppyMode) {
-        if (!EnterDirectory(pc, "A:\\SYSTEME"_t).ok()) return kFloppyNotRescue;
+        if (!EnterDirectory(pc, kDirSystemeA).ok()) return kFloppyNotRescue;
     } else {
         const Regs r = pc.GetDiskFreeData(1);  // A:
         const uint32_t cluster = uint32_t{r.ax} * r.cx;

@@ -8,6 +8,30 @@
 
 namespace zw {
 
+namespace {
+
+// Steps of one shape share one call: the boxes, the titles and the steps without a value,
+// each group in the order of Step.
+using BoxStep = void (*)(Console&, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t);
+using TitleStep = void (*)(Console&, TextView);
+using PlainStep = void (*)(Console&);
+
+void FillArea(Console& con, uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, uint8_t background) {
+    con.SetWindow(x1, y1, x2, y2);
+    con.SetBackground(background);
+    con.ClearWindow();
+    SetFullScreenWindow(con);
+}
+void ClearWindow(Console& con) { con.ClearWindow(); }
+
+constexpr BoxStep kBoxSteps[] = {DrawFrame, DrawDoubleFrame, DrawShadow, FillArea};
+constexpr TitleStep kTitleSteps[] = {ShowTitleBar, DrawTitleBox};
+constexpr PlainStep kPlainSteps[] = {ClearKeyBand, CursorOff, SetFullScreenWindow, ClearWindow};
+
+uint8_t Index(Step step, Step first) { return static_cast<uint8_t>(static_cast<uint8_t>(step) - static_cast<uint8_t>(first)); }
+
+}  // namespace
+
 void DrawScreen(Console& con, const ScreenEntry* entries, size_t count, const TextView* slots) {
     for (size_t i = 0; i < count; ++i) {
         const ScreenEntry& e = entries[i];
@@ -20,23 +44,19 @@ void DrawScreen(Console& con, const ScreenEntry* entries, size_t count, const Te
                 break;
             case Step::kTextColour: con.SetTextColor(e.colour); break;
             case Step::kBackground: con.SetBackground(e.colour); break;
-            case Step::kFrame: DrawFrame(con, e.column, e.row, e.right, e.bottom, e.colour); break;
-            case Step::kDoubleFrame: DrawDoubleFrame(con, e.column, e.row, e.right, e.bottom, e.colour); break;
-            case Step::kShadow: DrawShadow(con, e.column, e.row, e.right, e.bottom, e.colour); break;
-            case Step::kArea:
-                con.SetWindow(e.column, e.row, e.right, e.bottom);
-                con.SetBackground(e.colour);
-                con.ClearWindow();
-                SetFullScreenWindow(con);
-                break;
-            case Step::kTitleBar: ShowTitleBar(con, TextView(e.text)); break;
-            case Step::kTitleBox: DrawTitleBox(con, TextView(e.text)); break;
             case Step::kMessageWindow: OpenMessageWindow(con, e.row); break;
-            case Step::kKeyBand: ClearKeyBand(con); break;
             case Step::kKeyLabel:
                 DrawKeyLabel(con, e.column, e.right, LabelStyle{e.colour, e.row, e.bottom}, TextView(e.text));
                 break;
-            case Step::kCursorOff: CursorOff(con); break;
+            case Step::kFrame:
+            case Step::kDoubleFrame:
+            case Step::kShadow:
+            case Step::kArea:
+                kBoxSteps[Index(e.step, Step::kFrame)](con, e.column, e.row, e.right, e.bottom, e.colour);
+                break;
+            case Step::kTitleBar:
+            case Step::kTitleBox: kTitleSteps[Index(e.step, Step::kTitleBar)](con, TextView(e.text)); break;
+            default: kPlainSteps[Index(e.step, Step::kKeyBand)](con); break;
         }
     }
 }

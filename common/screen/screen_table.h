@@ -19,16 +19,21 @@ enum class Step : uint8_t {
     kSlot,           // the same with the program's text number `slot`
     kTextColour,     // the colour for what follows
     kBackground,     // the background for what follows
-    kFrame,          // single-line box column,row to right,bottom on `colour`, lines in the text colour
+    kMessageWindow,  // the red message window down to row
+    kKeyLabel,       // the shadowed label box from column to right: box `colour`, lines `lines`, text `textColour`
+    // The boxes: column,row to right,bottom and `colour`.
+    kFrame,          // single-line box on `colour`, lines in the text colour
     kDoubleFrame,    // the same with double lines
     kShadow,         // the box's shadow in `colour`
-    kArea,           // column,row to right,bottom cleared on `colour`, then the whole screen
+    kArea,           // the box cleared on `colour`, then the whole screen as the window
+    // The title with its text.
     kTitleBar,       // the screen cleared to blue, the title box with text
     kTitleBox,       // the title box with text over what the screen shows
-    kMessageWindow,  // the red message window down to row
+    // The steps without a value.
     kKeyBand,        // the blue key band cleared
-    kKeyLabel,       // the shadowed label box from column to right: box `colour`, lines `lines`, text `textColour`
     kCursorOff,      // the cursor hidden
+    kFullScreen,     // the whole screen as the window
+    kClear,          // the window cleared in the colours set
 };
 
 // Packed, so a table costs ten bytes an entry in the DOS build; the text is kept as its
@@ -81,6 +86,8 @@ constexpr ScreenEntry Label(uint8_t x1, uint8_t x2, LabelStyle style, TextView t
 }
 constexpr ScreenEntry Label(const KeyLabel& label) { return Label(label.x1, label.x2, label.style, label.text); }
 constexpr ScreenEntry CursorOff() { return {Step::kCursorOff, 0, 0, 0, 0, 0, nullptr}; }
+constexpr ScreenEntry FullScreen() { return {Step::kFullScreen, 0, 0, 0, 0, 0, nullptr}; }
+constexpr ScreenEntry Clear() { return {Step::kClear, 0, 0, 0, 0, 0, nullptr}; }
 
 }  // namespace screen
 

@@ -2,6 +2,7 @@
 #include "common/screen/start_guards.h"
 
 #include "common/command_line.h"
+#include "common/disk/catalogue.h"
 #include "common/disk/dos_path.h"
 #include "common/screen/cursor.h"
 #include "common/screen/end_screen.h"
@@ -37,7 +38,7 @@ void CheckInstallStart(Machine& pc, Console& con, InstallProgram program, TextVi
 void CheckStartDirectory(Machine& pc, Console& con, TextView endTitle) {
     Text current;
     CurrentDirectory(pc, current);
-    if (Equal(current, "C:\\SYSTEME"_t)) return;
+    if (Equal(current, kDirSystemeC)) return;
     CursorOff(con);
     OpenMessageWindow(con, 16);
     WriteMessageLine(con, 8, 14, " >> BITTE STARTEN SIE DIE INSTALLATION NUR IM VERZEICHNIS C:\\SYSTEME. << "_t);

@@ -48,34 +48,10 @@ std::string LoaderFault(const sim::Pc& pc, char drive, const std::string& system
     return "";
 }
 
-// What CONFIG.SYS loads that the programs notice: the disk cache as a device, DoubleSpace;
-// and the environment's size that SHELL= gives COMMAND.COM with /E:n (else the default).
 size_t ReadConfigSys(sim::Pc& pc, char drive, std::vector<std::string>& events) {
-    size_t environment = Interpreter::kDefaultEnvironment;
     const std::optional<std::string> text = pc.HostReadFile(std::string(1, drive) + ":\\CONFIG.SYS");
-    if (!text) return environment;
-    std::string line;
-    for (const char c : *text + "\n") {
-        if (c != '\n' && c != '\r') {
-            line += c;
-            continue;
-        }
-        const std::string upper = Upper(line);
-        line.clear();
-        if (upper.starts_with("SHELL")) {
-            const size_t e = upper.find("/E:");
-            if (e != std::string::npos) environment = std::strtoul(upper.c_str() + e + 3, nullptr, 10);
-            continue;
-        }
-        if (!upper.starts_with("DEVICE")) continue;
-        if (upper.find("SMARTDRV") != std::string::npos) {
-            pc.settings().smartdrv = sim::Smartdrv::Device;
-            events.push_back("config: SMARTDRV loaded as a device");
-        } else if (upper.find("DBLSPACE") != std::string::npos) {
-            events.push_back("config: DBLSPACE loaded");
-        }
-    }
-    return environment;
+    if (!text) return Interpreter::kDefaultEnvironment;
+    return ConfigSysEffects(*text, pc.settings(), events);
 }
 
 std::string EndText(const ProgramRun& run) {
@@ -111,6 +87,33 @@ void KeyScript::Take(size_t keysRead, size_t swapsDone) {
     keys.erase(keys.begin(), keys.begin() + static_cast<long>(keysRead));
     swaps.erase(swaps.begin(), swaps.begin() + static_cast<long>(swapsDone));
     for (sim::DisketteSwap& swap : swaps) swap.afterKeys -= std::min(swap.afterKeys, keysRead);
+}
+
+size_t ConfigSysEffects(std::string_view text, sim::Settings& settings,
+                        std::vector<std::string>& events) {
+    size_t environment = Interpreter::kDefaultEnvironment;
+    std::string line;
+    for (const char c : std::string(text) + "\n") {
+        if (c != '\n' && c != '\r') {
+            line += c;
+            continue;
+        }
+        const std::string upper = Upper(line);
+        line.clear();
+        if (upper.starts_with("SHELL")) {
+            const size_t e = upper.find("/E:");
+            if (e != std::string::npos) environment = std::strtoul(upper.c_str() + e + 3, nullptr, 10);
+            continue;
+        }
+        if (!upper.starts_with("DEVICE")) continue;
+        if (upper.find("SMARTDRV") != std::string::npos) {
+            settings.smartdrv = sim::Smartdrv::Device;
+            events.push_back("config: SMARTDRV loaded as a device");
+        } else if (upper.find("DBLSPACE") != std::string::npos) {
+            events.push_back("config: DBLSPACE loaded");
+        }
+    }
+    return environment;
 }
 
 std::string LoaderSystem(std::string_view bytes) {

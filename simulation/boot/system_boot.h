@@ -68,6 +68,12 @@ struct BootReport {
 // Which system a loader file's bytes belong to: "MS-DOS 6.22", "Windows 95" or "" (none).
 std::string LoaderSystem(std::string_view bytes);
 
+// What a CONFIG.SYS loads that the programs notice: the disk cache as a device (settings'
+// smartdrv), DoubleSpace, each as an event line; and the environment's size that SHELL=
+// gives COMMAND.COM with /E:n (else the default), which it returns.
+size_t ConfigSysEffects(std::string_view text, sim::Settings& settings,
+                        std::vector<std::string>& events);
+
 // Boots until a system is up and the typed lines are used up, a boot fails, a run stops, or
 // the boots run out.
 BootReport BootPc(sim::Pc& pc, BootRequest request, const ProgramRunner& runner);

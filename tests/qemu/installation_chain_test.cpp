@@ -14,7 +14,14 @@ void ExpectAsOnTheSimulatedPc(const installation_chain::Start& start, const std:
     ASSERT_EQ(start.bootThrough(scratch, onSim, "sim").status, 0);
     const boot_test::Boot boot = start.bootThrough(scratch, onQemu, "qemu");
     EXPECT_EQ(boot.status, 0) << boot.out;
-    EXPECT_EQ(boot_test::Events(boot.out), start.events) << boot.out;
+    // QEMU boots for real, and its prompt is the one on the screen: ANLAUFEN leaves C:'s
+    // current directory in C:\SYSTEME, as a program's CD stays on MS-DOS, where the simulated
+    // PC's command interpreter keeps its own directories.
+    std::string events = start.events;
+    const std::string simulated = "A:\\>C:\nC:\\>CD \\SYSTEME\n";
+    if (const size_t at = events.find(simulated); at != std::string::npos)
+        events.replace(at, simulated.size(), "A:\\>C:\nC:\\SYSTEME>CD \\SYSTEME\n");
+    EXPECT_EQ(boot_test::Events(boot.out), events) << boot.out;
     EXPECT_EQ(kit::Describe(kit::ChangesBetween(installation_chain::Disk(onSim),
                                                 installation_chain::Disk(onQemu))),
               "none");

@@ -115,15 +115,6 @@ pcsim::ToolRun Boot(const DiskImage& image) {
     return pcsim::RunTool(argv);
 }
 
-// A formatted diskette's sector with the MS-DOS loader names put in, as the SYS stand-in
-// leaves it.
-std::array<uint8_t, 512> SystemDiskette() {
-    std::array<uint8_t, 512> sector = pcsim::qemu::PlainBootSector(sim::DisketteParameters());
-    std::copy_n(boot::kMsDosLoaderNames, sizeof boot::kMsDosLoaderNames - 1,
-                sector.begin() + boot::kLoaderNameAt);
-    return sector;
-}
-
 TEST(OwnBootCode, StartsTheKernelFromEachDrive) {
     if (!pcsim::ToolInstalled("qemu-system-i386") || !pcsim::ToolInstalled("mcopy"))
         GTEST_SKIP() << "needs qemu-system-i386 and mtools";
@@ -142,7 +133,8 @@ TEST(OwnBootCode, StartsTheKernelFromEachDrive) {
          sim::Windows95BootSector({500'000'000, 16, 512})},
         {"a small FAT12 partition", sim::FixedDiskParameters({8'000'000, 4, 512}),
          sim::MsDosBootSector({8'000'000, 4, 512})},
-        {"a FAT12 1.44 MB diskette", sim::DisketteParameters(), SystemDiskette()},
+        {"a FAT12 1.44 MB diskette", sim::DisketteParameters(),
+         pcsim::qemu::SystemDisketteSector(sim::DisketteParameters())},
     };
     for (const auto& d : drives) {
         SCOPED_TRACE(d.what);

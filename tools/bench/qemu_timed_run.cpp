@@ -4,7 +4,8 @@
 // write requests to the first hard disk over the same stretch. The folder is left as the run
 // left the disks.
 //   qemu-timed-run DIR PROGRAM.EXE [TAIL]
-// Prints "seconds S", "reads N" and "writes N"; status 1 with one line on stderr when the run
+// Prints "seconds S", "reads N" and "writes N", and "free-paragraphs N" when the program left
+// the largest free block's size in the inter-application area (FREEMEM.EXE does); status 1 with one line on stderr when the run
 // did not end waiting for a key after two waits.
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
                     std::chrono::duration<double>(end.at - start.at).count(),
                     static_cast<unsigned long long>(end.reads - start.reads),
                     static_cast<unsigned long long>(end.writes - start.writes));
+        if (result.childFreeParagraphs) std::printf("free-paragraphs %u\n", unsigned{*result.childFreeParagraphs});
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qemu-timed-run: %s\n", e.what());

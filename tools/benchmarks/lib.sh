@@ -33,6 +33,23 @@ need_dosbox() {
     command -v dosbox >/dev/null || { echo "$bench_name: dosbox is needed: apt-get install dosbox" >&2; exit 2; }
 }
 
+need_qemu() {
+    local tool
+    for tool in qemu-system-i386 mcopy; do
+        command -v "$tool" >/dev/null ||
+            { echo "$bench_name: $tool is needed: apt-get install qemu-system-x86 mtools" >&2; exit 2; }
+    done
+}
+
+# The bytes of memory an executable asks MS-DOS for at its start: its MZ header's load image
+# and least extra paragraphs (bytes in the last page at 2, pages at 4, header paragraphs at 8,
+# least extra at 10).
+start_request() {
+    local last pages header extra
+    read -r last pages header extra < <(od -An -tu2 -j2 -N10 "$1" | awk '{ print $1, $2, $4, $5 }')
+    echo $(( (last == 0 ? pages * 512 : (pages - 1) * 512 + last) - header * 16 + extra * 16 ))
+}
+
 now() { date +%s.%N; }
 elapsed() { awk -v start="$1" -v end="$2" 'BEGIN { print end - start }'; }
 

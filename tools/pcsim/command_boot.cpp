@@ -1,5 +1,6 @@
-// pcsim boot and play --boot: the PC folder powered on; each program run of the start files
-// goes to the engine asked for, the boot itself stays here.
+// pcsim boot and play --boot: the PC folder powered on. On the simulated PC and in DOSBox the
+// boot itself stays here and each program run of the start files goes to the engine; QEMU
+// boots the PC's disks for real (qemu_real_boot.h).
 #include <iostream>
 #include <optional>
 
@@ -11,7 +12,7 @@
 #include "tools/pcsim/engine_run.h"
 #include "tools/pcsim/pc_folder.h"
 #include "tools/pcsim/progress.h"
-#include "tools/pcsim/qemu_session.h"
+#include "tools/pcsim/qemu_real_boot.h"
 #include "tools/pcsim/run_request.h"
 
 namespace pcsim {
@@ -109,9 +110,9 @@ ProgramRun OnSimulator(sim::Pc& pc, const std::string& cwd, const std::string& p
     return run;
 }
 
-ProgramRun OnMachine(sim::Pc& pc, const std::string& cwd, const std::string& program,
-                     const std::string& tail, KeyScript& script, Engine engine,
-                     unsigned limitSeconds) {
+// A program run of a boot the simulated PC carries out, in DOSBox.
+ProgramRun OnDosbox(sim::Pc& pc, const std::string& cwd, const std::string& program,
+                    const std::string& tail, KeyScript& script, unsigned limitSeconds) {
     EngineJob job;
     if (limitSeconds) job.limit = std::chrono::seconds(limitSeconds);
     job.program = DosProgramFolder() / (program + ".EXE");
@@ -127,9 +128,8 @@ ProgramRun OnMachine(sim::Pc& pc, const std::string& cwd, const std::string& pro
     }
     // The disk is the PC in memory: an image from its boot sector, as a folder without one.
     const EngineResult result = [&] {
-        const ProgressLine line(std::string(engine == Engine::Dosbox ? "DOSBox" : "QEMU") +
-                                ": booting to run " + program + tail);
-        return engine == Engine::Dosbox ? dosbox::RunInDosbox(pc, job) : qemu::RunInQemu(pc, job);
+        const ProgressLine line("DOSBox: booting to run " + program + tail);
+        return dosbox::RunInDosbox(pc, job);
     }();
     for (const std::string& warning : result.warnings) Warn(warning);
     script.Take(script.keys.size() - result.keysLeft, result.swapsDone);
@@ -176,10 +176,22 @@ int BootFolder(const Args& args, std::string_view synopsis, const LiveConsole* l
                                      const std::string& program, const std::string& tail,
                                      KeyScript& script) {
         return engine == Engine::Sim ? OnSimulator(machine, cwd, program, tail, script, live)
-                                     : OnMachine(machine, cwd, program, tail, script, engine,
-                                                 options.limitSeconds);
+                                     : OnDosbox(machine, cwd, program, tail, script,
+                                                options.limitSeconds);
     };
-    const BootReport report = BootPc(*pc, options.request, runner);
+    std::vector<std::string> warnings;
+    // QEMU boots for real: its BIOS, the disk's boot code and FreeDOS with the PC's start
+    // files; the other engines run the programs of a boot the simulated PC carries out.
+    const auto boot = [&] {
+        if (engine != Engine::Qemu) return BootPc(*pc, options.request, runner);
+        const ProgressLine line("QEMU: booting the PC for real");
+        return qemu::BootInQemu(*pc, options.request,
+                                options.limitSeconds ? std::chrono::seconds(options.limitSeconds)
+                                                     : RunLimit(),
+                                warnings);
+    };
+    const BootReport report = boot();
+    for (const std::string& warning : warnings) Warn(warning);
     if (live && live->finish) live->finish();
 
     for (const std::string& event : report.events) std::cout << event << '\n';

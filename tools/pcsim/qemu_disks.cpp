@@ -145,6 +145,13 @@ std::array<uint8_t, 512> PlainBootSector(const sim::FatParameters& fat) {
     return s;
 }
 
+std::array<uint8_t, 512> SystemDisketteSector(const sim::FatParameters& fat) {
+    std::array<uint8_t, 512> sector = PlainBootSector(fat);
+    std::memcpy(sector.data() + boot::kLoaderNameAt, boot::kMsDosLoaderNames,
+                sizeof boot::kMsDosLoaderNames - 1);
+    return sector;
+}
+
 std::string VolumeLabelField(const sim::Pc& pc, char letter) {
     std::string field = pc.HostVolumeLabel(letter);
     if (!field.empty()) field.resize(11, ' ');

@@ -46,6 +46,10 @@ void FormatImage(const DiskImage& image, const std::array<uint8_t, 512>& bootSec
 // parameter block, our loader without a file to start, 55AAh.
 std::array<uint8_t, 512> PlainBootSector(const sim::FatParameters& fat);
 
+// The same with the MS-DOS loader names put in, as the SYS stand-in leaves a diskette it
+// makes bootable: its loader starts IO.SYS.
+std::array<uint8_t, 512> SystemDisketteSector(const sim::FatParameters& fat);
+
 // The drive's volume label as 11 bytes of the directory entry, "" for none.
 std::string VolumeLabelField(const sim::Pc& pc, char letter);
 

@@ -216,6 +216,26 @@ std::optional<std::string> QemuMachine::Memory(uint32_t address, size_t count,
     return bytes.str();
 }
 
+bool QemuMachine::ResetAndRun() {
+    // A reset the host asks for is stopped as the guest's is, unless the action is changed
+    // for it; QMP runs the commands in order, each answered with a "return".
+    const std::string commands =
+        "{\"execute\":\"set-action\",\"arguments\":{\"reboot\":\"reset\"}}\n"
+        "{\"execute\":\"system_reset\"}\n"
+        "{\"execute\":\"set-action\",\"arguments\":{\"reboot\":\"shutdown\"}}\n";
+    if (!SendAll(events_, commands)) return false;
+    std::string answers;
+    for (size_t from = 0, returns = 0; returns < 3;) {
+        pollfd p{events_, POLLIN, 0};
+        if (::poll(&p, 1, 10000) <= 0 || !ReadSome(events_, answers)) return false;
+        for (size_t at; (at = answers.find("\"return\"", from)) != std::string::npos; ++returns)
+            from = at + 1;
+    }
+    reset_ = false;
+    eventText_.clear();
+    return Command("cont").find("(qemu)") != std::string::npos;
+}
+
 void QemuMachine::Quit() {
     if (monitor_ >= 0) (void)SendAll(monitor_, "quit\n");
 }

@@ -49,6 +49,9 @@ public:
     std::optional<std::string> Memory(uint32_t address, size_t count,
                                       const std::filesystem::path& scratch);
     void Quit();
+    // After Event::Reset: the machine, paused at the reset, resets for real and runs on (the
+    // next reset stops it again).
+    bool ResetAndRun();
 
 private:
     int Connect(const std::filesystem::path& socket);

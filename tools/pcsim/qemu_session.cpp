@@ -11,6 +11,7 @@
 #include "tools/pcsim/host_tool.h"
 #include "tools/pcsim/qemu_boot.h"
 #include "tools/pcsim/qemu_disks.h"
+#include "tools/pcsim/qemu_hard_disks.h"
 #include "tools/pcsim/qemu_keys.h"
 #include "tools/pcsim/qemu_machine.h"
 #include "tools/pcsim/progress.h"
@@ -30,61 +31,6 @@ constexpr size_t kScreenBytes = 4000, kBiosAreaBytes = 0x100 - 0x1A;
 constexpr std::chrono::milliseconds kLookAtScreen = 1s;
 
 constexpr unsigned kMemoryChainDestroyed = 7;  // int 21h/48h: memory control blocks destroyed
-
-struct HardDisk {
-    char letter;
-    DiskImage image;
-};
-
-bool ScreenShows(const std::string& screen, std::string_view text) {
-    std::string characters;
-    for (size_t i = 0; i < screen.size(); i += 2) characters += screen[i];
-    return characters.find(text) != std::string::npos;
-}
-
-// A kernel panic or the kernel's invalid-opcode report: the machine will not go on.
-std::optional<std::string> KernelStop(const std::string& screen) {
-    for (const char* text : {"Invalid Opcode", "PANIC", "dos mem corrupt"})
-        if (ScreenShows(screen, text)) return std::string("the kernel reported \"") + text + "\"";
-    return std::nullopt;
-}
-
-void NoteSettingsQemuCannotShow(const sim::Pc& pc, const std::vector<char>& disks,
-                                std::vector<std::string>& warnings) {
-    const sim::Settings& s = pc.settings();
-    if (s.smartdrv == sim::Smartdrv::Device)
-        warnings.push_back("QEMU has no SMARTAAR device: only a multiplex disk cache is imitated");
-    if (s.displayCombination != 0x08)
-        warnings.push_back("QEMU always answers int 10h/1Ah with a VGA");
-    if (s.modelByte != 0xFC) warnings.push_back("QEMU keeps its own model byte");
-    if (!s.kbcResets) warnings.push_back("QEMU's keyboard controller always resets");
-    if (s.cdromCount)
-        warnings.push_back("QEMU has no CD-ROM drive letters: only int 2Fh/1500h answers");
-    if (s.ramDrive) warnings.push_back("the RAM drive is an ordinary disk in QEMU");
-    for (size_t i = 0; i < disks.size(); ++i)
-        if (disks[i] != 'C' + static_cast<char>(i) || i >= 4)
-            warnings.push_back(std::string("drive ") + disks[i] + ": gets no disk of its own in QEMU");
-}
-
-bool Blank(const std::array<uint8_t, 512>& sector) {
-    return std::all_of(sector.begin(), sector.end(), [](uint8_t b) { return b == 0; });
-}
-
-// The sector the disk gets: the PC's own. A PC with a blank sector (the simulated PC's blank
-// disk) gets a formatted one of ours in the image, so C: can be mounted; the take-back makes
-// it blank again unless the run wrote another.
-std::array<uint8_t, 512> BootSectorFor(const sim::Pc& pc, const HardDisk& disk,
-                                       std::vector<std::string>& warnings) {
-    const std::array<uint8_t, 512> real = PlainBootSector(disk.image.fat);
-    if (disk.letter != 'C') return real;
-    const std::array<uint8_t, 512> sector = pc.ReadBootSector();
-    if (Blank(sector)) return real;
-    if (!sim::SameParameterBlock(sector, real))
-        warnings.push_back("the partition boot sector's parameter block does not describe "
-                           "drive C: (" + std::to_string(disk.image.fat.totalSectors) +
-                           " sectors): FreeDOS may not mount it");
-    return sector;
-}
 
 class Run {
 public:
@@ -121,19 +67,7 @@ private:
 };
 
 void Run::MakeImages() {
-    std::vector<char> letters;
-    for (char letter = 'C'; letter <= 'Z'; ++letter)
-        if (pc_.HasDrive(letter)) letters.push_back(letter);
-    NoteSettingsQemuCannotShow(pc_, letters, result_.warnings);
-    for (size_t i = 0; i < letters.size() && i < 4; ++i) {
-        if (letters[i] != 'C' + static_cast<char>(i)) break;
-        HardDisk disk{letters[i], {}};
-        disk.image.file = Path(i == 0 ? "hd0.img" : ("hd" + std::to_string(i) + ".img").c_str());
-        disk.image.fat = sim::FixedDiskParameters(*pc_.HostGeometry(letters[i]));
-        disk.image.partitioned = true;
-        disk.image.mtoolsDrive = static_cast<char>('c' + i);
-        disks_.push_back(disk);
-    }
+    disks_ = HardDisksOf(pc_, folder_.path(), result_.warnings);
     boot_ = {Path("boot.img"), {}, false, 'a'};
     tools_ = {Path("tools.img"), sim::DisketteParameters(), false, 'b'};
     diskette_ = {Path("a.img"), sim::DisketteParameters(), false, 'x'};
@@ -143,11 +77,7 @@ void Run::MakeImages() {
     mtools_.emplace(Path("mtoolsrc"), images);
 
     pc_.SaveFolder(Path("pc"));
-    for (const HardDisk& disk : disks_) {
-        FormatImage(disk.image, BootSectorFor(pc_, disk, result_.warnings),
-                    VolumeLabelField(pc_, disk.letter));
-        CopyDriveIn(pc_, disk.letter, Path("pc") / std::string{disk.letter}, disk.image, *mtools_);
-    }
+    PutDrivesOn(pc_, disks_, Path("pc"), *mtools_, result_.warnings);
     if (DisketteIn()) MakeDisketteImage(Path("pc"));
 
     BootSetup setup;
@@ -178,19 +108,8 @@ std::vector<std::string> Run::QemuArguments() const {
         "-device", "isa-debug-exit,iobase=0xf4,iosize=1",
         "-drive", "file=" + boot_.file.string() + ",if=floppy,index=0,format=raw",
         "-drive", "file=" + tools_.file.string() + ",if=floppy,index=1,format=raw"};
-    // The geometry given, not guessed: QEMU would take the heads from where the partition
-    // ends, and it ends where the drive's size does, not at a cylinder's end.
-    for (size_t i = 0; i < disks_.size(); ++i) {
-        const std::string id = "hd" + std::to_string(i);
-        const uint64_t cylinders = fs::file_size(disks_[i].image.file) / (16 * 63 * 512);
-        args.insert(args.end(),
-                    {"-drive", "file=" + disks_[i].image.file.string() + ",if=none,id=" + id +
-                                   ",format=raw",
-                     "-device", "ide-hd,drive=" + id + ",bus=ide." + std::to_string(i / 2) +
-                                    ",unit=" + std::to_string(i % 2) + ",cyls=" +
-                                    std::to_string(cylinders) +
-                                    ",heads=16,secs=63,bios-chs-trans=none"});
-    }
+    const std::vector<std::string> disks = HardDiskArguments(disks_);
+    args.insert(args.end(), disks.begin(), disks.end());
     return args;
 }
 
@@ -393,15 +312,7 @@ void Run::ReadRunnerFiles(const Mtools& mtools) {
 }
 
 void Run::TakeBack(const Mtools& mtools) {
-    for (const HardDisk& disk : disks_) {
-        TakeDriveBack(pc_, disk.letter, disk.image, mtools,
-                      Path("back") / std::string{disk.letter});
-        if (disk.letter != 'C') continue;
-        const auto sector = ReadImageSector(disk.image.file, disk.image.PartitionOffset());
-        const std::array<uint8_t, 512> before = pc_.ReadBootSector();
-        if (Blank(before) && sector == PlainBootSector(disk.image.fat)) continue;
-        if (sector != before) pc_.WriteBootSector(sector);
-    }
+    TakeDrivesBack(pc_, disks_, mtools, Path("back"));
     TakeDisketteBack("A");
 }
 

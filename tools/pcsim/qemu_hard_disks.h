@@ -1,0 +1,46 @@
+// The PC's hard disks as QEMU machines get them (one IDE disk each for C: and the drives
+// right after it), what both kinds of QEMU run share: the images made from the PC, the
+// arguments that attach them, the disk taken back after the run, and the kernel's stops on
+// the screen.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sim/pc.h"
+#include "tools/pcsim/qemu_disks.h"
+
+namespace pcsim::qemu {
+
+struct HardDisk {
+    char letter;
+    DiskImage image;
+};
+
+// C: and the drives that follow it without a gap, at most four, as images in folder
+// (hd0.img …); warnings get the settings and drives QEMU cannot show.
+std::vector<HardDisk> HardDisksOf(const sim::Pc& pc, const std::filesystem::path& folder,
+                                  std::vector<std::string>& warnings);
+
+// Formats each image and copies its drive of the PC (saved as host files under tree) onto it;
+// C: gets the PC's partition boot sector.
+void PutDrivesOn(const sim::Pc& pc, const std::vector<HardDisk>& disks,
+                 const std::filesystem::path& tree, const Mtools& mtools,
+                 std::vector<std::string>& warnings);
+
+// QEMU's -drive and -device arguments of the disks, with their geometry given.
+std::vector<std::string> HardDiskArguments(const std::vector<HardDisk>& disks);
+
+// The PC's drives made what the images hold, and the partition boot sector of C:.
+void TakeDrivesBack(sim::Pc& pc, const std::vector<HardDisk>& disks, const Mtools& mtools,
+                    const std::filesystem::path& scratch);
+
+// Whether the screen bytes (character, attribute) show text.
+bool ScreenShows(const std::string& screen, std::string_view text);
+
+// A kernel panic or the kernel's invalid-opcode report: the machine will not go on.
+std::optional<std::string> KernelStop(const std::string& screen);
+
+}  // namespace pcsim::qemu
