@@ -53,7 +53,7 @@ struct BootRequest {
 };
 
 struct BootReport {
-    enum class Kind { Up, Failed, KeysRanOut, Stopped, TooManyBoots, Hung };
+    enum class Kind { Up, Failed, KeysRanOut, Stopped, TooManyBoots, Hung, PowerCut };
     Kind kind = Kind::Failed;
     std::vector<std::string> events;  // one line per event, in order
     struct Screen {

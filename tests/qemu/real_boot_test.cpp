@@ -101,3 +101,38 @@ TEST(RealBoot, ADisketteWithoutASystemStopsTheBoot) {
 }
 
 }  // namespace
+
+// The power cut at the n-th disk write of a real boot: the boot ends there with status 5, and
+// whatever the cut left, the next real boot of the PC folder comes up (a drive that mtools
+// cannot read whole is left as it was, and the judge's findings are event lines).
+TEST(RealBoot, APowerCutAtADiskWriteEndsTheBootAndThePcStartsAgain) {
+    const fs::path scratch =
+        fs::temp_directory_path() / ("real_boot_cut." + std::to_string(::getpid()));
+    for (const int cut : {1, 6}) {
+        SCOPED_TRACE("cut at write " + std::to_string(cut));
+        fs::remove_all(scratch);
+        fs::create_directories(scratch);
+        const fs::path pc = scratch / "pc";
+        ASSERT_EQ(boot_test::RunPcsim(ZW_PCSIM, "new " + pc.string() + " --profile complete-dos",
+                                      scratch).status,
+                  0);
+        const boot_test::Boot cutBoot = boot_test::RunPcsim(
+            ZW_PCSIM,
+            "boot " + pc.string() + " --engine qemu --keys \"DOWN ENTER ENTER\" --cut-at-write " +
+                std::to_string(cut),
+            scratch);
+        EXPECT_EQ(cutBoot.status, 5) << cutBoot.out;
+        EXPECT_NE(cutBoot.out.find("power cut: at disk write " + std::to_string(cut) + "\n"),
+                  std::string::npos)
+            << cutBoot.out;
+        const boot_test::Boot next =
+            boot_test::RunPcsim(ZW_PCSIM, "boot " + pc.string() + " --engine qemu", scratch);
+        EXPECT_EQ(next.status, 0) << next.out;
+        EXPECT_NE(next.out.find("\nup: MS-DOS 6.22\n"), std::string::npos) << next.out;
+    }
+    fs::remove_all(scratch);
+    EXPECT_EQ(boot_test::RunPcsim(ZW_PCSIM, "boot " + scratch.string() + " --cut-at-write 3",
+                                  fs::temp_directory_path())
+                  .status,
+              2);
+}

@@ -23,6 +23,7 @@ struct BootOptions {
     std::string dumpPath;
     Engine engine = Engine::Sim;
     unsigned limitSeconds = 0;  // --limit; 0: the defaults
+    uint64_t cutAtWrite = 0;    // --cut-at-write; 0: no cut
     BootRequest request;
 };
 
@@ -66,6 +67,11 @@ bool ParseBoot(const Args& args, std::string_view synopsis, BootOptions& options
                 return fail("--limit takes seconds from 1 to 9999, not " + value);
             options.limitSeconds = static_cast<unsigned>(std::stoul(value));
             options.request.limit = std::chrono::seconds(options.limitSeconds);
+        } else if (arg == "--cut-at-write") {
+            if (value.empty() || value.size() > 9 ||
+                value.find_first_not_of("0123456789") != std::string::npos || std::stoul(value) == 0)
+                return fail("--cut-at-write takes a disk write from 1 to 999999999, not " + value);
+            options.cutAtWrite = std::stoul(value);
         } else if (arg == "--engine") {
             if (value == "sim") options.engine = Engine::Sim;
             else if (value == "dosbox") options.engine = Engine::Dosbox;
@@ -76,6 +82,8 @@ bool ParseBoot(const Args& args, std::string_view synopsis, BootOptions& options
         }
     }
     if (options.folder.empty()) return fail("no PC folder given");
+    if (options.cutAtWrite && options.engine != Engine::Qemu)
+        return fail("--cut-at-write needs --engine qemu: only QEMU's disk writes can be counted");
     // DOSBox reads a run's whole key file at its start and keeps drive A: as mounted.
     if (options.engine == Engine::Dosbox && !options.request.script.swaps.empty())
         return fail("the DOSBox engine cannot change diskettes during a run (DISK-OUT, DISK-IN); "
@@ -151,6 +159,7 @@ int Status(const BootReport& report) {
         case BootReport::Kind::Up: return kOk;
         case BootReport::Kind::Failed: return kBootFailed;
         case BootReport::Kind::TooManyBoots: return kHung;
+        case BootReport::Kind::PowerCut: return kPowerCut;
         case BootReport::Kind::Hung: return kHung;
         case BootReport::Kind::KeysRanOut: return kKeysRanOut;
         case BootReport::Kind::Stopped: return kFailed;
@@ -188,7 +197,7 @@ int BootFolder(const Args& args, std::string_view synopsis, const LiveConsole* l
         return qemu::BootInQemu(*pc, options.request,
                                 options.limitSeconds ? std::chrono::seconds(options.limitSeconds)
                                                      : RunLimit(),
-                                warnings);
+                                warnings, options.cutAtWrite);
     };
     const BootReport report = boot();
     for (const std::string& warning : warnings) Warn(warning);

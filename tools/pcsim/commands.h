@@ -18,7 +18,7 @@ inline constexpr std::string_view kPlaySynopsis =
     "  pcsim play DIR --boot [--keys \"KEY ...\"] [--dump FILE] [--boots N] [--type LINE ...]";
 inline constexpr std::string_view kBootSynopsis =
     "boot DIR [--keys \"KEY ...\"] [--dump FILE] [--boots N] [--engine sim|dosbox|qemu] "
-    "[--limit SECONDS] [--type LINE ...]";
+    "[--limit SECONDS] [--cut-at-write N] [--type LINE ...]";
 inline constexpr std::string_view kLsSynopsis = "ls DIR DOSPATH";
 inline constexpr std::string_view kCatSynopsis = "cat DIR DOSPATH";
 inline constexpr std::string_view kPutSynopsis = "put DIR DOSPATH HOSTFILE";

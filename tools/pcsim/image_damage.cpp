@@ -28,7 +28,7 @@ bool Trailer(const std::string& line) {
 
 // Words fsck.fat says it would do (it does nothing with -n): only what it found stays.
 bool Remedy(const std::string& line) {
-    for (const char* start : {"Truncating", "Using first FAT", "Reclaimed", "Marking",
+    for (const char* start : {"Truncating", "Using first FAT", "Reclaimed", "Marking", "Auto-copying",
                               "Setting", "Dropping", "Freeing", "Perform changes"})
         if (line.rfind(start, 0) == 0) return true;
     return false;
@@ -56,7 +56,11 @@ std::vector<std::string> ImageDamage(const DiskImage& image, const fs::path& scr
         const std::string text = line.substr(line.find_first_not_of(' ') == std::string::npos
                                                  ? line.size()
                                                  : line.find_first_not_of(' '));
-        if (text.empty() || Trailer(text) || Remedy(text)) continue;
+        // Our boot sectors leave their label field to the root's entry, which fsck.fat reports
+        // on every disk: no damage of a write.
+        if (text.empty() || Trailer(text) || Remedy(text) ||
+            text.find("volume label") != std::string::npos)
+            continue;
         // A path on a line of its own names the file the indented findings below are about.
         if (!indented && text[0] == '/') {
             path = text;

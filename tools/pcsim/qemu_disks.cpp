@@ -213,14 +213,21 @@ void TakeDriveBack(sim::Pc& pc, char letter, const DiskImage& image, const Mtool
         attributes[dosPath] = a;
     }
 
+    const auto hostPath = [&](const std::string& dosPath) {
+        std::string relative = sim::Cp437ToUtf8(std::string_view(dosPath).substr(3));
+        for (char& c : relative)
+            if (c == '\\') c = '/';
+        return scratch / relative;
+    };
+    // All or nothing: a disk that mcopy read only in part leaves the drive as it was.
+    for (const auto& [dosPath, a] : attributes)
+        if (!fs::exists(hostPath(dosPath)))
+            throw std::runtime_error("mcopy left out " + hostPath(dosPath).string());
     for (const sim::Entry& e : pc.HostList(std::string{letter} + ":\\"))
         if (!(e.attributes & zw::kAttrVolumeLabel))
             pc.HostRemove(std::string{letter} + ":\\" + e.name);
     for (const auto& [dosPath, a] : attributes) {
-        std::string relative = sim::Cp437ToUtf8(std::string_view(dosPath).substr(3));
-        for (char& c : relative)
-            if (c == '\\') c = '/';
-        const fs::path host = scratch / relative;
+        const fs::path host = hostPath(dosPath);
         if (fs::is_directory(host)) {
             pc.HostMkdir(dosPath);
             pc.HostSetAttributes(dosPath, a | zw::kAttrDirectory);
@@ -228,7 +235,6 @@ void TakeDriveBack(sim::Pc& pc, char letter, const DiskImage& image, const Mtool
             std::ifstream in(host, std::ios::binary);
             std::ostringstream bytes;
             bytes << in.rdbuf();
-            if (!in && !fs::exists(host)) throw std::runtime_error("mcopy left out " + host.string());
             pc.HostWriteFile(dosPath, bytes.str(), a);
         }
     }

@@ -76,7 +76,7 @@ void PutDrivesOn(const sim::Pc& pc, const std::vector<HardDisk>& disks, const fs
     }
 }
 
-std::vector<std::string> HardDiskArguments(const std::vector<HardDisk>& disks) {
+std::vector<std::string> HardDiskArguments(const std::vector<HardDisk>& disks, WriteCut* cut) {
     // The geometry given, not guessed: QEMU would take the heads from where the partition
     // ends, and it ends where the drive's size does, not at a cylinder's end.
     std::vector<std::string> args;
@@ -84,7 +84,9 @@ std::vector<std::string> HardDiskArguments(const std::vector<HardDisk>& disks) {
         const std::string id = "hd" + std::to_string(i);
         const uint64_t cylinders = fs::file_size(disks[i].image.file) / (16 * 63 * 512);
         args.insert(args.end(),
-                    {"-drive", "file=" + disks[i].image.file.string() + ",if=none,id=" + id +
+                    {"-drive", "file=" + (cut ? cut->Serve(disks[i].image.file, false)
+                                              : disks[i].image.file.string()) +
+                                   ",if=none,id=" + id +
                                    ",format=raw",
                      "-device", "ide-hd,drive=" + id + ",bus=ide." + std::to_string(i / 2) +
                                     ",unit=" + std::to_string(i % 2) + ",cyls=" +

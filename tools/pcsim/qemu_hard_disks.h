@@ -11,6 +11,7 @@
 
 #include "platform/sim/pc.h"
 #include "tools/pcsim/qemu_disks.h"
+#include "tools/pcsim/write_cut.h"
 
 namespace pcsim::qemu {
 
@@ -30,8 +31,10 @@ void PutDrivesOn(const sim::Pc& pc, const std::vector<HardDisk>& disks,
                  const std::filesystem::path& tree, const Mtools& mtools,
                  std::vector<std::string>& warnings);
 
-// QEMU's -drive and -device arguments of the disks, with their geometry given.
-std::vector<std::string> HardDiskArguments(const std::vector<HardDisk>& disks);
+// QEMU's -drive and -device arguments of the disks, with their geometry given; with a cut,
+// each image is served through it.
+std::vector<std::string> HardDiskArguments(const std::vector<HardDisk>& disks,
+                                           WriteCut* cut = nullptr);
 
 // The PC's drives made what the images hold, and the partition boot sector of C:.
 void TakeDrivesBack(sim::Pc& pc, const std::vector<HardDisk>& disks, const Mtools& mtools,

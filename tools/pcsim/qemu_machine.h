@@ -28,6 +28,7 @@ public:
     QemuMachine& operator=(const QemuMachine&) = delete;
 
     bool started() const { return started_; }
+    pid_t pid() const { return pid_; }
     bool Running();                       // false once the process has ended
     int exitCode() const { return exitCode_; }
     // After Event::Ended: the exit status, once the process is gone (ended after 5 s).

@@ -13,7 +13,9 @@
 #include "tools/pcsim/qemu_disks.h"
 #include "tools/pcsim/qemu_hard_disks.h"
 #include "tools/pcsim/qemu_keys.h"
+#include "tools/pcsim/image_damage.h"
 #include "tools/pcsim/qemu_machine.h"
+#include "tools/pcsim/write_cut.h"
 
 namespace pcsim::qemu {
 namespace fs = std::filesystem;
@@ -60,9 +62,9 @@ struct Program {
 class RealBoot {
 public:
     RealBoot(sim::Pc& pc, BootRequest request, std::chrono::milliseconds limit,
-             std::vector<std::string>& warnings)
+             std::vector<std::string>& warnings, uint64_t cutAtWrite)
         : pc_(pc), request_(std::move(request)), limit_(limit), warnings_(warnings),
-          folder_("zwqboot") {}
+          folder_("zwqboot"), cutAtWrite_(cutAtWrite) {}
     BootReport Go();
 
 private:
@@ -92,6 +94,8 @@ private:
     std::string Screen(QemuMachine& qemu);
     void Stop(BootReport::Kind kind, const std::string& reason);
     void KeepCtrlBreak(QemuMachine& qemu);
+    std::string DisketteFile() const;
+    void JudgeImages();
     void TakeBack();
 
     sim::Pc& pc_;
@@ -99,6 +103,8 @@ private:
     std::chrono::milliseconds limit_;
     std::vector<std::string>& warnings_;
     RunFolder folder_;
+    const uint64_t cutAtWrite_;
+    std::unique_ptr<WriteCut> cut_;  // while the power is to be cut at a disk write
     BootReport report_;
     std::vector<HardDisk> disks_;
     DiskImage tools_, diskette_;
@@ -147,6 +153,7 @@ StandInSources RealBoot::Sources(const Mtools& mtools) {
 
 void RealBoot::MakeImages() {
     disks_ = HardDisksOf(pc_, folder_.path(), warnings_);
+    if (cutAtWrite_) cut_ = std::make_unique<WriteCut>(cutAtWrite_, folder_.path());
     tools_ = {Path("tools.img"), sim::DisketteParameters(), false, 'b'};
     diskette_ = {Path("a.img"), sim::DisketteParameters(), false, 'a'};
     std::vector<DiskImage> images = {tools_, diskette_};
@@ -177,11 +184,11 @@ std::vector<std::string> RealBoot::Arguments() const {
         // A reset stops the machine, so its screen can be taken; the host then resets it.
         "-action", "reboot=shutdown,shutdown=pause",
         "-drive", !DisketteIn() ? std::string("if=floppy,index=0")
-                  : "file=" + diskette_.file.string() + ",if=floppy,index=0,format=raw" +
+                  : "file=" + DisketteFile() + ",if=floppy,index=0,format=raw" +
                         (pc_.settings().diskette == sim::Diskette::WriteProtected
                              ? ",readonly=on" : ""),
         "-drive", "file=" + tools_.file.string() + ",if=floppy,index=1,format=raw"};
-    const std::vector<std::string> disks = HardDiskArguments(disks_);
+    const std::vector<std::string> disks = HardDiskArguments(disks_, cut_.get());
     args.insert(args.end(), disks.begin(), disks.end());
     return args;
 }
@@ -207,8 +214,15 @@ void RealBoot::ChangeDiskette(QemuMachine& qemu) {
         return;
     }
     const bool readOnly = pc_.settings().diskette == sim::Diskette::WriteProtected;
-    qemu.Command("change floppy0 " + diskette_.file.string() + " raw " +
+    qemu.Command("change floppy0 " + DisketteFile() + " raw " +
                  (readOnly ? "read-only" : "read-write"));
+}
+
+// The diskette's image as QEMU opens it: the file, or through the cut a socket of its own for
+// each diskette put in.
+std::string RealBoot::DisketteFile() const {
+    if (!cut_) return diskette_.file.string();
+    return cut_->Serve(diskette_.file, pc_.settings().diskette == sim::Diskette::WriteProtected);
 }
 
 bool RealBoot::DisketteChangeDue() const {
@@ -487,6 +501,12 @@ void RealBoot::Drive(QemuMachine& qemu) {
     while (!done_) {
         char signal = 0;
         const QemuMachine::Event event = qemu.Wait(kLookAtScreen, signal);
+        if (event == QemuMachine::Event::Ended && cut_ && cut_->Cut()) {
+            qemu.AwaitEnd();
+            const std::string at = "at disk write " + std::to_string(cutAtWrite_);
+            report_.events.push_back("power cut: " + at);
+            return Stop(BootReport::Kind::PowerCut, "the power was cut " + at);
+        }
         if (event == QemuMachine::Event::Ended) {
             report_.events.push_back("boot failed: QEMU ended with status " +
                                      std::to_string(qemu.AwaitEnd()));
@@ -571,8 +591,29 @@ void RealBoot::Drive(QemuMachine& qemu) {
     }
 }
 
+// After a cut: what the file-system judge finds on each image, before mtools reads it as files
+// (and passes over what does not add up).
+void RealBoot::JudgeImages() {
+    std::vector<std::pair<char, const DiskImage*>> images;
+    if (DisketteIn()) images.push_back({'A', &diskette_});
+    for (const HardDisk& disk : disks_) images.push_back({disk.letter, &disk.image});
+    for (const auto& [letter, image] : images)
+        for (const std::string& finding : ImageDamage(*image, Path("judged.img")))
+            report_.events.push_back(std::string("damage: ") + letter + ": " + finding);
+}
+
 void RealBoot::TakeBack() {
-    TakeDrivesBack(pc_, disks_, *mtools_, Path("back"));
+    if (report_.kind != BootReport::Kind::PowerCut) {
+        TakeDrivesBack(pc_, disks_, *mtools_, Path("back"));
+    } else {
+        JudgeImages();
+        try {
+            TakeDrivesBack(pc_, disks_, *mtools_, Path("back"));
+        } catch (const std::exception& e) {
+            report_.events.push_back(std::string("damage: the hard disk cannot be read as files (") +
+                                     e.what() + "); the PC keeps the files it had before");
+        }
+    }
     TakeDisketteBack("A");
     for (const char drive : Drives()) standIns_->TakeOff(pc_, drive);
 }
@@ -601,6 +642,7 @@ BootReport RealBoot::Go() {
         MakeImages();
         {
             QemuMachine qemu(Arguments(), folder_.path(), Path("qemu.log"));
+            if (cut_) cut_->Arm(qemu.pid());
             if (!qemu.started()) {
                 report_.events.push_back("boot failed: QEMU could not be started");
                 report_.kind = BootReport::Kind::Failed;
@@ -610,6 +652,7 @@ BootReport RealBoot::Go() {
                 qemu.Quit();
             }
         }  // QEMU has ended here: the images are the boots'
+        cut_.reset();  // nothing serves the images any more
         TakeBack();
     } catch (...) {
         if (standIns_)
@@ -622,8 +665,8 @@ BootReport RealBoot::Go() {
 }  // namespace
 
 BootReport BootInQemu(sim::Pc& pc, BootRequest request, std::chrono::milliseconds limit,
-                      std::vector<std::string>& warnings) {
-    RealBoot boot(pc, std::move(request), limit, warnings);
+                      std::vector<std::string>& warnings, uint64_t cutAtWrite) {
+    RealBoot boot(pc, std::move(request), limit, warnings, cutAtWrite);
     return boot.Go();
 }
 

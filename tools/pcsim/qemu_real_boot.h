@@ -8,6 +8,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,11 @@ namespace pcsim::qemu {
 
 // Boots pc as BootPc does; limit is the QEMU processor time each step (a boot to its first
 // message, a program, the batch lines between them) may take before it counts as hung.
-// pc is the disk the boots left behind; warnings get what QEMU cannot imitate.
+// pc is the disk the boots left behind; warnings get what QEMU cannot imitate. cutAtWrite
+// (from 1) cuts the power once the guest's n-th write request to any of the PC's disks is on
+// its image (write_cut.h): the boot ends as PowerCut, and what the file-system judge finds on
+// the images the cut left is an event line each ("damage: C: …").
 BootReport BootInQemu(sim::Pc& pc, BootRequest request, std::chrono::milliseconds limit,
-                      std::vector<std::string>& warnings);
+                      std::vector<std::string>& warnings, uint64_t cutAtWrite = 0);
 
 }  // namespace pcsim::qemu
