@@ -603,18 +603,21 @@ void RealBoot::JudgeImages() {
 }
 
 void RealBoot::TakeBack() {
-    if (report_.kind != BootReport::Kind::PowerCut) {
-        TakeDrivesBack(pc_, disks_, *mtools_, Path("back"));
-    } else {
-        JudgeImages();
+    const bool cut = report_.kind == BootReport::Kind::PowerCut;
+    if (cut) JudgeImages();
+    // After a cut a disk may not read as files; each drive is taken back all or nothing.
+    const auto takeBack = [&](const char* what, const auto& step) {
+        if (!cut) return step();
         try {
-            TakeDrivesBack(pc_, disks_, *mtools_, Path("back"));
+            step();
         } catch (const std::exception& e) {
-            report_.events.push_back(std::string("damage: the hard disk cannot be read as files (") +
-                                     e.what() + "); the PC keeps the files it had before");
+            report_.events.push_back(std::string("damage: ") + what +
+                                     " cannot be read as files (" + e.what() +
+                                     "); the PC keeps the files it had before");
         }
-    }
-    TakeDisketteBack("A");
+    };
+    takeBack("the hard disk", [&] { TakeDrivesBack(pc_, disks_, *mtools_, Path("back")); });
+    takeBack("the diskette in A:", [&] { TakeDisketteBack("A"); });
     for (const char drive : Drives()) standIns_->TakeOff(pc_, drive);
 }
 
