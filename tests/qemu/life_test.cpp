@@ -3,9 +3,11 @@
 // A:, INSTALL (ERSTLAUF, a reset, EINBAUEN, a reset), Windows 95's set-up, its four counted
 // starts and the fifth that saves its side, the switch to MS-DOS with the floppy save, three
 // switch cycles, REPARIER from the rescue floppy with F5 and F6, and the boot of the PC that
-// is left. After every step both engines have printed the same event lines and screens and
-// hold the same disk: every file of C: and of each diskette on the shelf with its attributes,
-// and the partition boot sector. The keys are the guide's (docs/guide/steps.txt).
+// is left (F6 refuses the uninstall while Windows 95 is installed, so that PC is the
+// installed one with MS-DOS up). After every step both engines have printed the same event
+// lines and screens and hold the same disk: every file of C: and of each diskette on the
+// shelf with its attributes, and the partition boot sector; the PC folders are the same
+// byte for byte. The keys are the guide's (docs/guide/steps.txt).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -24,37 +26,49 @@ namespace fs = std::filesystem;
 
 struct Step {
     std::string what;
-    std::string args;         // after "boot PC --engine E", or a whole command for "PC"
+    std::string args;  // after "boot PC --engine E", or a whole command for "PC"
+    std::string last;  // the event line the step ends with on both engines
     bool boot = true;
     int status = 0;
-    bool floppyOut = false;   // the diskette in A: goes back to the shelf before the power-on
 };
 
 std::vector<Step> Life() {
     std::vector<Step> steps = {
         {"ANLAUFEN from A:",
-         "--keys 'DISK-IN:MEDIUM SPACE ENTER ESC DISK-OUT' --type A: --type ANLAUFEN --type C:"},
+         "--keys 'DISK-IN:MEDIUM SPACE ENTER ESC DISK-OUT' --type A: --type ANLAUFEN --type C:",
+         "A:\\>C:"},
         {"INSTALL: ERSTLAUF, a reset, EINBAUEN, a reset",
          "--boots 3 --keys 'DISK-IN:EMPTY ENTER DISK-OUT ENTER C J ENTER DISK-IN:DISK1 SPACE "
-         "ENTER DISK-OUT ENTER SPACE' --type 'CD \\SYSTEME' --type INSTALL"},
-        {"Windows 95's set-up", "win95-setup PC", false},
+         "ENTER DISK-OUT ENTER SPACE' --type 'CD \\SYSTEME' --type INSTALL",
+         "up: MS-DOS 6.22"},
+        {"Windows 95's set-up", "win95-setup PC", "", false},
     };
     for (const char* n : {"1", "2", "3", "4"})
-        steps.push_back({std::string("Windows 95's counted start ") + n, "--keys SPACE"});
-    steps.push_back({"the fifth start, which saves the Windows 95 side", "--keys 'ENTER SPACE ENTER ENTER'"});
+        steps.push_back({std::string("Windows 95's counted start ") + n, "--keys SPACE", "up: Windows 95"});
+    steps.push_back({"the fifth start, which saves the Windows 95 side", "--keys 'ENTER SPACE ENTER ENTER'",
+                     "up: Windows 95"});
     steps.push_back({"the switch to MS-DOS with the floppy save",
-                     "--boots 2 --keys 'UP ENTER ENTER DISK-IN:DISK1 ENTER DISK-OUT' --type VER"});
+                     "--boots 2 --keys 'UP ENTER ENTER DISK-IN:DISK1 ENTER DISK-OUT' --type VER",
+                     "C:\\>VER"});
     for (const char* n : {"1", "2", "3"}) {
-        steps.push_back({std::string("cycle ") + n + " to Windows 95", "--boots 2 --keys 'DOWN ENTER ENTER'"});
-        steps.push_back({std::string("cycle ") + n + " to MS-DOS", "--boots 2 --keys 'UP ENTER ENTER'"});
+        steps.push_back({std::string("cycle ") + n + " to Windows 95", "--boots 2 --keys 'DOWN ENTER ENTER'",
+                         "up: Windows 95"});
+        steps.push_back({std::string("cycle ") + n + " to MS-DOS", "--boots 2 --keys 'UP ENTER ENTER'",
+                         "up: MS-DOS 6.22"});
     }
-    steps.push_back({"the rescue floppy into A:", "--keys DISK-IN:DISK1 --type VER"});
+    steps.push_back({"the rescue floppy into A:", "--keys DISK-IN:DISK1 --type VER", "C:\\>VER"});
     // F5 renews the installation's data from the saves (J), ESC back to the status report,
     // ESC ends REPARIER at the command page and the floppy's MS-DOS comes up.
-    steps.push_back({"REPARIER's F5 from the rescue floppy", "--keys 'SPACE F5 J ESC ESC'"});
+    steps.push_back({"REPARIER's F5 from the rescue floppy", "--keys 'SPACE F5 J ESC ESC'",
+                     "up: MS-DOS 6.22"});
     // F6 on the installed PC: Windows 95 is to be uninstalled first, the uninstall refused.
-    steps.push_back({"REPARIER's F6 from the rescue floppy", "--keys 'SPACE F6 ESC ESC'"});
-    steps.push_back({"the boot of the PC that is left", "--keys ''", true, 0, true});
+    // At the floppy's prompt C: becomes the current drive and the floppy goes back to the
+    // shelf. Not the other way round: the shell of real DOS (FreeDOS here) at A:\SYSTEME>
+    // reads A: again after a command such as VER and with A: empty stops at "Error reading
+    // from drive A:", which the simulated PC's shell does not model.
+    steps.push_back({"REPARIER's F6 from the rescue floppy", "--keys 'SPACE F6 ESC ESC DISK-OUT' --type C:",
+                     "A:\\SYSTEME>C:"});
+    steps.push_back({"the boot of the PC that is left", "--keys ''", "up: MS-DOS 6.22"});
     return steps;
 }
 
@@ -90,14 +104,6 @@ TEST(QemuLife, EveryStepFromThePlainPcToTheRescueFloppyAsOnTheSimulatedPc) {
         std::string out[2];
         for (int i = 0; i < 2; ++i) {
             const fs::path pc = scratch / engines[i];
-            if (step.floppyOut) {
-                sim::Pc machine = sim::Pc::LoadFolder(pc);
-                try {
-                    machine.TakeDisketteOut();
-                } catch (const std::invalid_argument&) {  // A: is empty
-                }
-                machine.SaveFolder(pc);
-            }
             std::string args = step.args;
             if (step.boot) args = "boot " + pc.string() + " --engine " + engines[i] + " " + args;
             else args.replace(args.find("PC"), 2, pc.string());
@@ -105,12 +111,19 @@ TEST(QemuLife, EveryStepFromThePlainPcToTheRescueFloppyAsOnTheSimulatedPc) {
             EXPECT_EQ(boot.status, step.status) << engines[i] << "\n" << boot.out;
             out[i] = boot.out;
         }
+        EXPECT_TRUE(boot_test::Events(out[0]).ends_with(step.last)) << out[0];
         EXPECT_EQ(boot_test::Events(out[1]), boot_test::Events(out[0]));
         EXPECT_EQ(out[1], out[0]);  // the screens too
         const std::vector<kit::DiskSnapshot> sim = Disks(scratch / "sim"), qemu = Disks(scratch / "qemu");
         ASSERT_EQ(qemu.size(), sim.size());
         for (size_t d = 0; d < sim.size(); ++d)
             EXPECT_EQ(kit::Describe(kit::ChangesBetween(sim[d], qemu[d])), "none") << "disk " << d;
+        // And the PC folders byte for byte: settings, shelf, images.
+        const auto simFiles = boot_test::FolderFiles(scratch / "sim");
+        const auto qemuFiles = boot_test::FolderFiles(scratch / "qemu");
+        EXPECT_EQ(qemuFiles.size(), simFiles.size());
+        for (const auto& [path, bytes] : simFiles)
+            EXPECT_TRUE(qemuFiles.count(path) && qemuFiles.at(path) == bytes) << path;
         if (HasFailure()) break;  // the next step would start from different PCs
     }
     fs::remove_all(scratch);
