@@ -108,6 +108,25 @@ void TakeDrivesBack(sim::Pc& pc, const std::vector<HardDisk>& disks, const Mtool
     }
 }
 
+bool DisketteIn(const sim::Pc& pc) {
+    return pc.HasDrive('A') && pc.settings().diskette != sim::Diskette::None;
+}
+
+void TakeDisketteBack(sim::Pc& pc, const DiskImage& image, const Mtools& mtools,
+                      const fs::path& scratch) {
+    if (DisketteIn(pc) && pc.settings().diskette != sim::Diskette::WriteProtected)
+        TakeDriveBack(pc, 'A', image, mtools, scratch);
+}
+
+void ChangeDiskette(QemuMachine& qemu, const sim::Pc& pc, const std::string& file) {
+    if (!DisketteIn(pc)) {
+        qemu.Command("eject -f floppy0");
+        return;
+    }
+    const bool readOnly = pc.settings().diskette == sim::Diskette::WriteProtected;
+    qemu.Command("change floppy0 " + file + " raw " + (readOnly ? "read-only" : "read-write"));
+}
+
 bool ScreenShows(const std::string& screen, std::string_view text) {
     std::string characters;
     for (size_t i = 0; i < screen.size(); i += 2) characters += screen[i];

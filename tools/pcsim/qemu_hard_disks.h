@@ -11,6 +11,7 @@
 
 #include "platform/sim/pc.h"
 #include "tools/pcsim/qemu_disks.h"
+#include "tools/pcsim/qemu_machine.h"
 #include "tools/pcsim/write_cut.h"
 
 namespace pcsim::qemu {
@@ -39,6 +40,14 @@ std::vector<std::string> HardDiskArguments(const std::vector<HardDisk>& disks,
 // The PC's drives made what the images hold, and the partition boot sector of C:.
 void TakeDrivesBack(sim::Pc& pc, const std::vector<HardDisk>& disks, const Mtools& mtools,
                     const std::filesystem::path& scratch);
+
+// Drive A: as both kinds of run keep it: whether a diskette is in; the PC's drive made what
+// the image holds (a write-protected diskette kept nothing new); QEMU's drive given `file`
+// (the image, or where it is served) or emptied, through the monitor.
+bool DisketteIn(const sim::Pc& pc);
+void TakeDisketteBack(sim::Pc& pc, const DiskImage& image, const Mtools& mtools,
+                      const std::filesystem::path& scratch);
+void ChangeDiskette(QemuMachine& qemu, const sim::Pc& pc, const std::string& file);
 
 // Whether the screen bytes (character, attribute) show text.
 bool ScreenShows(const std::string& screen, std::string_view text);

@@ -69,9 +69,7 @@ public:
 
 private:
     fs::path Path(const std::string& name) const { return folder_.path() / name; }
-    bool DisketteIn() const {
-        return pc_.HasDrive('A') && pc_.settings().diskette != sim::Diskette::None;
-    }
+    bool DisketteIn() const { return qemu::DisketteIn(pc_); }
     std::vector<char> Drives() const;
     StandInSources Sources(const Mtools& mtools);
     void MakeImages();
@@ -204,18 +202,12 @@ void RealBoot::MakeDisketteImage(const fs::path& tree) {
 }
 
 void RealBoot::TakeDisketteBack(const std::string& scratch) {
-    if (DisketteIn() && pc_.settings().diskette != sim::Diskette::WriteProtected)
-        TakeDriveBack(pc_, 'A', diskette_, *mtools_, Path("back") / scratch);
+    qemu::TakeDisketteBack(pc_, diskette_, *mtools_, Path("back") / scratch);
 }
 
 void RealBoot::ChangeDiskette(QemuMachine& qemu) {
-    if (!DisketteIn()) {
-        qemu.Command("eject -f floppy0");
-        return;
-    }
-    const bool readOnly = pc_.settings().diskette == sim::Diskette::WriteProtected;
-    qemu.Command("change floppy0 " + DisketteFile() + " raw " +
-                 (readOnly ? "read-only" : "read-write"));
+    // The file is asked for only with a diskette in: through a cut each is served anew.
+    qemu::ChangeDiskette(qemu, pc_, DisketteIn() ? DisketteFile() : std::string());
 }
 
 // The diskette's image as QEMU opens it: the file, or through the cut a socket of its own for

@@ -113,9 +113,7 @@ std::vector<std::string> Run::QemuArguments() const {
     return args;
 }
 
-bool Run::DisketteIn() const {
-    return pc_.HasDrive('A') && pc_.settings().diskette != sim::Diskette::None;
-}
+bool Run::DisketteIn() const { return qemu::DisketteIn(pc_); }
 
 // A:'s image made from the diskette in the PC's drive A:, saved as host files under tree.
 void Run::MakeDisketteImage(const fs::path& tree) {
@@ -125,18 +123,11 @@ void Run::MakeDisketteImage(const fs::path& tree) {
 
 // The PC's drive A: made what the image holds; a write-protected diskette kept nothing new.
 void Run::TakeDisketteBack(const std::string& scratch) {
-    if (DisketteIn() && pc_.settings().diskette != sim::Diskette::WriteProtected)
-        TakeDriveBack(pc_, 'A', diskette_, *mtools_, Path("back") / scratch);
+    qemu::TakeDisketteBack(pc_, diskette_, *mtools_, Path("back") / scratch);
 }
 
 void Run::ChangeDiskette(QemuMachine& qemu) {
-    if (!DisketteIn()) {
-        qemu.Command("eject -f floppy0");
-        return;
-    }
-    const bool readOnly = pc_.settings().diskette == sim::Diskette::WriteProtected;
-    qemu.Command("change floppy0 " + diskette_.file.string() + " raw " +
-                 (readOnly ? "read-only" : "read-write"));
+    qemu::ChangeDiskette(qemu, pc_, diskette_.file.string());
 }
 
 bool Run::DisketteChangeDue() const {
