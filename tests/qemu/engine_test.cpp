@@ -70,10 +70,12 @@ TEST_F(QemuEngine, HangIsStoppedAtTheLimitWithTheScreenKept) {
     const EngineResult result = RunBytes(
         pc, "HANG.COM",
         "\xB8\x00\xB8\x8E\xC0\x26\xC6\x06\x00\x00H\x26\xFE\x06\x02\x00\xEB\xF9"sv,
-        std::chrono::seconds(8));
+        // Processor time, which grows when fifteen machines share a host's caches: a limit
+        // well past the boot's, so the program has run when it is stopped.
+        std::chrono::seconds(20));
     EXPECT_EQ(result.kind, Kind::Hung) << result.message;
     ASSERT_TRUE(result.screen);
-    EXPECT_EQ((*result.screen)[0], 'H');
+    EXPECT_EQ((*result.screen)[0], 'H') << result.message;
 }
 
 TEST_F(QemuEngine, InvalidOpcodeStopsTheRunAsAHang) {
