@@ -196,4 +196,118 @@ inline constexpr ScreenEntry kUninstallExplanation[] = {
     At(4, 12, kBlack, "      Startzustand, vor der Zweiweltinstallation wieder herstellen.      "_t),
 };
 
+// The message window the status screen and the pre-test share: the rule, then the heading
+// with the directory over its "???" (each screen's own table, slot 0 the directory), then
+// the six labels.
+inline constexpr ScreenEntry kStatusFrame[] = {
+    MessageWindow(16),
+    FullScreen(),
+    Background(kRed),
+    Line(9, kLightCyan, kDoubleRule),
+};
+inline constexpr ScreenEntry kStatusHeading[] = {
+    Line(8, kWhite, "   DER BESTAND DER GESICHERTEN SYSTEMDATEIEN IM VERZEICHNIS ???          "_t),
+    screen::Slot(64, 8, kYellow, 0),
+};
+inline constexpr ScreenEntry kPreTestHeading[] = {
+    Line(8, kWhite, " BESTAND UND ZUSTAND DER AKTIVEN SYSTEMDATEIEN IM VERZEICHNIS ???        "_t),
+    screen::Slot(66, 8, kYellow, 0),
+};
+inline constexpr ScreenEntry kStatusLabels[] = {
+    Line(10, kLightCyan, " Das aktuelle Betriebssystem auf C:\\  :                                  "_t),
+    Line(11, kLightCyan, " Bestand der gesicherten Bootsektoren :                                  "_t),
+    Line(12, kLightCyan, " Die gesicherten MS-DOS-Systemdateien :                                  "_t),
+    Line(13, kLightCyan, " Die gesicherten WIN-95-Systemdateien :                                  "_t),
+    Line(14, kLightCyan, " Neue Verzeichnisse für Windows 95    :                                  "_t),
+    Line(15, kLightCyan, " Stand der Zweiweltaktivierung        :                                  "_t),
+};
+
+// The pre-test's keys: Space at the start, ESC when the program is left.
+inline constexpr ScreenEntry kPreTestAtStartKey[] = {Label(29, 50, kLabelGrey, " LEERTASTE = WEITER "_t)};
+inline constexpr ScreenEntry kPreTestLeavingKey[] = {Label(kLabelEscCancel)};
+// A repair that wrote nothing says why below the window (slot 0).
+inline constexpr ScreenEntry kPreTestRefusal[] = {
+    Background(kCyan),
+    screen::Slot(5, 18, kYellow, 0),
+};
+
+// The lock line (slot 0) and the hint (slot 1) that sends the user to the other copy of the
+// program.
+inline constexpr ScreenEntry kLock[] = {
+    Background(kRed),
+    screen::Slot(7, 14, kYellow, 0),
+    Background(kCyan),
+    screen::Slot(7, 15, kBlack, 1),
+    CursorOff(),
+};
+// F6's question or refusal on row 14 (slot 0).
+inline constexpr ScreenEntry kUninstallLine[] = {
+    Background(kRed),
+    screen::Slot(7, 14, kWhite, 0),
+};
+
+// An action started: the key boxes' rows blanked, row 14 blanked, the blinking wait line
+// (slot 0) on row 15; then the progress line.
+inline constexpr TextView kBlankRow = "                                                                                "_t;
+inline constexpr TextView kBlankKeyArea = "                      "_t;
+inline constexpr TextView kBlankSeventy = "                                                                      "_t;
+inline constexpr ScreenEntry kActionStarted[] = {
+    CursorOff(),
+    Background(kBlue),
+    At(1, 19, kWhite, kBlankRow),
+    At(1, 20, kWhite, kBlankRow),
+    At(1, 21, kWhite, kBlankRow),
+    At(1, 22, kWhite, kBlankRow),
+    At(1, 23, kWhite, kBlankKeyArea),
+    At(58, 23, kWhite, kBlankKeyArea),
+    At(1, 24, kWhite, kBlankKeyArea),
+    At(58, 24, kWhite, kBlankKeyArea),
+    Background(kLightGrey),
+    At(7, 14, kWhite, kBlankSeventy),
+    screen::Slot(7, 15, Blinking(kDarkGrey), 0),
+};
+// Row 13 from column 5: the progress line's start, blanks to column 75.
+inline constexpr ScreenEntry kProgressLine[] = {
+    Background(kCyan),
+    At(5, 13, kBlue, " Bearbeite die Datei                                                   "_t),
+};
+// One file of an action: its number (slot 0) and name (slot 1) on the progress line.
+inline constexpr ScreenEntry kProgress[] = {
+    Background(kCyan),
+    screen::Slot(26, 13, kBlue, 0),
+    At(31, 13, kYellow, "                                             "_t),
+    screen::Slot(31, 13, kYellow, 1),
+};
+
+// A backup of no bytes passed over: row 14 names it (slot 0).
+inline constexpr ScreenEntry kEmptyBackup[] = {
+    Background(kLightGrey),
+    screen::Slot(7, 14, kRed, 0),
+};
+
+// The boot sector of an action: written (row 13 white), or not and why (slot 0, yellow);
+// row 15 cleared for what to do now (slot 0).
+inline constexpr ScreenEntry kSectorWritten[] = {
+    FullScreen(),
+    Background(kCyan),
+    At(5, 13, kWhite, "     UND DER BOOTSEKTOR DER FESTPLATTE WURDE AUCH NEU GESCHRIEBEN.!    "_t),
+};
+inline constexpr ScreenEntry kSectorNotWritten[] = {
+    FullScreen(),
+    Background(kCyan),
+    screen::Slot(5, 13, kYellow, 0),
+};
+inline constexpr ScreenEntry kSectorAdvice[] = {
+    Background(kLightGrey),
+    At(5, 15, kYellow, kBlankSeventy),
+    screen::Slot(5, 15, kYellow, 0),
+};
+
+// The uninstall done.
+inline constexpr ScreenEntry kUninstallDone[] = {
+    Background(kCyan),
+    At(5, 13, kWhite, "  DER MS-DOS-MODUS HERGESTELLT UND ALLE ZWIWELT-SICHERUNGEN GELÖSCHT.  "_t),
+    At(5, 15, kYellow, "         NUN ALLE DISKETTEN ENTFERNEN UND DEN PC NEU STARTEN.          "_t),
+};
+
 }  // namespace zw::repair_screens

@@ -159,8 +159,7 @@ uint8_t ReadStatusKey(Console& con) {
 
 void DrawStatusScreen(Repair& r) {
     Console& con = r.con;
-    DrawStatusFrame(con, "   DER BESTAND DER GESICHERTEN SYSTEMDATEIEN IM VERZEICHNIS ???          "_t, 64,
-                    r.reportDirectory);
+    DrawStatusFrame(con, repair_screens::kStatusHeading, r.reportDirectory);
 
     WriteSystemRow(r);
     const Levels levels{SavedDataExists(r, "NOTKENN.001"_t), SavedDataExists(r, "NOTKENN.002"_t),

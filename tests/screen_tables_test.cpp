@@ -10,6 +10,7 @@
 #include "floppy/first_run_screens.h"
 #include "preinstall/pre_installer_screens.h"
 #include "repair/repair_screens.h"
+#include "repair/status_frame.h"
 #include "repair/repair_titles.h"
 #include "switcher/switcher_screens.h"
 #include "tests/screen_fingerprint.h"
@@ -155,5 +156,81 @@ TEST(ScreenTables, DrawWhatTheScreenCodeDrew) {
         EXPECT_EQ(ScreenFingerprint(pc, con), table.fingerprint);
     }
 }
+
+// REPARIER's and ANLAUFEN's remaining screens and the screens of the kit both use.
+namespace more {
+
+const TextView kDirectory = "C:\\SYSTEME"_t;
+// The F5 question with the cursor at its answer, then the action's start.
+void RenewQuestion(Console& c) {
+    ActionFrame(c, rs::kRenewHeading);
+    DrawScreen(c, rs::kRenewQuestion);
+    c.GotoXY(66, 14);
+    CursorOn(c);
+}
+void ActionStarted(Console& c) {
+    RenewQuestion(c);
+    const TextView wait = "      Bitte die Datenreparatur abwarten und keine Taste drücken.      "_t;
+    DrawScreen(c, rs::kActionStarted, &wait);
+    DrawScreen(c, rs::kProgressLine);
+}
+void Progress(Console& c, TextView number, TextView path) {
+    ActionStarted(c);
+    const TextView slots[] = {number, path};
+    DrawScreen(c, rs::kProgress, slots);
+}
+const TextView kBootDosMissing = " DER BOOTSEKTOR WURDE NICHT ERNEUERT, DIE DATEI BOOT-DOS.─── FEHLT ??? "_t;
+const TextView kRepeatFromFloppy = " DIE DATENPEPARATUR WEGEN FEHLER MIT DER NOTSTARTDISKETTE WIEDERHOLEN."_t;
+void UninstallLine(Console& c, TextView line) {
+    ActionFrame(c, rs::kUninstallHeading);
+    DrawScreen(c, rs::kUninstallExplanation, &kRepairTrees);
+    DrawScreen(c, rs::kUninstallLine, &line);
+}
+
+const TableCase kTables[] = {
+    {"RepairStatusFrame", [](Console& c) { ShowTitleBar(c, kRepairTitle); DrawStatusFrame(c, rs::kStatusHeading, kDirectory); }, 0x2cb8478fb8636701ull},
+    {"RepairPreTestFrame", [](Console& c) { ShowTitleBar(c, kRepairTitle); DrawStatusFrame(c, rs::kPreTestHeading, kDirectory); }, 0x8bf4bc663049d247ull},
+    {"RepairProgressCopy", [](Console& c) { Progress(c, "  7"_t, "C:\\SYSTEME\\DOS\\IO.SYS"_t); }, 0x7f734571a871494cull},
+    {"RepairProgressDelete", [](Console& c) { Progress(c, " 123"_t, "C:\\WIN-95\\X.DAT"_t); }, 0x67deba658baf077aull},
+    {"RepairRenewStarted", [](Console& c) { ActionStarted(c); }, 0x9fbd74eb73caaed7ull},
+    {"RepairUninstallStarted", [](Console& c) {
+         ActionFrame(c, rs::kUninstallHeading);
+         const TextView wait = "        Bitte den Datenumbau abwarten und keine Taste drücken.        "_t;
+         DrawScreen(c, rs::kActionStarted, &wait);
+         DrawScreen(c, rs::kProgressLine);
+     }, 0x96c79f7b764780f3ull},
+    {"RepairRenewLocked", [](Console& c) {
+         RenewQuestion(c);
+         const TextView l[] = {"    DATENREPARATUR WEGEN FEHLENDER DATENSICHERHEIT GESPERRT !     "_t,
+                               " Starten Sie die NOTSTART.EXE zur Probe im Verzeichnis C:\\SYSTEME "_t};
+         DrawScreen(c, rs::kLock, l);
+     }, 0xf5ff9a22934f7012ull},
+    {"RepairSectorWrittenRenew", [](Console& c) { ActionStarted(c); DrawScreen(c, rs::kSectorWritten); const TextView none; DrawScreen(c, rs::kSectorAdvice, &none); }, 0x9b68d459b5ce3318ull},
+    {"RepairSectorMissingRenew", [](Console& c) { ActionStarted(c); DrawScreen(c, rs::kSectorNotWritten, &kBootDosMissing); DrawScreen(c, rs::kSectorAdvice, &kRepeatFromFloppy); }, 0x61e770dc77aed45full},
+    {"RepairSectorWrittenUninstall", [](Console& c) { ActionStarted(c); DrawScreen(c, rs::kSectorWritten); }, 0xaf6e284e421f70c8ull},
+    {"RepairUninstallDone", [](Console& c) { ActionStarted(c); DrawScreen(c, rs::kUninstallDone); }, 0xdc1cc09b15eaeb3bull},
+    {"RepairUninstallQuestion", [](Console& c) { UninstallLine(c, "       Möchten Sie wirklich alles deinstalliern ( J / N )  ?      "_t); c.GotoXY(66, 14); CursorOn(c); }, 0x7badff0b8878bdfcull},
+    {"RepairUninstallRefused", [](Console& c) { UninstallLine(c, "         ABER ZUERST MÜSSEN SIE WINDOWS-95 DEINSTALLIEREN !       "_t); }, 0x03a0a57b2a851fc2ull},
+    {"RepairPreTestRefusal", [](Console& c) {
+         DrawScreen(c, rs::kPreTestReport);
+         PreTestFinding(c, rs::kPreTestWrongSector, rs::kMsDosFilesWhole, rs::kSectorUnknown);
+         const TextView why = " DER BOOTSEKTOR WURDE NICHT ERNEUERT, SCHREIBFEHLER DER FESTPLATTE ??? "_t;
+         DrawScreen(c, rs::kPreTestRefusal, &why);
+         DrawScreen(c, rs::kPreTestAtStartKey);
+     }, 0x6f8e7f6cf19cc34aull},
+    {"RepairPreTestLeaving", [](Console& c) { PreTestFinding(c, rs::kPreTestFinding, rs::kMsDosFilesWhole, rs::kSectorRight); DrawScreen(c, rs::kPreTestLeavingKey); }, 0x76e99ee979989db6ull},
+};
+
+TEST(ScreenTables, RemainingScreensDrawWhatTheirCodeDrew) {
+    for (const TableCase& table : kTables) {
+        SCOPED_TRACE(table.name);
+        sim::Pc pc;
+        Console con(pc);
+        table.draw(con);
+        EXPECT_EQ(ScreenFingerprint(pc, con), table.fingerprint);
+    }
+}
+
+}  // namespace more
 
 }  // namespace
