@@ -8,7 +8,12 @@
 #include "common/screen/frames.h"
 #include "common/screen/title_and_message_window.h"
 #include "floppy/first_run_screens.h"
+#include "common/screen/dblspace_warning.h"
+#include "preinstall/findings_screen.h"
+#include "preinstall/machine_tests.h"
 #include "preinstall/pre_installer_screens.h"
+#include "preinstall/proposal_screen.h"
+#include "preinstall/staging_screens.h"
 #include "repair/repair_screens.h"
 #include "repair/status_frame.h"
 #include "repair/repair_titles.h"
@@ -187,6 +192,25 @@ void UninstallLine(Console& c, TextView line) {
     DrawScreen(c, rs::kUninstallLine, &line);
 }
 
+// ANLAUFEN's main screen as its flow draws it.
+void MainScreen(Console& c, bool errors, bool warnings) {
+    DrawScreen(c, ps::kMainScreen);
+    DrawScreen(c, ps::kMainHeading);
+    DrawScreen(c, ps::kMainLines);
+    if (errors) DrawScreen(c, ps::kMainKeysErrors);
+    else DrawScreen(c, ps::kMainKeysClean);
+    DrawScreen(c, ps::kMainKeyF3);
+    if (warnings) DrawScreen(c, ps::kWarningBox);
+}
+void VersionNote(Console& c, TextView keyLine) {
+    DrawScreen(c, ps::kInformationFrame);
+    DrawScreen(c, ps::kVersionNote, &keyLine);
+}
+void StagingClosed(Console& c, TextView heading) {
+    DrawScreen(c, ps::kStagingScreen);
+    DrawScreen(c, ps::kStagingHeading, &heading);
+}
+
 const TableCase kTables[] = {
     {"RepairStatusFrame", [](Console& c) { ShowTitleBar(c, kRepairTitle); DrawStatusFrame(c, rs::kStatusHeading, kDirectory); }, 0x2cb8478fb8636701ull},
     {"RepairPreTestFrame", [](Console& c) { ShowTitleBar(c, kRepairTitle); DrawStatusFrame(c, rs::kPreTestHeading, kDirectory); }, 0x8bf4bc663049d247ull},
@@ -219,6 +243,34 @@ const TableCase kTables[] = {
          DrawScreen(c, rs::kPreTestAtStartKey);
      }, 0x6f8e7f6cf19cc34aull},
     {"RepairPreTestLeaving", [](Console& c) { PreTestFinding(c, rs::kPreTestFinding, rs::kMsDosFilesWhole, rs::kSectorRight); DrawScreen(c, rs::kPreTestLeavingKey); }, 0x76e99ee979989db6ull},
+    {"PreInstallShortTest", [](Console& c) { DrawScreen(c, ps::kShortTest); }, 0xf93152cba9562ca7ull},
+    {"PreInstallMissingFileList", [](Console& c) {
+         DrawScreen(c, ps::kMissingFiles);
+         DrawScreen(c, ps::kMissingListArea);
+         c.SetWindow(5, 11, 74, 13);
+         const TextView l[] = {"C:\\SYSTEME"_t, "EINBAUEN.EXE ERSTLAUF.EXE REPARIER.EXE ZWEIWELT.EXE RATGEBER.TXT NOTSTART.EXE ABCDEFGH.XYZ ABCDEFGH.XYZ ABCDEFGH.XYZ ABCDEFGH.XYZ"_t};
+         DrawScreen(c, ps::kMissingList, l);
+     }, 0x983dda541d44383full},
+    {"PreInstallCopyStepNames", [](Console& c) { DrawScreen(c, ps::kStagingScreen); ShowCopyStep(c, 3, "A:\\EINBAUEN.EXE"_t, "C:\\SYSTEME\\EINBAUEN.EXE"_t); }, 0x196d0f2372f4ebaeull},
+    {"PreInstallInstallBatWritten", [](Console& c) { DrawScreen(c, ps::kStagingScreen); ShowInstallBatWritten(c, 12); }, 0xad3855a65e2c8e65ull},
+    {"PreInstallStagingDoneHeading", [](Console& c) { StagingClosed(c, "   >> BEIM ERZEUGEN DER 14 INSTALLATIONSDATEIEN KEIN FEHLER GEFUNDEN <<  "_t); DrawScreen(c, ps::kStagingDone); }, 0xe0b30e2a52ead99dull},
+    {"PreInstallStagingFailedHeading", [](Console& c) { StagingClosed(c, "      >> ES WURDEN LEIDER NUR 2 INSTALLATIONSDATEIEN ERZEUGT.?  <<      "_t); DrawScreen(c, ps::kStagingFailed); }, 0xbde206ab13900a14ull},
+    {"PreInstallMainClean", [](Console& c) { MainScreen(c, false, false); }, 0xeacc154dcf114ee2ull},
+    {"PreInstallMainErrors", [](Console& c) { MainScreen(c, true, false); }, 0x64331ee22c161579ull},
+    {"PreInstallMainWarnings", [](Console& c) { MainScreen(c, false, true); }, 0x302f18ae0de051f1ull},
+    {"PreInstallMainErrorsAndWarnings", [](Console& c) { MainScreen(c, true, true); }, 0xbc0ca333755569f0ull},
+    {"PreInstallMainF3Blanked", [](Console& c) { MainScreen(c, false, false); DrawScreen(c, ps::kF3LabelBlanked); }, 0x885abe74abdf2e29ull},
+    {"PreInstallInformation", [](Console& c) { DrawScreen(c, ps::kInformationFrame); DrawScreen(c, ps::kInformation); }, 0x63ecb00ef9956847ull},
+    {"PreInstallVersionNote", [](Console& c) { VersionNote(c, ps::kOnToGuide); }, 0xc613127b21fae648ull},
+    {"PreInstallVersionNoteBlanked", [](Console& c) { VersionNote(c, ps::kOnToGuide); DrawScreen(c, ps::kKeyLineBlanked); }, 0x44dd5ed30bb2bf6eull},
+    {"PreInstallVersionNoteAgain", [](Console& c) { VersionNote(c, ps::kOnToStartMenu); }, 0x983194d01b5d2a09ull},
+    {"PreInstallSmartdrvWarningKeys", [](Console& c) { const TextView l = "   Der Eintrag SMARTDRV wurde in der CONFIG.SYS in Zeile 12 gefunden."_t; DrawScreen(c, ps::kSmartdrvWarning, &l); DrawScreen(c, ps::kSmartdrvKeys); }, 0x0a5e0c0a58943acdull},
+    {"PreInstallDblspaceWarning", [](Console& c) {
+         ShowTitleBar(c, kPreInstallerTitle);
+         DrawDblspaceWarning(c, 7, {kDblspaceNotInstalled, kDblspaceHoldsZweiwelt, ps::kNoteAndEsc});
+         DrawScreen(c, ps::kDblspaceKeys);
+     }, 0xb67b0990c6e4b9c1ull},
+    {"PreInstallProposalProgress", [](Console& c) { DrawScreen(c, ps::kProposal); ShowProposalProgress(c, 17, "C:\\CONFIG.NEU"_t); }, 0x529e595b8d46eaaeull},
 };
 
 TEST(ScreenTables, RemainingScreensDrawWhatTheirCodeDrew) {
@@ -228,6 +280,39 @@ TEST(ScreenTables, RemainingScreensDrawWhatTheirCodeDrew) {
         Console con(pc);
         table.draw(con);
         EXPECT_EQ(ScreenFingerprint(pc, con), table.fingerprint);
+    }
+}
+
+// The test result with its findings, which the program writes as running text.
+TEST(ScreenTables, TestResultDrawsWhatItsCodeDrew) {
+    struct Findings {
+        const char* name;
+        bool dos, systeme, marker;
+        uint8_t windows, dosMajor, errors;
+        char earlierTarget;
+        uint64_t fingerprint;
+    };
+    const Findings cases[] = {
+        {"AllWell", true, true, false, kWindows3, 6, 0, 0, 0xe6bcef1275d68d62ull},
+        {"Windows95OnC", false, false, true, kWindows95Tree, 7, 3, 'C', 0x88db3788869d5704ull},
+        {"NoWindowsOnD", false, true, true, kNoWindows, 6, 1, 'D', 0x6af31c650308c8d4ull},
+        {"EarlierInstallation", true, false, true, kWindows3, 6, 0, 0, 0x7e32cff6f2f96873ull},
+    };
+    for (const Findings& f : cases) {
+        SCOPED_TRACE(f.name);
+        sim::Pc pc;
+        PreInstaller p(pc);
+        p.dosPresent = f.dos;
+        p.systemePresent = f.systeme;
+        p.markerPresent = f.marker;
+        p.windowsState = f.windows;
+        p.dosMajor = f.dosMajor;
+        p.errorCount = f.errors;
+        p.earlierTarget = f.earlierTarget;
+        p.dosVersion.Assign("6.22"_t);
+        pc.SetKeys({kKeyEsc});
+        EXPECT_FALSE(ShowTestResult(p));
+        EXPECT_EQ(ScreenFingerprint(pc, p.con), f.fingerprint);
     }
 }
 
