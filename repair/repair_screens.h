@@ -222,6 +222,35 @@ inline constexpr ScreenEntry kStatusLabels[] = {
     Line(15, kLightCyan, " Stand der Zweiweltaktivierung        :                                  "_t),
 };
 
+// The status screen's values, each on its row from column 44 (the system's line from 43);
+// the rules choose which stands. The slots are texts the program composes.
+namespace status {
+inline constexpr ScreenEntry kSystemLine = screen::Slot(43, 10, kWhite, 0);
+inline constexpr ScreenEntry kNoSectorRecognised = At(44, 10, kYellow, "FEHLER, keine Bootsektorerkennung"_t);
+inline constexpr ScreenEntry kBootFilesNotFound = At(44, 11, kYellow, "DIE BOOTDATEIEN NICHT GEFUNDEN ?"_t);
+inline constexpr ScreenEntry kBootDosMissing = At(44, 11, kYellow, "BOOT-DOS.───            fehlt ??"_t);
+inline constexpr ScreenEntry kBootFilesBoth = At(44, 11, kWhite, "BOOT-DOS.─── u. BOOT-W95.─── OK."_t);
+inline constexpr ScreenEntry kBootDosOnly = At(44, 11, kWhite, "BOOT-DOS.───                 OK."_t);
+inline constexpr ScreenEntry kBootW95Missing = At(44, 11, kYellow, "BOOT-W95.───            fehlt ??"_t);
+inline constexpr ScreenEntry kBootBothMissing = At(44, 11, kYellow, "BOOT-DOS und BOOT-W95  fehlen ??"_t);
+inline constexpr TextView kAllSaves = "Alle Sicherungsdateien OK.       "_t;
+inline constexpr ScreenEntry kDosSaves = At(44, 12, kWhite, kAllSaves);
+inline constexpr ScreenEntry kDosSavesMissing = screen::Slot(44, 12, kYellow, 0);
+inline constexpr ScreenEntry kW95Saves = At(44, 13, kWhite, kAllSaves);
+inline constexpr ScreenEntry kW95SavesMissing = screen::Slot(44, 13, kYellow, 0);
+inline constexpr ScreenEntry kW95SavedLater = At(44, 13, kYellow, "Werden später gesichert, OK.     "_t);
+inline constexpr TextView kMarkerDeleted = "Kenndatei NOTKENN.xxx gelöscht ? "_t;
+inline constexpr ScreenEntry kW95MarkerDeleted = At(44, 13, kYellow, kMarkerDeleted);
+inline constexpr ScreenEntry kDirectoriesPrepared = screen::Slot(44, 14, kWhite, 0);
+inline constexpr ScreenEntry kDirectoriesNotPrepared = screen::Slot(44, 14, kYellow, 0);
+inline constexpr ScreenEntry kMarkerDeleted15 = At(44, 15, kYellow, kMarkerDeleted);
+inline constexpr ScreenEntry kIncomplete = At(44, 15, kYellow, "Installation unvollständig. ?    "_t);
+inline constexpr ScreenEntry kNoFaultInWindows95 = At(44, 15, kWhite, "In Windows95 kein Fehler gefunden"_t);
+inline constexpr ScreenEntry kStartZweiwelt = At(44, 15, kYellow, "Win-95 OK, ZWEIWELT noch starten."_t);
+inline constexpr ScreenEntry kInstallWindows95 = At(44, 15, kYellow, "Nun noch Windows-95 installieren."_t);
+inline constexpr ScreenEntry kActive = At(44, 15, kWhite, "Win-95 OK, ZWEIWELT ist aktiv... "_t);
+}  // namespace status
+
 // The pre-test's keys: Space at the start, ESC when the program is left.
 inline constexpr ScreenEntry kPreTestAtStartKey[] = {Label(29, 50, kLabelGrey, " LEERTASTE = WEITER "_t)};
 inline constexpr ScreenEntry kPreTestLeavingKey[] = {Label(kLabelEscCancel)};

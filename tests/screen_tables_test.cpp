@@ -3,6 +3,8 @@
 // the window and the cursor. A table that changes one byte of a screen fails here by name.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/disk_cache.h"
 #include "common/screen/cursor.h"
 #include "common/screen/frames.h"
@@ -16,8 +18,11 @@
 #include "preinstall/staging_screens.h"
 #include "repair/repair_screens.h"
 #include "repair/status_frame.h"
+#include "repair/status_screen.h"
 #include "repair/repair_titles.h"
 #include "switcher/switcher_screens.h"
+#include "tests/kit/sectors.h"
+#include "tests/repair_kit.h"
 #include "tests/screen_fingerprint.h"
 
 namespace {
@@ -313,6 +318,44 @@ TEST(ScreenTables, TestResultDrawsWhatItsCodeDrew) {
         pc.SetKeys({kKeyEsc});
         EXPECT_FALSE(ShowTestResult(p));
         EXPECT_EQ(ScreenFingerprint(pc, p.con), f.fingerprint);
+    }
+}
+
+// The status screen with its rows, as the saved data of each PC makes them.
+TEST(ScreenTables, StatusScreenDrawsWhatItsCodeDrew) {
+    struct Status {
+        const char* profile;
+        std::function<void(sim::Pc&)> change;
+        uint64_t fingerprint;
+    };
+    const auto nothing = [](sim::Pc&) {};
+    const Status cases[] = {
+        {"plain", nothing, 0xfd29ac743dc0a6f0ull},
+        {"prepared-c", nothing, 0x0178c0dfab5c89b0ull},
+        {"prepared-c", [](sim::Pc& pc) { pc.WriteBootSector(sim::Windows95BootSector()); }, 0xa4e69d3ae172ac8bull},
+        {"prepared-c", [](sim::Pc& pc) { pc.HostRemove("C:\\SYSTEME\\DOS-03"); }, 0x13cedd8d81f3c557ull},
+        {"prepared-c", [](sim::Pc& pc) { pc.HostRemove(repairkit::kBootDos); }, 0xb0772763c1b55e07ull},
+        {"complete-dos", [](sim::Pc& pc) { pc.HostRemove("C:\\SYSTEME\\W95-03"); }, 0xbb08e87aa1aae99full},
+        {"complete-w95", nothing, 0x397083d3db2d061bull},
+        {"complete-dos", nothing, 0x041e137b41d99f98ull},
+        {"complete-dos", [](sim::Pc& pc) { pc.HostRemove("C:\\DOS-7"); }, 0xc9353c091a3ceb4eull},
+        {"complete-dos", [](sim::Pc& pc) { pc.WriteBootSector(kit::SectorWithText("NOTHING")); }, 0x2fd35de53ffeddcbull},
+    };
+    for (const Status& c : cases) {
+        SCOPED_TRACE(c.profile);
+        sim::Pc pc = repairkit::Profile(c.profile);
+        pc.HostMkdir("C:\\SYSTEME");
+        c.change(pc);
+        sim::RunOptions options;
+        options.cwd = "C:\\SYSTEME";
+        uint64_t fingerprint = 0;
+        sim::RunProgram(pc, [&](Machine& m) {
+            Repair r(m);
+            r.reportDirectory.Assign(kDirectory);
+            DrawStatusScreen(r);
+            fingerprint = ScreenFingerprint(pc, r.con);
+        }, options);
+        EXPECT_EQ(fingerprint, c.fingerprint);
     }
 }
 
