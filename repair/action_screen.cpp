@@ -9,10 +9,6 @@ namespace zw {
 namespace rs = repair_screens;
 
 void DrawActionFrame(Console& con, TextView heading) {
-    con.SetWindow(1, 6, 80, 23);
-    con.SetBackground(kBlue);
-    con.SetTextColor(15);
-    con.ClearWindow();
     DrawScreen(con, rs::kActionFrame, &heading);
 }
 

@@ -164,10 +164,11 @@ inline constexpr ScreenEntry kBesideHelpBlank[] = {
     At(60, 24, kYellow, "                   "_t),
 };
 
-// The F5 and F6 screens' grey frame over the cleared window; slot 0 is the heading.
+// The F5 and F6 screens' grey frame on rows 6 to 23 cleared to blue; slot 0 is the heading.
 inline constexpr TextView kNineteenBlanks = "                   "_t;
 inline constexpr ScreenEntry kActionFrame[] = {
     TextColour(kWhite),
+    Area(1, 6, 80, 23, kBlue),
     DoubleFrame(3, 7, 77, 16, kLightGrey),
     Shadow(3, 7, 77, 16),
     Background(kLightGrey),

@@ -82,14 +82,8 @@ void PreTestFinding(Console& c, const ScreenEntry (&finding)[N], TextView files,
     DrawScreen(c, rs::kPreTestReport);
     DrawScreen(c, finding, lines);
 }
-// The F5 and F6 frame over the window cleared to blue.
-void ActionFrame(Console& c, TextView heading) {
-    c.SetWindow(1, 6, 80, 23);
-    c.SetBackground(kBlue);
-    c.SetTextColor(kWhite);
-    c.ClearWindow();
-    DrawScreen(c, rs::kActionFrame, &heading);
-}
+// The F5 and F6 frame.
+void ActionFrame(Console& c, TextView heading) { DrawScreen(c, rs::kActionFrame, &heading); }
 const TextView kRepairTrees = " die neu angelegten Verzeichnisse C:\\DOS-7 und C:\\WIN-95 löschen und den "_t;
 void SwitcherCacheWait(Console& c, const TextView* lines) {
     ZweiweltTitle(c);

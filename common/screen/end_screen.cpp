@@ -46,12 +46,9 @@ void ShowEndScreen(Machine& pc, Console& con, TextView endTitle) {
     EndProgram(pc, kEndScreenExit);
 }
 
+// The end screen clears to light grey on black itself.
 void CancelToEndScreen(Machine& pc, Console& con, TextView endTitle) {
     CursorOn(con);
-    con.SetWindow(1, 1, 80, 25);
-    con.SetBackground(0);
-    con.SetTextColor(7);
-    con.ClearWindow();
     ShowEndScreen(pc, con, endTitle);
 }
 
