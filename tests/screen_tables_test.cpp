@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "common/disk_cache.h"
 #include "common/screen/cursor.h"
+#include "common/screen/end_screen.h"
 #include "common/screen/frames.h"
+#include "common/screen/help_viewer.h"
 #include "common/screen/title_and_message_window.h"
 #include "floppy/first_run_screens.h"
 #include "common/screen/dblspace_warning.h"
@@ -350,6 +353,49 @@ TEST(ScreenTables, StatusScreenDrawsWhatItsCodeDrew) {
             fingerprint = ScreenFingerprint(pc, r.con);
         }, options);
         EXPECT_EQ(fingerprint, c.fingerprint);
+    }
+}
+
+// The kit's screens both programs use, each run as a program: the end screen ends it, the
+// help viewer waits for ESC.
+TEST(ScreenTables, KitScreensDrawWhatTheirCodeDrew) {
+    struct Kit {
+        const char* name;
+        void (*draw)(Machine& m, Console& c);
+        uint64_t fingerprint;
+    };
+    const Kit cases[] = {
+        {"TitleBar", [](Machine&, Console& c) { c.SetWindow(3, 4, 50, 20); ShowTitleBar(c, kPreInstallerTitle); }, 0x05d3247936584df8ull},
+        {"TitleBox", [](Machine&, Console& c) { c.SetWindow(3, 4, 50, 20); c.SetTextColor(kCyan); DrawTitleBox(c, kRepairTitle); }, 0xe1a0c5e88e3ed2b4ull},
+        {"DblspaceWarning", [](Machine&, Console& c) {
+             ShowTitleBar(c, kRepairTitle);
+             DrawDblspaceWarning(c, 123, {kDblspaceNotInstalled, kDblspaceHoldsZweiwelt, kDblspaceMustStop});
+         }, 0x1a07ca8a09916ccbull},
+        {"EndScreen", [](Machine& m, Console& c) {
+             c.SetWindow(20, 10, 40, 15);
+             c.SetTextColor(30);
+             ShowEndScreen(m, c, kRepairEndTitle);
+         }, 0x572de79989b4057aull},
+        {"CancelToEndScreen", [](Machine& m, Console& c) {
+             c.SetBackground(kBlue);
+             c.ClearWindow();
+             CancelToEndScreen(m, c, kPreInstallerEndTitle);
+         }, 0xad78173080dea085ull},
+        {"HelpViewer", [](Machine& m, Console& c) { c.SetTextColor(kCyan); ShowHelpText(m, c, 3); }, 0xcc21543e744c047aull},
+        {"HelpFileMissing", [](Machine& m, Console& c) { (void)ShowTextFile(m, c, "FEHLT.TXT"_t, 1); }, 0x10d2350fe8602aa4ull},
+    };
+    for (const Kit& k : cases) {
+        SCOPED_TRACE(k.name);
+        sim::Pc pc;
+        std::string help;
+        for (int n = 1; n <= 30; ++n) help += "Zeile " + std::to_string(n) + "\r\n";
+        pc.HostWriteFile("C:\\SYSTEME\\RATGEBER.TXT", help);
+        sim::RunOptions options;
+        options.cwd = "C:\\SYSTEME";
+        options.keys = {kKeyEsc};
+        Console con(pc);
+        sim::RunProgram(pc, [&](Machine& m) { k.draw(m, con); }, options);
+        EXPECT_EQ(ScreenFingerprint(pc, con), k.fingerprint);
     }
 }
 
