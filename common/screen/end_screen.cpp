@@ -33,8 +33,8 @@ constexpr ScreenEntry kEndScreen[] = {
 }  // namespace
 
 void DrawEndScreenBox(Console& con, uint8_t top) {
-    con.SetBackground(0);
-    con.SetTextColor(15);
+    con.SetBackground(kBlack);
+    con.SetTextColor(kWhite);
     for (uint8_t i = 0; i < 4; ++i) {
         con.GotoXY(2, static_cast<uint8_t>(top + i));
         con.Write(kLowerBox[i]);
