@@ -88,7 +88,6 @@ inline constexpr ScreenEntry kMainHeading[] = {
 };
 
 // The F2 test result around the findings, under the main heading.
-inline constexpr TextView kBlankMessageLine = "                                                                         "_t;
 inline constexpr ScreenEntry kTestResult[] = {
     Line(12, kWhite, "   Bei der Installation werden alle Daten in C:\\SYSTEME gesichert und    "_t),
     Line(13, kWhite, "               eine Zweiwelt-Notstartdiskette angelegt.                  "_t),
@@ -98,8 +97,7 @@ inline constexpr ScreenEntry kTestResult[] = {
     Line(16, kWhite, "                 WINDOWS 3.1 oder 3.11 im Verzeichnis  C:\\WINDOWS.       "_t),
     Line(17, kWhite, "                 Ein WINDOWS-95-UPDATE wurde noch nicht installiert.     "_t),
     Line(18, kYellow, " TESTFEHLER =  :                                                         "_t),
-    Line(19, kYellow, kBlankMessageLine),
-    Line(20, kYellow, kBlankMessageLine),
+    Area(4, 19, 76, 20, kMagenta),
 };
 // Under the error count.
 inline constexpr ScreenEntry kTestResultKey[] = {
@@ -305,13 +303,11 @@ inline constexpr ScreenEntry kWarningBox[] = {
     At(60, 24, kWhite, " dann installieren."_t),
 };
 // The help viewer leaves rows 24 and 25 as they were; the F3 label must not stand beside it.
-inline constexpr TextView kSeventeenBlanks = "                 "_t;
+// The last blank written again puts the cursor behind the area, as the program's blanks did.
 inline constexpr ScreenEntry kF3LabelBlanked[] = {
-    FullScreen(),
-    Background(kBlue),
-    At(3, 23, kWhite, kSeventeenBlanks),
-    At(3, 24, kWhite, kSeventeenBlanks),
-    At(3, 25, kWhite, kSeventeenBlanks),
+    TextColour(kWhite),
+    Area(3, 23, 19, 25, kBlue),
+    At(19, 25, kWhite, " "_t),
 };
 
 // The error count of the test result (slot 0), yellow or, with errors, blinking.
@@ -364,7 +360,7 @@ inline constexpr ScreenEntry kVersionNote[] = {
     Line(14, kYellow, "        Wenn Sie aber einen neuen PC gekauft haben und dazu eine         "_t),
     Line(15, kYellow, "       Windows-95-OEM-Vollversion, müssen Sie eine andere Version        "_t),
     Line(16, kYellow, "  von PC-Zweiwelt benutzen und können hier mit der ESC-Taste abbrechen.  "_t),
-    Line(17, kYellow, "                                                                         "_t),
+    Area(4, 17, 76, 17, kRed),
     FullScreen(),
     Background(kBlue),
     screen::Slot(8, 25, kLightCyan, 0),
@@ -372,7 +368,9 @@ inline constexpr ScreenEntry kVersionNote[] = {
 inline constexpr TextView kOnToStartMenu = "ESC = ABBRUCH.                               LEERTASTE = STARTMENÜ."_t;
 // Before the help text: the key line blanked.
 inline constexpr ScreenEntry kKeyLineBlanked[] = {
-    Line(25, kLightCyan, "                                                                          "_t),
+    TextColour(kLightCyan),
+    Area(4, 25, 77, 25, kBlue),
+    At(77, 25, kLightCyan, " "_t),
 };
 
 }  // namespace zw::pre_installer_screens

@@ -277,35 +277,32 @@ inline constexpr ScreenEntry kUninstallLine[] = {
 };
 
 // An action started: the key boxes' rows blanked, row 14 blanked, the blinking wait line
-// (slot 0) on row 15; then the progress line.
-inline constexpr TextView kBlankRow = "                                                                                "_t;
-inline constexpr TextView kBlankKeyArea = "                      "_t;
-inline constexpr TextView kBlankSeventy = "                                                                      "_t;
+// (slot 0) on row 15; then the progress line. Blanked is cleared in the text colour of the
+// row's writing, as blanks written there would stand.
 inline constexpr ScreenEntry kActionStarted[] = {
     CursorOff(),
-    Background(kBlue),
-    At(1, 19, kWhite, kBlankRow),
-    At(1, 20, kWhite, kBlankRow),
-    At(1, 21, kWhite, kBlankRow),
-    At(1, 22, kWhite, kBlankRow),
-    At(1, 23, kWhite, kBlankKeyArea),
-    At(58, 23, kWhite, kBlankKeyArea),
-    At(1, 24, kWhite, kBlankKeyArea),
-    At(58, 24, kWhite, kBlankKeyArea),
-    Background(kLightGrey),
-    At(7, 14, kWhite, kBlankSeventy),
+    TextColour(kWhite),
+    Area(1, 19, 80, 22, kBlue),
+    Area(1, 23, 22, 24, kBlue),
+    Area(58, 23, 79, 24, kBlue),
+    Area(7, 14, 76, 14, kLightGrey),
     screen::Slot(7, 15, Blinking(kDarkGrey), 0),
 };
-// Row 13 from column 5: the progress line's start, blanks to column 75.
+// Row 13 from column 5 to 75: the progress line's start; its last blank written again puts
+// the cursor behind the line, as the blanks the program wrote there did.
 inline constexpr ScreenEntry kProgressLine[] = {
-    Background(kCyan),
-    At(5, 13, kBlue, " Bearbeite die Datei                                                   "_t),
+    TextColour(kBlue),
+    Area(5, 13, 75, 13, kCyan),
+    At(5, 13, kBlue, " Bearbeite die Datei "_t),
+    At(75, 13, kBlue, " "_t),
 };
-// One file of an action: its number (slot 0) and name (slot 1) on the progress line.
+// One file of an action: its number (slot 0) and name (slot 1, over 45 blanked places) on
+// the progress line.
 inline constexpr ScreenEntry kProgress[] = {
     Background(kCyan),
     screen::Slot(26, 13, kBlue, 0),
-    At(31, 13, kYellow, "                                             "_t),
+    TextColour(kYellow),
+    Area(31, 13, 75, 13, kCyan),
     screen::Slot(31, 13, kYellow, 1),
 };
 
@@ -328,8 +325,8 @@ inline constexpr ScreenEntry kSectorNotWritten[] = {
     screen::Slot(5, 13, kYellow, 0),
 };
 inline constexpr ScreenEntry kSectorAdvice[] = {
-    Background(kLightGrey),
-    At(5, 15, kYellow, kBlankSeventy),
+    TextColour(kYellow),
+    Area(5, 15, 74, 15, kLightGrey),
     screen::Slot(5, 15, kYellow, 0),
 };
 
