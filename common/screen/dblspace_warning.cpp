@@ -10,7 +10,7 @@ namespace {
 
 using namespace screen;
 
-// Slot 0 is the finding, 1 to 3 the program's texts.
+// Slots the line of the finding, then the program's three texts.
 constexpr ScreenEntry kDblspaceWarning[] = {
     MessageWindow(16),
     Line(8, kYellow, "        >> WARNUNG VOR DER FESTPLATTENKOMPRIMIERUNG DUBLESPACE <<        "_t),
