@@ -3,7 +3,8 @@
 #include "common/screen/end_screen.h"
 
 #include "common/screen/cursor.h"
-#include "common/screen/screen_table.h"
+#include "common/screen/frames.h"
+#include "common/screen/palette.h"
 
 namespace zw {
 namespace {
@@ -18,18 +19,6 @@ constexpr TextView kLowerBox[4] = {
     "└────────────────────────────────────────────────────────────────────────────┘"_t,
 };
 
-using namespace screen;
-
-// The screen cleared to light grey on black, the title (slot 0) in its box.
-constexpr ScreenEntry kEndScreen[] = {
-    TextColour(kLightGrey),
-    Area(1, 1, 80, 25, kBlack),
-    TextColour(kWhite),
-    DoubleFrame(4, 2, 76, 4, kBlue),
-    Background(kBlue),
-    Slot(6, 3, kYellow, 0),
-};
-
 }  // namespace
 
 void DrawEndScreenBox(Console& con, uint8_t top) {
@@ -42,7 +31,16 @@ void DrawEndScreenBox(Console& con, uint8_t top) {
 }
 
 void ShowEndScreen(Machine& pc, Console& con, TextView endTitle) {
-    DrawScreen(con, kEndScreen, &endTitle);
+    con.SetWindow(1, 1, 80, 25);
+    con.SetBackground(kBlack);
+    con.SetTextColor(kLightGrey);
+    con.ClearWindow();
+    con.SetTextColor(kWhite);
+    DrawDoubleFrame(con, 4, 2, 76, 4, kBlue);
+    con.SetBackground(kBlue);
+    con.SetTextColor(kYellow);
+    con.GotoXY(6, 3);
+    con.Write(endTitle);
     DrawEndScreenBox(con, 6);
     con.GotoXY(1, 11);
     CursorOn(con);
