@@ -90,6 +90,7 @@ private:
     bool Ended(QemuMachine& qemu);
     void Noted(const Program& program);
     bool AtPrompt(QemuMachine& qemu);
+    bool ChainBroken(QemuMachine& qemu);
     bool AnswerKey(QemuMachine& qemu, char question);
     std::string Screen(QemuMachine& qemu);
     void Stop(BootReport::Kind kind, const std::string& reason);
@@ -327,6 +328,7 @@ void RealBoot::StartBoot(QemuMachine& qemu) {
     up_ = false;
     system_.clear();
     breakState_ = 0;
+    listOfLists_ = 0;
     running_.reset();
     // What resident programs a boot loads is decided by its own start files.
     pc_.settings().smartdrv = sim::Smartdrv::None;
@@ -437,14 +439,7 @@ bool RealBoot::Ended(QemuMachine& qemu) {
 bool RealBoot::AtPrompt(QemuMachine& qemu) {
     if (!up_) {
         // The boot is up: its memory chain whole first, whatever the start files loaded.
-        const std::string fault = MemoryChainFault(listOfLists_, [&](uint32_t address, size_t count) {
-            return qemu.Memory(address, count, Path("chain.bin"));
-        });
-        if (!fault.empty()) {
-            report_.events.push_back("boot failed: the memory chain is broken: " + fault);
-            Stop(BootReport::Kind::Failed, "the memory chain is broken: " + fault);
-            return true;
-        }
+        if (ChainBroken(qemu)) return true;
         report_.events.push_back("up: " + system_);
         up_ = true;
     }
@@ -475,6 +470,18 @@ bool RealBoot::AtPrompt(QemuMachine& qemu) {
     const Keystroke key = typing_.front();
     typing_.erase(typing_.begin());
     qemu.Answer(std::string{'K', static_cast<char>(key.ascii), static_cast<char>(key.scan)});
+    return true;
+}
+
+// The end of a boot, at its prompt or at a program's restart: a memory chain that is not
+// whole ends it as failed.
+bool RealBoot::ChainBroken(QemuMachine& qemu) {
+    const std::string fault = MemoryChainFault(listOfLists_, [&](uint32_t address, size_t count) {
+        return qemu.Memory(address, count, Path("chain.bin"));
+    });
+    if (fault.empty()) return false;
+    report_.events.push_back("boot failed: the memory chain is broken: " + fault);
+    Stop(BootReport::Kind::Failed, "the memory chain is broken: " + fault);
     return true;
 }
 
@@ -524,6 +531,8 @@ void RealBoot::Drive(QemuMachine& qemu) {
         if (event == QemuMachine::Event::Reset) {
             qemu.Command("stop");
             if (running_) KeepCtrlBreak(qemu);
+            // A kernel that came up leaves its chain in memory until the next one starts.
+            if (listOfLists_ && ChainBroken(qemu)) return;
             // SeaBIOS resets the machine once more itself right after a reset it did not
             // come to by its own power-on; no system was up yet, so that is the same boot.
             if (system_.empty() && !running_) {
