@@ -5,12 +5,8 @@
 #include "common/dblspace_line.h"
 #include "common/screen/dblspace_warning.h"
 #include "common/screen/help_viewer.h"
-#include "common/screen/key_labels.h"
 #include "common/screen/key_wait.h"
-#include "common/screen/rule_line.h"
 #include "common/screen/title_and_message_window.h"
-#include "common/screen/write_at.h"
-#include "preinstall/label_box.h"
 #include "preinstall/new_start_files.h"
 #include "preinstall/pre_installer_screens.h"
 #include "preinstall/pre_installer_titles.h"
@@ -35,9 +31,7 @@ void DrawSmartdrvWarning(Console& con, uint16_t line) {
     found.AppendTruncating(" gefunden."_t);
     const TextView foundLine = found;
     DrawScreen(con, pre_installer_screens::kSmartdrvWarning, &foundLine);
-    DrawLabelBox(con, {" ESC = WEITER "_t, 3, 20, 18, kLabelRedYellow, true, 4});
-    DrawLabelBox(con, {" F1 = HILFE "_t, 25, 20, 38, kLabelGrey, true, 26});
-    DrawLabelBox(con, {" ENTER = DIESES PROBLEM LÖSEN. "_t, 45, 20, 77, {4, 15, 15}, true, 46});
+    DrawScreen(con, pre_installer_screens::kSmartdrvKeys);
 }
 
 }  // namespace
@@ -49,8 +43,7 @@ void WarnOfDblspace(PreInstaller& p) {
         ++p.warningCount;  // once more after each F1, which changes nothing: it is above 0
         ShowTitleBar(p.con, kPreInstallerTitle);
         DrawDblspaceWarning(p.con, line, kPreInstallerDblspace);
-        DrawKeyLabel(p.con, 3, 18, kLabelRedYellow, " ESC = WEITER "_t);
-        DrawKeyLabel(p.con, 50, 77, kLabelGrey, " F1 = Installationshilfen "_t);
+        DrawScreen(p.con, pre_installer_screens::kDblspaceKeys);
         if (WaitForKey(p.con, kKeyEsc, kKeyF1) == kKeyEsc) return;
         ShowHelpText(p.pc, p.con, kWarningHelpLine);
     }

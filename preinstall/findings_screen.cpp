@@ -2,10 +2,8 @@
 // wraps them, and the line on an earlier installation has its own row.
 #include "preinstall/findings_screen.h"
 
-#include "common/screen/frames.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/title_and_message_window.h"
-#include "common/screen/write_at.h"
 #include "preinstall/machine_tests.h"
 #include "preinstall/main_screen.h"
 #include "preinstall/pre_installer_screens.h"
@@ -14,6 +12,8 @@
 namespace zw {
 
 namespace {
+
+namespace ps = pre_installer_screens;
 
 constexpr uint8_t kWhiteBlinking = Blinking(kWhite);
 constexpr uint8_t kGoOnAnyway = 'l';
@@ -65,18 +65,15 @@ void DrawTestResult(PreInstaller& p) {
     ShowTitleBar(con, kPreInstallerTitle);
     OpenMessageWindow(con, 21);
     WriteMainHeading(con);
-    DrawScreen(con, pre_installer_screens::kTestResult);
+    DrawScreen(con, ps::kTestResult);
 
     WriteFindings(p);
 
-    SetFullScreenWindow(con);
-    con.SetBackground(kMagenta);
-    con.SetTextColor(p.errorCount == 0 ? uint8_t{kYellow} : kWhiteBlinking);
-    con.GotoXY(18, 18);
     Text count;
     count.AppendDecimal(p.errorCount);
-    con.Write(count);
-    DrawScreen(con, pre_installer_screens::kTestResultKey);
+    const TextView slot = count;
+    DrawScreen(con, p.errorCount == 0 ? ps::kTestErrorsNone : ps::kTestErrors, &slot);
+    DrawScreen(con, ps::kTestResultKey);
 }
 
 }  // namespace

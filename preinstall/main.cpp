@@ -3,7 +3,6 @@
 // asks for no repetition.
 #include "common/screen/cursor.h"
 #include "common/screen/frames.h"
-#include "common/screen/write_at.h"
 #include "preinstall/anlaufen.h"
 #include "preinstall/config_sys_warnings.h"
 #include "preinstall/disk_cache_notice.h"
@@ -11,30 +10,17 @@
 #include "preinstall/installation_markers.h"
 #include "preinstall/main_screen.h"
 #include "preinstall/pre_installer.h"
+#include "preinstall/pre_installer_screens.h"
 #include "preinstall/pre_installer_titles.h"
 #include "preinstall/staging.h"
 #include "preinstall/start_drive_check.h"
 
 namespace zw {
 
-namespace {
-
-void ShowShortTestScreen(Console& con) {
-    con.SetWindow(1, 1, 80, 25);
-    con.SetBackground(0);
-    con.SetTextColor(7);
-    con.ClearWindow();
-    con.SetTextColor(10);
-    DrawFrame(con, 21, 2, 59, 4, 0);
-    WriteAt(con, 22, 3, 10, " KURZTEST DER HARDWARE UND SOFTWARE."_t);
-}
-
-}  // namespace
-
 void RunAnlaufen(Machine& pc) {
     PreInstaller p(pc);
     CursorOff(p.con);
-    ShowShortTestScreen(p.con);
+    DrawScreen(p.con, pre_installer_screens::kShortTest);
     p.markerLevel = MarkerLevel(pc);
     // An installation that has begun has made its room already.
     if (p.markerLevel == 0) CheckFreeSpace(p);

@@ -3,6 +3,7 @@
 
 #include "common/screen/cursor.h"
 #include "common/screen/end_screen.h"
+#include "common/screen/palette.h"
 #include "common/text.h"
 #include "preinstall/pre_installer.h"
 
@@ -30,8 +31,8 @@ inline constexpr uint8_t kExitOtherVersion = 100;
     p.pc.SetCtrlBreak(true);
     CursorOn(p.con);
     p.con.SetWindow(1, 1, 80, 25);
-    p.con.SetBackground(0);
-    p.con.SetTextColor(7);
+    p.con.SetBackground(kBlack);
+    p.con.SetTextColor(kLightGrey);
     p.con.ClearWindow();
     EndProgram(p.pc, kExitOtherVersion);
 }

@@ -1,8 +1,6 @@
 // A blue box in the warning's middle, a magenta progress bar, the key band as a message row.
 #include "preinstall/proposal_screen.h"
 
-#include "common/screen/frames.h"
-#include "common/screen/write_at.h"
 #include "preinstall/pre_installer_screens.h"
 
 namespace zw {
@@ -16,8 +14,8 @@ void ShowProposalProgress(Console& con, uint16_t lines, TextView target) {
     text.AppendTruncating(" der neuen Datei "_t);
     text.AppendTruncating(target);
     text.AppendTruncating(' ');
-    con.SetBackground(kMagenta);
-    WriteAt(con, 14, 13, kWhite, text);
+    const TextView slot = text;
+    DrawScreen(con, pre_installer_screens::kProposalProgress, &slot);
 }
 
 void ShowProposalsWritten(Console& con) { DrawScreen(con, pre_installer_screens::kProposalsWritten); }

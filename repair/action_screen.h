@@ -17,13 +17,6 @@ namespace zw {
 // row 8 and the rule on row 9, the key areas of row 24 blanked, the ESC key box.
 void DrawActionFrame(Console& con, TextView heading);
 
-// A text in colour on background from column of row; WriteOnGrey on the frame's grey.
-void WriteOn(Console& con, uint8_t background, uint8_t column, uint8_t row, uint8_t colour,
-             TextView text);
-inline void WriteOnGrey(Console& con, uint8_t column, uint8_t row, uint8_t colour, TextView text) {
-    WriteOn(con, 7, column, row, colour, text);
-}
-
 // The lock line on row 14 and the hint on row 15 that sends the user to the other copy of
 // the program; the cursor is hidden.
 void ShowLock(Repair& r, LockedAction action);

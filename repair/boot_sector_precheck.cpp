@@ -7,9 +7,7 @@
 #include "common/disk/dos_path.h"
 #include "common/disk/rescue_floppy_check.h"
 #include "common/disk/system_recognition.h"
-#include "common/screen/key_labels.h"
 #include "common/screen/title_and_message_window.h"
-#include "common/screen/write_at.h"
 #include "repair/own_boot_sector.h"
 #include "repair/repair_screens.h"
 #include "repair/repair_titles.h"
@@ -37,16 +35,15 @@ void DrawFindings(Console& con, SystemCode active, SystemCode recognised) {
 // cannot be opened leaves the report as it was.
 void DrawRefusal(Console& con, OwnBootSectorResult repaired, SystemCode active) {
     if (repaired != kOwnBootSectorFileWrong && repaired != kOwnBootSectorWriteFailed) return;
-    con.SetBackground(kCyan);
-    WriteAt(con, 5, 18, kYellow, OwnBootSectorLine(repaired, active));
+    const TextView why = OwnBootSectorLine(repaired, active);
+    DrawScreen(con, rs::kPreTestRefusal, &why);
 }
 
 void DrawReport(Repair& r, SystemCode active, SystemCode recognised, PreTestMode mode,
                 TextView directory, OwnBootSectorResult repaired) {
     Console& con = r.con;
     ShowTitleBar(con, kRepairTitle);
-    DrawStatusFrame(con, " BESTAND UND ZUSTAND DER AKTIVEN SYSTEMDATEIEN IM VERZEICHNIS ???        "_t, 66,
-                    directory);
+    DrawStatusFrame(con, rs::kPreTestHeading, directory);
 
     DrawScreen(con, rs::kPreTestReport);
     if (active == kSystemUnknown) {
@@ -55,10 +52,7 @@ void DrawReport(Repair& r, SystemCode active, SystemCode recognised, PreTestMode
         DrawFindings(con, active, recognised);
         DrawRefusal(con, repaired, active);
     }
-    if (mode == kPreTestAtStart)
-        DrawKeyLabel(con, 29, 50, kLabelGrey, " LEERTASTE = WEITER "_t);
-    else
-        DrawKeyLabel(con, kLabelEscCancel);
+    DrawScreen(con, mode == kPreTestAtStart ? rs::kPreTestAtStartKey : rs::kPreTestLeavingKey);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ void ShowCommandPage(Repair& r) {
     Console& con = r.con;
     CursorOn(con);
     SetFullScreenWindow(con);
-    con.SetBackground(0);
+    con.SetBackground(kBlack);
     con.SetTextColor(kYellow);
     con.ClearWindow();
     DrawScreen(con, repair_screens::kCommandPage);

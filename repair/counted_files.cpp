@@ -4,7 +4,7 @@
 #include "common/disk/dos_path.h"
 #include "common/disk/file_ops.h"
 #include "common/disk/replace_by_scratch.h"
-#include "common/screen/write_at.h"
+#include "repair/repair_screens.h"
 
 namespace zw {
 
@@ -16,33 +16,19 @@ uint8_t AttributesOrEnd(Machine& pc, TextView path) {
     return static_cast<uint8_t>(r.ax);
 }
 
-constexpr uint8_t kRow = 13;
-constexpr uint8_t kColourLine = 1;  // blue on the cyan of the line
-constexpr uint8_t kColourName = 14;
-
 // The count from column (26 for a copy, 27 for a delete, whose column 26 stays blank), the
 // path from column 31 over 45 blanked places.
 void ShowProgress(Console& con, int16_t count, uint8_t countColumn, TextView path) {
-    con.SetBackground(3);
     Text number;
     if (countColumn > 26) number.AppendTruncating(' ');
     number.AppendDecimal(static_cast<uint16_t>(count), 3);
-    WriteAt(con, 26, kRow, kColourLine, number);
-    Text blank;
-    for (uint8_t i = 0; i < 45; ++i) blank.AppendTruncating(' ');
-    WriteAt(con, 31, kRow, kColourName, blank);
-    WriteAt(con, 31, kRow, kColourName, path);
+    const TextView slots[] = {number, path};
+    DrawScreen(con, repair_screens::kProgress, slots);
 }
 
 }  // namespace
 
-void ShowProgressLineStart(Console& con) {
-    Text line;
-    line.Assign(" Bearbeite die Datei "_t);
-    while (line.size() < 71) line.AppendTruncating(' ');  // columns 5 to 75
-    con.SetBackground(3);
-    WriteAt(con, 5, kRow, kColourLine, line);
-}
+void ShowProgressLineStart(Console& con) { DrawScreen(con, repair_screens::kProgressLine); }
 
 void CountedCopy(Repair& r, TextView source, TextView target, int16_t& count) {
     // A search that fails is no answer: the source is missing only when opening it says so,

@@ -4,34 +4,21 @@
 #include "repair/own_boot_sector.h"
 
 #include "common/disk/boot_sector_files.h"
-#include "common/screen/frames.h"
 #include "common/screen/key_wait.h"
-#include "common/screen/write_at.h"
+#include "repair/repair_screens.h"
 
 namespace zw {
 
 namespace {
 
-constexpr uint8_t kWhite = 15, kYellow = 14;
-constexpr uint8_t kCyan = 3, kLightGrey = 7;
-
-constexpr TextView kWritten =
-    "     UND DER BOOTSEKTOR DER FESTPLATTE WURDE AUCH NEU GESCHRIEBEN.!    "_t;
-constexpr TextView kClearedRow =
-    "                                                                      "_t;
+namespace rs = repair_screens;
 
 void WriteRow13(Console& con, OwnBootSectorResult result, SystemCode system) {
-    SetFullScreenWindow(con);
-    con.SetBackground(kCyan);
-    WriteAt(con, 5, 13, result == kOwnBootSectorWritten ? kWhite : kYellow,
-            OwnBootSectorLine(result, system));
+    const TextView why = OwnBootSectorLine(result, system);
+    DrawScreen(con, result == kOwnBootSectorWritten ? rs::kSectorWritten : rs::kSectorNotWritten, &why);
 }
 
-void WriteRow15(Console& con, uint8_t colour, TextView text) {
-    con.SetBackground(kLightGrey);
-    WriteAt(con, 5, 15, colour, kClearedRow);
-    WriteAt(con, 5, 15, colour, text);
-}
+void WriteRow15(Console& con, TextView text) { DrawScreen(con, rs::kSectorAdvice, &text); }
 
 }  // namespace
 
@@ -39,7 +26,7 @@ TextView OwnBootSectorLine(OwnBootSectorResult result, SystemCode system) {
     const bool w95 = system == kSystemWindows95;
     switch (result) {
         case kOwnBootSectorWritten:
-            return kWritten;
+            return "     UND DER BOOTSEKTOR DER FESTPLATTE WURDE AUCH NEU GESCHRIEBEN.!    "_t;
         case kOwnBootSectorFileMissing:
             return w95 ? " DER BOOTSEKTOR WURDE NICHT ERNEUERT, DIE DATEI BOOT-W95.─── FEHLT ??? "_t
                        : " DER BOOTSEKTOR WURDE NICHT ERNEUERT, DIE DATEI BOOT-DOS.─── FEHLT ??? "_t;
@@ -69,8 +56,7 @@ void RenewBootSectorStep(Repair& r, SystemCode system) {
     const OwnBootSectorResult result = WriteOwnBootSector(r, system);
     WriteRow13(r.con, result, system);
     const bool repeatFromFloppy = result != kOwnBootSectorWritten && r.dataDrive != 'A';
-    WriteRow15(r.con, kYellow,
-               repeatFromFloppy
+    WriteRow15(r.con, repeatFromFloppy
                    ? " DIE DATENPEPARATUR WEGEN FEHLER MIT DER NOTSTARTDISKETTE WIEDERHOLEN."_t
                    : TextView());
 }
@@ -79,8 +65,7 @@ bool UninstallBootSectorStep(Repair& r) {
     const OwnBootSectorResult result = WriteOwnBootSector(r, kSystemMsDos);
     WriteRow13(r.con, result, kSystemMsDos);
     if (result == kOwnBootSectorWritten) return true;
-    WriteRow15(r.con, kYellow,
-               r.dataDrive == 'A'
+    WriteRow15(r.con, r.dataDrive == 'A'
                    ? "         DEINSTALLATION ZU RISKANT, BITTE LEERTASTE DRÜCKEN.           "_t
                    : " LEERTASTE DRÜCKEN UND DEINSTALLATION MIT NOTSTARTDISKETTE WIEDERHOLEN."_t);
     WaitForKey(r.con, kKeySpace);

@@ -164,10 +164,11 @@ inline constexpr ScreenEntry kBesideHelpBlank[] = {
     At(60, 24, kYellow, "                   "_t),
 };
 
-// The F5 and F6 screens' grey frame over the cleared window; slot 0 is the heading.
+// The F5 and F6 screens' grey frame on rows 6 to 23 cleared to blue; slot 0 is the heading.
 inline constexpr TextView kNineteenBlanks = "                   "_t;
 inline constexpr ScreenEntry kActionFrame[] = {
     TextColour(kWhite),
+    Area(1, 6, 80, 23, kBlue),
     DoubleFrame(3, 7, 77, 16, kLightGrey),
     Shadow(3, 7, 77, 16),
     Background(kLightGrey),
@@ -194,6 +195,146 @@ inline constexpr ScreenEntry kUninstallExplanation[] = {
     At(4, 10, kBlack, "     Sie möchten alle Systemdatein in den MS-DOS-Modus zurückführen,     "_t),
     screen::Slot(4, 11, kBlack, 0),
     At(4, 12, kBlack, "      Startzustand, vor der Zweiweltinstallation wieder herstellen.      "_t),
+};
+
+// The message window the status screen and the pre-test share: the rule, then the heading
+// with the directory over its "???" (each screen's own table, slot 0 the directory), then
+// the six labels.
+inline constexpr ScreenEntry kStatusFrame[] = {
+    MessageWindow(16),
+    FullScreen(),
+    Background(kRed),
+    Line(9, kLightCyan, kDoubleRule),
+};
+inline constexpr ScreenEntry kStatusHeading[] = {
+    Line(8, kWhite, "   DER BESTAND DER GESICHERTEN SYSTEMDATEIEN IM VERZEICHNIS ???          "_t),
+    screen::Slot(64, 8, kYellow, 0),
+};
+inline constexpr ScreenEntry kPreTestHeading[] = {
+    Line(8, kWhite, " BESTAND UND ZUSTAND DER AKTIVEN SYSTEMDATEIEN IM VERZEICHNIS ???        "_t),
+    screen::Slot(66, 8, kYellow, 0),
+};
+inline constexpr ScreenEntry kStatusLabels[] = {
+    Line(10, kLightCyan, " Das aktuelle Betriebssystem auf C:\\  :                                  "_t),
+    Line(11, kLightCyan, " Bestand der gesicherten Bootsektoren :                                  "_t),
+    Line(12, kLightCyan, " Die gesicherten MS-DOS-Systemdateien :                                  "_t),
+    Line(13, kLightCyan, " Die gesicherten WIN-95-Systemdateien :                                  "_t),
+    Line(14, kLightCyan, " Neue Verzeichnisse für Windows 95    :                                  "_t),
+    Line(15, kLightCyan, " Stand der Zweiweltaktivierung        :                                  "_t),
+};
+
+// The status screen's values, each on its row from column 44 (the system's line from 43);
+// the rules choose which stands. The slots are texts the program composes.
+namespace status {
+inline constexpr ScreenEntry kSystemLine = screen::Slot(43, 10, kWhite, 0);
+inline constexpr ScreenEntry kNoSectorRecognised = At(44, 10, kYellow, "FEHLER, keine Bootsektorerkennung"_t);
+inline constexpr ScreenEntry kBootFilesNotFound = At(44, 11, kYellow, "DIE BOOTDATEIEN NICHT GEFUNDEN ?"_t);
+inline constexpr ScreenEntry kBootDosMissing = At(44, 11, kYellow, "BOOT-DOS.───            fehlt ??"_t);
+inline constexpr ScreenEntry kBootFilesBoth = At(44, 11, kWhite, "BOOT-DOS.─── u. BOOT-W95.─── OK."_t);
+inline constexpr ScreenEntry kBootDosOnly = At(44, 11, kWhite, "BOOT-DOS.───                 OK."_t);
+inline constexpr ScreenEntry kBootW95Missing = At(44, 11, kYellow, "BOOT-W95.───            fehlt ??"_t);
+inline constexpr ScreenEntry kBootBothMissing = At(44, 11, kYellow, "BOOT-DOS und BOOT-W95  fehlen ??"_t);
+inline constexpr TextView kAllSaves = "Alle Sicherungsdateien OK.       "_t;
+inline constexpr ScreenEntry kDosSaves = At(44, 12, kWhite, kAllSaves);
+inline constexpr ScreenEntry kDosSavesMissing = screen::Slot(44, 12, kYellow, 0);
+inline constexpr ScreenEntry kW95Saves = At(44, 13, kWhite, kAllSaves);
+inline constexpr ScreenEntry kW95SavesMissing = screen::Slot(44, 13, kYellow, 0);
+inline constexpr ScreenEntry kW95SavedLater = At(44, 13, kYellow, "Werden später gesichert, OK.     "_t);
+inline constexpr TextView kMarkerDeleted = "Kenndatei NOTKENN.xxx gelöscht ? "_t;
+inline constexpr ScreenEntry kW95MarkerDeleted = At(44, 13, kYellow, kMarkerDeleted);
+inline constexpr ScreenEntry kDirectoriesPrepared = screen::Slot(44, 14, kWhite, 0);
+inline constexpr ScreenEntry kDirectoriesNotPrepared = screen::Slot(44, 14, kYellow, 0);
+inline constexpr ScreenEntry kMarkerDeleted15 = At(44, 15, kYellow, kMarkerDeleted);
+inline constexpr ScreenEntry kIncomplete = At(44, 15, kYellow, "Installation unvollständig. ?    "_t);
+inline constexpr ScreenEntry kNoFaultInWindows95 = At(44, 15, kWhite, "In Windows95 kein Fehler gefunden"_t);
+inline constexpr ScreenEntry kStartZweiwelt = At(44, 15, kYellow, "Win-95 OK, ZWEIWELT noch starten."_t);
+inline constexpr ScreenEntry kInstallWindows95 = At(44, 15, kYellow, "Nun noch Windows-95 installieren."_t);
+inline constexpr ScreenEntry kActive = At(44, 15, kWhite, "Win-95 OK, ZWEIWELT ist aktiv... "_t);
+}  // namespace status
+
+// The pre-test's keys: Space at the start, ESC when the program is left.
+inline constexpr ScreenEntry kPreTestAtStartKey[] = {Label(29, 50, kLabelGrey, " LEERTASTE = WEITER "_t)};
+inline constexpr ScreenEntry kPreTestLeavingKey[] = {Label(kLabelEscCancel)};
+// A repair that wrote nothing says why below the window (slot 0).
+inline constexpr ScreenEntry kPreTestRefusal[] = {
+    Background(kCyan),
+    screen::Slot(5, 18, kYellow, 0),
+};
+
+// The lock line (slot 0) and the hint (slot 1) that sends the user to the other copy of the
+// program.
+inline constexpr ScreenEntry kLock[] = {
+    Background(kRed),
+    screen::Slot(7, 14, kYellow, 0),
+    Background(kCyan),
+    screen::Slot(7, 15, kBlack, 1),
+    CursorOff(),
+};
+// F6's question or refusal on row 14 (slot 0).
+inline constexpr ScreenEntry kUninstallLine[] = {
+    Background(kRed),
+    screen::Slot(7, 14, kWhite, 0),
+};
+
+// An action started: the key boxes' rows blanked, row 14 blanked, the blinking wait line
+// (slot 0) on row 15; then the progress line. Blanked is cleared in the text colour of the
+// row's writing, as blanks written there would stand.
+inline constexpr ScreenEntry kActionStarted[] = {
+    CursorOff(),
+    TextColour(kWhite),
+    Area(1, 19, 80, 22, kBlue),
+    Area(1, 23, 22, 24, kBlue),
+    Area(58, 23, 79, 24, kBlue),
+    Area(7, 14, 76, 14, kLightGrey),
+    screen::Slot(7, 15, Blinking(kDarkGrey), 0),
+};
+// Row 13 from column 5 to 75: the progress line's start; its last blank written again puts
+// the cursor behind the line, as the blanks the program wrote there did.
+inline constexpr ScreenEntry kProgressLine[] = {
+    TextColour(kBlue),
+    Area(5, 13, 75, 13, kCyan),
+    At(5, 13, kBlue, " Bearbeite die Datei "_t),
+    At(75, 13, kBlue, " "_t),
+};
+// One file of an action: its number (slot 0) and name (slot 1, over 45 blanked places) on
+// the progress line.
+inline constexpr ScreenEntry kProgress[] = {
+    Background(kCyan),
+    screen::Slot(26, 13, kBlue, 0),
+    TextColour(kYellow),
+    Area(31, 13, 75, 13, kCyan),
+    screen::Slot(31, 13, kYellow, 1),
+};
+
+// A backup of no bytes passed over: row 14 names it (slot 0).
+inline constexpr ScreenEntry kEmptyBackup[] = {
+    Background(kLightGrey),
+    screen::Slot(7, 14, kRed, 0),
+};
+
+// The boot sector of an action: written (row 13 white), or not and why (slot 0, yellow);
+// row 15 cleared for what to do now (slot 0).
+inline constexpr ScreenEntry kSectorWritten[] = {
+    FullScreen(),
+    Background(kCyan),
+    At(5, 13, kWhite, "     UND DER BOOTSEKTOR DER FESTPLATTE WURDE AUCH NEU GESCHRIEBEN.!    "_t),
+};
+inline constexpr ScreenEntry kSectorNotWritten[] = {
+    FullScreen(),
+    Background(kCyan),
+    screen::Slot(5, 13, kYellow, 0),
+};
+inline constexpr ScreenEntry kSectorAdvice[] = {
+    TextColour(kYellow),
+    Area(5, 15, 74, 15, kLightGrey),
+    screen::Slot(5, 15, kYellow, 0),
+};
+
+// The uninstall done.
+inline constexpr ScreenEntry kUninstallDone[] = {
+    Background(kCyan),
+    At(5, 13, kWhite, "  DER MS-DOS-MODUS HERGESTELLT UND ALLE ZWIWELT-SICHERUNGEN GELÖSCHT.  "_t),
+    At(5, 15, kYellow, "         NUN ALLE DISKETTEN ENTFERNEN UND DEN PC NEU STARTEN.          "_t),
 };
 
 }  // namespace zw::repair_screens

@@ -3,8 +3,8 @@
 
 #include "common/disk/catalogue.h"
 #include "common/disk/file_ops.h"
-#include "repair/action_screen.h"
 #include "repair/counted_files.h"
+#include "repair/repair_screens.h"
 
 namespace zw {
 
@@ -97,7 +97,8 @@ void ShowEmptyBackup(Console& con, TextView path) {
     line.Assign(" DIE DATEI "_t);
     line.AppendTruncating(path);
     line.AppendTruncating(" IST LEER UND WURDE NICHT KOPIERT ???"_t);
-    WriteOnGrey(con, 7, 14, 4, line);
+    const TextView slot = line;
+    DrawScreen(con, repair_screens::kEmptyBackup, &slot);
 }
 
 }  // namespace

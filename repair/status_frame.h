@@ -2,13 +2,11 @@
 // labels, the directory written over the heading's "???".
 #pragma once
 
-#include <stdint.h>
-
-#include "common/screen/console.h"
-#include "common/text.h"
+#include "common/screen/screen_table.h"
 
 namespace zw {
 
-void DrawStatusFrame(Console& con, TextView heading, uint8_t directoryColumn, TextView directory);
+// heading: repair_screens::kStatusHeading or kPreTestHeading.
+void DrawStatusFrame(Console& con, const ScreenEntry (&heading)[2], TextView directory);
 
 }  // namespace zw

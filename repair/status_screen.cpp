@@ -7,8 +7,6 @@
 #include "common/disk/file_ops.h"
 #include "common/disk/system_recognition.h"
 #include "common/screen/help_viewer.h"
-#include "common/screen/title_and_message_window.h"
-#include "common/screen/write_at.h"
 #include "repair/command_page.h"
 #include "repair/directory_recognition.h"
 #include "repair/boot_sector_precheck.h"
@@ -23,33 +21,28 @@ namespace zw {
 
 namespace {
 
-constexpr uint8_t kValueColumn = 44;
 constexpr uint8_t kHelpLineStatus = 19;
 constexpr uint8_t kKeyLowerL = 108;
 
-struct Value {
-    uint8_t colour;
-    TextView text;
-};
+namespace st = repair_screens::status;
 
-void WriteValue(Console& con, uint8_t row, const Value& value) {
-    WriteAt(con, kValueColumn, row, value.colour, value.text);
-}
+// A row's value; slot is the text of a value the program composes.
+void Show(Console& con, const ScreenEntry& value, TextView slot = TextView()) { DrawScreen(con, &value, 1, &slot); }
 
-// "Es fehlen <n><tail>" in yellow.
-void WriteMissing(Console& con, uint8_t row, uint8_t missing, TextView tail) {
+// "Es fehlen <n><tail>" on the row of value.
+void ShowMissing(Console& con, const ScreenEntry& value, uint8_t missing, TextView tail) {
     Text line;
     line.Assign("Es fehlen "_t);
     line.AppendDecimal(missing);
     line.AppendTruncating(tail);
-    WriteValue(con, row, {kYellow, line});
+    Show(con, value, line);
 }
 
 void WriteSystemRow(Repair& r) {
     r.systemCode = RecogniseSystem(r.pc, r.preTestSector, kRepairSystemTexts, r.systemText,
                                    r.dosVersion);
     if (r.systemCode != kSystemWindows95 && r.systemCode != kSystemMsDos) {
-        WriteValue(r.con, 10, {kYellow, "FEHLER, keine Bootsektorerkennung"_t});
+        Show(r.con, st::kNoSectorRecognised);
         return;
     }
     Text line;
@@ -59,7 +52,7 @@ void WriteSystemRow(Repair& r) {
     line.AppendTruncating("   Nr "_t);
     line.AppendDecimal(r.systemCode);
     line.AppendTruncating("  OK."_t);
-    WriteAt(r.con, 43, 10, kWhite, line);
+    Show(r.con, st::kSystemLine, line);
 }
 
 struct Levels {
@@ -73,32 +66,32 @@ void WriteBootFilesRow(Repair& r, const Levels& levels, uint8_t dosMissing, uint
     r.backupState = r.dosSavesComplete ? kBackupsDos : kBackupsNone;
     if (w95 && w95Missing == 0) r.backupState = r.dosSavesComplete ? kBackupsBoth : kBackupsWin95;
 
-    Value value{kYellow, "DIE BOOTDATEIEN NICHT GEFUNDEN ?"_t};
-    if (!dos) value = {kYellow, "BOOT-DOS.───            fehlt ??"_t};
-    if (dos && w95) value = {kWhite, "BOOT-DOS.─── u. BOOT-W95.─── OK."_t};
+    const ScreenEntry* value = &st::kBootFilesNotFound;
+    if (!dos) value = &st::kBootDosMissing;
+    if (dos && w95) value = &st::kBootFilesBoth;
     // NOTKENN.003 stands over NOTKENN.002 for the level.
     const bool level2 = levels.has002 && !levels.has003;
-    if (dos && !w95 && level2) value = {kWhite, "BOOT-DOS.───                 OK."_t};
-    if (dos && !w95 && levels.has003) value = {kYellow, "BOOT-W95.───            fehlt ??"_t};
-    if (!dos && !w95 && levels.has003) value = {kYellow, "BOOT-DOS und BOOT-W95  fehlen ??"_t};
-    WriteValue(r.con, 11, value);
+    if (dos && !w95 && level2) value = &st::kBootDosOnly;
+    if (dos && !w95 && levels.has003) value = &st::kBootW95Missing;
+    if (!dos && !w95 && levels.has003) value = &st::kBootBothMissing;
+    Show(r.con, *value);
 }
 
 void WriteBackupRows(Repair& r, const Levels& levels, uint8_t dosMissing, uint8_t w95Missing) {
     Console& con = r.con;
     if (dosMissing == 0)
-        WriteValue(con, 12, {kWhite, "Alle Sicherungsdateien OK.       "_t});
+        Show(con, st::kDosSaves);
     else
-        WriteMissing(con, 12, dosMissing, " Sicherungsdateien ??"_t);
+        ShowMissing(con, st::kDosSavesMissing, dosMissing, " Sicherungsdateien ??"_t);
 
     if (w95Missing == 0)
-        WriteValue(con, 13, {kWhite, "Alle Sicherungsdateien OK.       "_t});
+        Show(con, st::kW95Saves);
     else if (levels.has003)
-        WriteMissing(con, 13, w95Missing, " Sicherungsdateien ??"_t);
+        ShowMissing(con, st::kW95SavesMissing, w95Missing, " Sicherungsdateien ??"_t);
     else if (levels.has002)
-        WriteValue(con, 13, {kYellow, "Werden später gesichert, OK.     "_t});
+        Show(con, st::kW95SavedLater);
     else
-        WriteValue(con, 13, {kYellow, "Kenndatei NOTKENN.xxx gelöscht ? "_t});
+        Show(con, st::kW95MarkerDeleted);
 
     // Windows 95's copies of the MS-DOS start and system files in C:\; under MS-DOS the three
     // system files are live under their own names and count as there.
@@ -111,13 +104,13 @@ void WriteBackupRows(Repair& r, const Levels& levels, uint8_t dosMissing, uint8_
         return;
     }
     if (present < 5 && levels.has003)
-        WriteMissing(con, 12, static_cast<uint8_t>(5 - present), " Sicherungsdateien.?  "_t);
+        ShowMissing(con, st::kDosSavesMissing, static_cast<uint8_t>(5 - present), " Sicherungsdateien.?  "_t);
 }
 
 void WriteDirectoryRow(Repair& r) {
     r.dirState = RecogniseRepairDirectories(r.pc);
     const bool prepared = r.dirState >= kRepairDirsPreparedC;
-    WriteValue(r.con, 14, {prepared ? kWhite : kYellow, RepairDirStateText(r.dirState)});
+    Show(r.con, prepared ? st::kDirectoriesPrepared : st::kDirectoriesNotPrepared, RepairDirStateText(r.dirState));
     // Nothing prepared: nothing to renew.
     if (!prepared) r.backupState = kBackupsNone;
 }
@@ -125,16 +118,13 @@ void WriteDirectoryRow(Repair& r) {
 void WriteActivationRow(Repair& r, const Levels& levels) {
     const bool installed = r.dirState == kRepairDirsInstalledC || r.dirState == kRepairDirsInstalledD;
     const bool prepared = r.dirState == kRepairDirsPreparedC || r.dirState == kRepairDirsPreparedD;
-    Value value{kYellow, "Kenndatei NOTKENN.xxx gelöscht ? "_t};
-    if (levels.has001) value = {kYellow, "Installation unvollständig. ?    "_t};
-    if (levels.has002 && installed) {
-        value = r.systemCode == kSystemWindows95
-                    ? Value{kWhite, "In Windows95 kein Fehler gefunden"_t}
-                    : Value{kYellow, "Win-95 OK, ZWEIWELT noch starten."_t};
-    }
-    if (levels.has002 && prepared) value = {kYellow, "Nun noch Windows-95 installieren."_t};
-    if (levels.has003 && installed) value = {kWhite, "Win-95 OK, ZWEIWELT ist aktiv... "_t};
-    WriteValue(r.con, 15, value);
+    const ScreenEntry* value = &st::kMarkerDeleted15;
+    if (levels.has001) value = &st::kIncomplete;
+    if (levels.has002 && installed)
+        value = r.systemCode == kSystemWindows95 ? &st::kNoFaultInWindows95 : &st::kStartZweiwelt;
+    if (levels.has002 && prepared) value = &st::kInstallWindows95;
+    if (levels.has003 && installed) value = &st::kActive;
+    Show(r.con, *value);
 }
 
 void DrawKeyBoxes(Repair& r) {
@@ -159,8 +149,7 @@ uint8_t ReadStatusKey(Console& con) {
 
 void DrawStatusScreen(Repair& r) {
     Console& con = r.con;
-    DrawStatusFrame(con, "   DER BESTAND DER GESICHERTEN SYSTEMDATEIEN IM VERZEICHNIS ???          "_t, 64,
-                    r.reportDirectory);
+    DrawStatusFrame(con, repair_screens::kStatusHeading, r.reportDirectory);
 
     WriteSystemRow(r);
     const Levels levels{SavedDataExists(r, "NOTKENN.001"_t), SavedDataExists(r, "NOTKENN.002"_t),

@@ -40,7 +40,7 @@ bool ShowQuestionOrRefusal(Repair& r) {
     } else {
         refused = false;
     }
-    if (line.size() > 0) WriteOn(r.con, 4, 7, 14, 15, line);
+    if (line.size() > 0) DrawScreen(r.con, repair_screens::kUninstallLine, &line);
     if (!refused && line.size() > 0) {
         r.con.GotoXY(66, 14);
         CursorOn(r.con);
@@ -59,8 +59,7 @@ void Uninstall(Repair& r) {
     RestoreFiles(r, kUninstallList, count);
     RunDeletionStage(r, count);
 
-    WriteOn(r.con, 3, 5, 13, 15, "  DER MS-DOS-MODUS HERGESTELLT UND ALLE ZWIWELT-SICHERUNGEN GELÖSCHT.  "_t);
-    WriteOn(r.con, 3, 5, 15, 14, "         NUN ALLE DISKETTEN ENTFERNEN UND DEN PC NEU STARTEN.          "_t);
+    DrawScreen(r.con, repair_screens::kUninstallDone);
 }
 
 }  // namespace

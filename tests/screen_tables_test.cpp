@@ -3,15 +3,29 @@
 // the window and the cursor. A table that changes one byte of a screen fails here by name.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "common/disk_cache.h"
 #include "common/screen/cursor.h"
+#include "common/screen/end_screen.h"
 #include "common/screen/frames.h"
+#include "common/screen/help_viewer.h"
 #include "common/screen/title_and_message_window.h"
 #include "floppy/first_run_screens.h"
+#include "common/screen/dblspace_warning.h"
+#include "preinstall/findings_screen.h"
+#include "preinstall/machine_tests.h"
 #include "preinstall/pre_installer_screens.h"
+#include "preinstall/proposal_screen.h"
+#include "preinstall/staging_screens.h"
 #include "repair/repair_screens.h"
+#include "repair/status_frame.h"
+#include "repair/status_screen.h"
 #include "repair/repair_titles.h"
 #include "switcher/switcher_screens.h"
+#include "tests/kit/sectors.h"
+#include "tests/repair_kit.h"
 #include "tests/screen_fingerprint.h"
 
 namespace {
@@ -71,14 +85,8 @@ void PreTestFinding(Console& c, const ScreenEntry (&finding)[N], TextView files,
     DrawScreen(c, rs::kPreTestReport);
     DrawScreen(c, finding, lines);
 }
-// The F5 and F6 frame over the window cleared to blue.
-void ActionFrame(Console& c, TextView heading) {
-    c.SetWindow(1, 6, 80, 23);
-    c.SetBackground(kBlue);
-    c.SetTextColor(kWhite);
-    c.ClearWindow();
-    DrawScreen(c, rs::kActionFrame, &heading);
-}
+// The F5 and F6 frame.
+void ActionFrame(Console& c, TextView heading) { DrawScreen(c, rs::kActionFrame, &heading); }
 const TextView kRepairTrees = " die neu angelegten Verzeichnisse C:\\DOS-7 und C:\\WIN-95 löschen und den "_t;
 void SwitcherCacheWait(Console& c, const TextView* lines) {
     ZweiweltTitle(c);
@@ -155,5 +163,242 @@ TEST(ScreenTables, DrawWhatTheScreenCodeDrew) {
         EXPECT_EQ(ScreenFingerprint(pc, con), table.fingerprint);
     }
 }
+
+// REPARIER's and ANLAUFEN's remaining screens and the screens of the kit both use.
+namespace more {
+
+const TextView kDirectory = "C:\\SYSTEME"_t;
+// The F5 question with the cursor at its answer, then the action's start.
+void RenewQuestion(Console& c) {
+    ActionFrame(c, rs::kRenewHeading);
+    DrawScreen(c, rs::kRenewQuestion);
+    c.GotoXY(66, 14);
+    CursorOn(c);
+}
+void ActionStarted(Console& c) {
+    RenewQuestion(c);
+    const TextView wait = "      Bitte die Datenreparatur abwarten und keine Taste drücken.      "_t;
+    DrawScreen(c, rs::kActionStarted, &wait);
+    DrawScreen(c, rs::kProgressLine);
+}
+void Progress(Console& c, TextView number, TextView path) {
+    ActionStarted(c);
+    const TextView slots[] = {number, path};
+    DrawScreen(c, rs::kProgress, slots);
+}
+const TextView kBootDosMissing = " DER BOOTSEKTOR WURDE NICHT ERNEUERT, DIE DATEI BOOT-DOS.─── FEHLT ??? "_t;
+const TextView kRepeatFromFloppy = " DIE DATENPEPARATUR WEGEN FEHLER MIT DER NOTSTARTDISKETTE WIEDERHOLEN."_t;
+void UninstallLine(Console& c, TextView line) {
+    ActionFrame(c, rs::kUninstallHeading);
+    DrawScreen(c, rs::kUninstallExplanation, &kRepairTrees);
+    DrawScreen(c, rs::kUninstallLine, &line);
+}
+
+// ANLAUFEN's main screen as its flow draws it.
+void MainScreen(Console& c, bool errors, bool warnings) {
+    DrawScreen(c, ps::kMainScreen);
+    DrawScreen(c, ps::kMainHeading);
+    DrawScreen(c, ps::kMainLines);
+    if (errors) DrawScreen(c, ps::kMainKeysErrors);
+    else DrawScreen(c, ps::kMainKeysClean);
+    DrawScreen(c, ps::kMainKeyF3);
+    if (warnings) DrawScreen(c, ps::kWarningBox);
+}
+void VersionNote(Console& c, TextView keyLine) {
+    DrawScreen(c, ps::kInformationFrame);
+    DrawScreen(c, ps::kVersionNote, &keyLine);
+}
+void StagingClosed(Console& c, TextView heading) {
+    DrawScreen(c, ps::kStagingScreen);
+    DrawScreen(c, ps::kStagingHeading, &heading);
+}
+
+const TableCase kTables[] = {
+    {"RepairStatusFrame", [](Console& c) { ShowTitleBar(c, kRepairTitle); DrawStatusFrame(c, rs::kStatusHeading, kDirectory); }, 0x2cb8478fb8636701ull},
+    {"RepairPreTestFrame", [](Console& c) { ShowTitleBar(c, kRepairTitle); DrawStatusFrame(c, rs::kPreTestHeading, kDirectory); }, 0x8bf4bc663049d247ull},
+    {"RepairProgressCopy", [](Console& c) { Progress(c, "  7"_t, "C:\\SYSTEME\\DOS\\IO.SYS"_t); }, 0x7f734571a871494cull},
+    {"RepairProgressDelete", [](Console& c) { Progress(c, " 123"_t, "C:\\WIN-95\\X.DAT"_t); }, 0x67deba658baf077aull},
+    {"RepairRenewStarted", [](Console& c) { ActionStarted(c); }, 0x9fbd74eb73caaed7ull},
+    {"RepairUninstallStarted", [](Console& c) {
+         ActionFrame(c, rs::kUninstallHeading);
+         const TextView wait = "        Bitte den Datenumbau abwarten und keine Taste drücken.        "_t;
+         DrawScreen(c, rs::kActionStarted, &wait);
+         DrawScreen(c, rs::kProgressLine);
+     }, 0x96c79f7b764780f3ull},
+    {"RepairRenewLocked", [](Console& c) {
+         RenewQuestion(c);
+         const TextView l[] = {"    DATENREPARATUR WEGEN FEHLENDER DATENSICHERHEIT GESPERRT !     "_t,
+                               " Starten Sie die NOTSTART.EXE zur Probe im Verzeichnis C:\\SYSTEME "_t};
+         DrawScreen(c, rs::kLock, l);
+     }, 0xf5ff9a22934f7012ull},
+    {"RepairSectorWrittenRenew", [](Console& c) { ActionStarted(c); DrawScreen(c, rs::kSectorWritten); const TextView none; DrawScreen(c, rs::kSectorAdvice, &none); }, 0x9b68d459b5ce3318ull},
+    {"RepairSectorMissingRenew", [](Console& c) { ActionStarted(c); DrawScreen(c, rs::kSectorNotWritten, &kBootDosMissing); DrawScreen(c, rs::kSectorAdvice, &kRepeatFromFloppy); }, 0x61e770dc77aed45full},
+    {"RepairSectorWrittenUninstall", [](Console& c) { ActionStarted(c); DrawScreen(c, rs::kSectorWritten); }, 0xaf6e284e421f70c8ull},
+    {"RepairUninstallDone", [](Console& c) { ActionStarted(c); DrawScreen(c, rs::kUninstallDone); }, 0xdc1cc09b15eaeb3bull},
+    {"RepairUninstallQuestion", [](Console& c) { UninstallLine(c, "       Möchten Sie wirklich alles deinstalliern ( J / N )  ?      "_t); c.GotoXY(66, 14); CursorOn(c); }, 0x7badff0b8878bdfcull},
+    {"RepairUninstallRefused", [](Console& c) { UninstallLine(c, "         ABER ZUERST MÜSSEN SIE WINDOWS-95 DEINSTALLIEREN !       "_t); }, 0x03a0a57b2a851fc2ull},
+    {"RepairPreTestRefusal", [](Console& c) {
+         DrawScreen(c, rs::kPreTestReport);
+         PreTestFinding(c, rs::kPreTestWrongSector, rs::kMsDosFilesWhole, rs::kSectorUnknown);
+         const TextView why = " DER BOOTSEKTOR WURDE NICHT ERNEUERT, SCHREIBFEHLER DER FESTPLATTE ??? "_t;
+         DrawScreen(c, rs::kPreTestRefusal, &why);
+         DrawScreen(c, rs::kPreTestAtStartKey);
+     }, 0x6f8e7f6cf19cc34aull},
+    {"RepairPreTestLeaving", [](Console& c) { PreTestFinding(c, rs::kPreTestFinding, rs::kMsDosFilesWhole, rs::kSectorRight); DrawScreen(c, rs::kPreTestLeavingKey); }, 0x76e99ee979989db6ull},
+    {"PreInstallShortTest", [](Console& c) { DrawScreen(c, ps::kShortTest); }, 0xf93152cba9562ca7ull},
+    {"PreInstallMissingFileList", [](Console& c) {
+         DrawScreen(c, ps::kMissingFiles);
+         DrawScreen(c, ps::kMissingListArea);
+         c.SetWindow(5, 11, 74, 13);
+         const TextView l[] = {"C:\\SYSTEME"_t, "EINBAUEN.EXE ERSTLAUF.EXE REPARIER.EXE ZWEIWELT.EXE RATGEBER.TXT NOTSTART.EXE ABCDEFGH.XYZ ABCDEFGH.XYZ ABCDEFGH.XYZ ABCDEFGH.XYZ"_t};
+         DrawScreen(c, ps::kMissingList, l);
+     }, 0x983dda541d44383full},
+    {"PreInstallCopyStepNames", [](Console& c) { DrawScreen(c, ps::kStagingScreen); ShowCopyStep(c, 3, "A:\\EINBAUEN.EXE"_t, "C:\\SYSTEME\\EINBAUEN.EXE"_t); }, 0x196d0f2372f4ebaeull},
+    {"PreInstallInstallBatWritten", [](Console& c) { DrawScreen(c, ps::kStagingScreen); ShowInstallBatWritten(c, 12); }, 0xad3855a65e2c8e65ull},
+    {"PreInstallStagingDoneHeading", [](Console& c) { StagingClosed(c, "   >> BEIM ERZEUGEN DER 14 INSTALLATIONSDATEIEN KEIN FEHLER GEFUNDEN <<  "_t); DrawScreen(c, ps::kStagingDone); }, 0xe0b30e2a52ead99dull},
+    {"PreInstallStagingFailedHeading", [](Console& c) { StagingClosed(c, "      >> ES WURDEN LEIDER NUR 2 INSTALLATIONSDATEIEN ERZEUGT.?  <<      "_t); DrawScreen(c, ps::kStagingFailed); }, 0xbde206ab13900a14ull},
+    {"PreInstallMainClean", [](Console& c) { MainScreen(c, false, false); }, 0xeacc154dcf114ee2ull},
+    {"PreInstallMainErrors", [](Console& c) { MainScreen(c, true, false); }, 0x64331ee22c161579ull},
+    {"PreInstallMainWarnings", [](Console& c) { MainScreen(c, false, true); }, 0x302f18ae0de051f1ull},
+    {"PreInstallMainErrorsAndWarnings", [](Console& c) { MainScreen(c, true, true); }, 0xbc0ca333755569f0ull},
+    {"PreInstallMainF3Blanked", [](Console& c) { MainScreen(c, false, false); DrawScreen(c, ps::kF3LabelBlanked); }, 0x885abe74abdf2e29ull},
+    {"PreInstallInformation", [](Console& c) { DrawScreen(c, ps::kInformationFrame); DrawScreen(c, ps::kInformation); }, 0x63ecb00ef9956847ull},
+    {"PreInstallVersionNote", [](Console& c) { VersionNote(c, ps::kOnToGuide); }, 0xc613127b21fae648ull},
+    {"PreInstallVersionNoteBlanked", [](Console& c) { VersionNote(c, ps::kOnToGuide); DrawScreen(c, ps::kKeyLineBlanked); }, 0x44dd5ed30bb2bf6eull},
+    {"PreInstallVersionNoteAgain", [](Console& c) { VersionNote(c, ps::kOnToStartMenu); }, 0x983194d01b5d2a09ull},
+    {"PreInstallSmartdrvWarningKeys", [](Console& c) { const TextView l = "   Der Eintrag SMARTDRV wurde in der CONFIG.SYS in Zeile 12 gefunden."_t; DrawScreen(c, ps::kSmartdrvWarning, &l); DrawScreen(c, ps::kSmartdrvKeys); }, 0x0a5e0c0a58943acdull},
+    {"PreInstallDblspaceWarning", [](Console& c) {
+         ShowTitleBar(c, kPreInstallerTitle);
+         DrawDblspaceWarning(c, 7, {kDblspaceNotInstalled, kDblspaceHoldsZweiwelt, ps::kNoteAndEsc});
+         DrawScreen(c, ps::kDblspaceKeys);
+     }, 0xb67b0990c6e4b9c1ull},
+    {"PreInstallProposalProgress", [](Console& c) { DrawScreen(c, ps::kProposal); ShowProposalProgress(c, 17, "C:\\CONFIG.NEU"_t); }, 0x529e595b8d46eaaeull},
+};
+
+TEST(ScreenTables, RemainingScreensDrawWhatTheirCodeDrew) {
+    for (const TableCase& table : kTables) {
+        SCOPED_TRACE(table.name);
+        sim::Pc pc;
+        Console con(pc);
+        table.draw(con);
+        EXPECT_EQ(ScreenFingerprint(pc, con), table.fingerprint);
+    }
+}
+
+// The test result with its findings, which the program writes as running text.
+TEST(ScreenTables, TestResultDrawsWhatItsCodeDrew) {
+    struct Findings {
+        const char* name;
+        bool dos, systeme, marker;
+        uint8_t windows, dosMajor, errors;
+        char earlierTarget;
+        uint64_t fingerprint;
+    };
+    const Findings cases[] = {
+        {"AllWell", true, true, false, kWindows3, 6, 0, 0, 0xe6bcef1275d68d62ull},
+        {"Windows95OnC", false, false, true, kWindows95Tree, 7, 3, 'C', 0x88db3788869d5704ull},
+        {"NoWindowsOnD", false, true, true, kNoWindows, 6, 1, 'D', 0x6af31c650308c8d4ull},
+        {"EarlierInstallation", true, false, true, kWindows3, 6, 0, 0, 0x7e32cff6f2f96873ull},
+    };
+    for (const Findings& f : cases) {
+        SCOPED_TRACE(f.name);
+        sim::Pc pc;
+        PreInstaller p(pc);
+        p.dosPresent = f.dos;
+        p.systemePresent = f.systeme;
+        p.markerPresent = f.marker;
+        p.windowsState = f.windows;
+        p.dosMajor = f.dosMajor;
+        p.errorCount = f.errors;
+        p.earlierTarget = f.earlierTarget;
+        p.dosVersion.Assign("6.22"_t);
+        pc.SetKeys({kKeyEsc});
+        EXPECT_FALSE(ShowTestResult(p));
+        EXPECT_EQ(ScreenFingerprint(pc, p.con), f.fingerprint);
+    }
+}
+
+// The status screen with its rows, as the saved data of each PC makes them.
+TEST(ScreenTables, StatusScreenDrawsWhatItsCodeDrew) {
+    struct Status {
+        const char* profile;
+        std::function<void(sim::Pc&)> change;
+        uint64_t fingerprint;
+    };
+    const auto nothing = [](sim::Pc&) {};
+    const Status cases[] = {
+        {"plain", nothing, 0xfd29ac743dc0a6f0ull},
+        {"prepared-c", nothing, 0x0178c0dfab5c89b0ull},
+        {"prepared-c", [](sim::Pc& pc) { pc.WriteBootSector(sim::Windows95BootSector()); }, 0xa4e69d3ae172ac8bull},
+        {"prepared-c", [](sim::Pc& pc) { pc.HostRemove("C:\\SYSTEME\\DOS-03"); }, 0x13cedd8d81f3c557ull},
+        {"prepared-c", [](sim::Pc& pc) { pc.HostRemove(repairkit::kBootDos); }, 0xb0772763c1b55e07ull},
+        {"complete-dos", [](sim::Pc& pc) { pc.HostRemove("C:\\SYSTEME\\W95-03"); }, 0xbb08e87aa1aae99full},
+        {"complete-w95", nothing, 0x397083d3db2d061bull},
+        {"complete-dos", nothing, 0x041e137b41d99f98ull},
+        {"complete-dos", [](sim::Pc& pc) { pc.HostRemove("C:\\DOS-7"); }, 0xc9353c091a3ceb4eull},
+        {"complete-dos", [](sim::Pc& pc) { pc.WriteBootSector(kit::SectorWithText("NOTHING")); }, 0x2fd35de53ffeddcbull},
+    };
+    for (const Status& c : cases) {
+        SCOPED_TRACE(c.profile);
+        sim::Pc pc = repairkit::Profile(c.profile);
+        pc.HostMkdir("C:\\SYSTEME");
+        c.change(pc);
+        sim::RunOptions options;
+        options.cwd = "C:\\SYSTEME";
+        uint64_t fingerprint = 0;
+        sim::RunProgram(pc, [&](Machine& m) {
+            Repair r(m);
+            r.reportDirectory.Assign(kDirectory);
+            DrawStatusScreen(r);
+            fingerprint = ScreenFingerprint(pc, r.con);
+        }, options);
+        EXPECT_EQ(fingerprint, c.fingerprint);
+    }
+}
+
+// The kit's screens both programs use, each run as a program: the end screen ends it, the
+// help viewer waits for ESC.
+TEST(ScreenTables, KitScreensDrawWhatTheirCodeDrew) {
+    struct Kit {
+        const char* name;
+        void (*draw)(Machine& m, Console& c);
+        uint64_t fingerprint;
+    };
+    const Kit cases[] = {
+        {"TitleBar", [](Machine&, Console& c) { c.SetWindow(3, 4, 50, 20); ShowTitleBar(c, kPreInstallerTitle); }, 0x05d3247936584df8ull},
+        {"TitleBox", [](Machine&, Console& c) { c.SetWindow(3, 4, 50, 20); c.SetTextColor(kCyan); DrawTitleBox(c, kRepairTitle); }, 0xe1a0c5e88e3ed2b4ull},
+        {"DblspaceWarning", [](Machine&, Console& c) {
+             ShowTitleBar(c, kRepairTitle);
+             DrawDblspaceWarning(c, 123, {kDblspaceNotInstalled, kDblspaceHoldsZweiwelt, kDblspaceMustStop});
+         }, 0x1a07ca8a09916ccbull},
+        {"EndScreen", [](Machine& m, Console& c) {
+             c.SetWindow(20, 10, 40, 15);
+             c.SetTextColor(30);
+             ShowEndScreen(m, c, kRepairEndTitle);
+         }, 0x572de79989b4057aull},
+        {"CancelToEndScreen", [](Machine& m, Console& c) {
+             c.SetBackground(kBlue);
+             c.ClearWindow();
+             CancelToEndScreen(m, c, kPreInstallerEndTitle);
+         }, 0xad78173080dea085ull},
+        {"HelpViewer", [](Machine& m, Console& c) { c.SetTextColor(kCyan); ShowHelpText(m, c, 3); }, 0xcc21543e744c047aull},
+        {"HelpFileMissing", [](Machine& m, Console& c) { (void)ShowTextFile(m, c, "FEHLT.TXT"_t, 1); }, 0x10d2350fe8602aa4ull},
+    };
+    for (const Kit& k : cases) {
+        SCOPED_TRACE(k.name);
+        sim::Pc pc;
+        std::string help;
+        for (int n = 1; n <= 30; ++n) help += "Zeile " + std::to_string(n) + "\r\n";
+        pc.HostWriteFile("C:\\SYSTEME\\RATGEBER.TXT", help);
+        sim::RunOptions options;
+        options.cwd = "C:\\SYSTEME";
+        options.keys = {kKeyEsc};
+        Console con(pc);
+        sim::RunProgram(pc, [&](Machine& m) { k.draw(m, con); }, options);
+        EXPECT_EQ(ScreenFingerprint(pc, con), k.fingerprint);
+    }
+}
+
+}  // namespace more
 
 }  // namespace

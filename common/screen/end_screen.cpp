@@ -4,6 +4,7 @@
 
 #include "common/screen/cursor.h"
 #include "common/screen/frames.h"
+#include "common/screen/palette.h"
 
 namespace zw {
 namespace {
@@ -21,8 +22,8 @@ constexpr TextView kLowerBox[4] = {
 }  // namespace
 
 void DrawEndScreenBox(Console& con, uint8_t top) {
-    con.SetBackground(0);
-    con.SetTextColor(15);
+    con.SetBackground(kBlack);
+    con.SetTextColor(kWhite);
     for (uint8_t i = 0; i < 4; ++i) {
         con.GotoXY(2, static_cast<uint8_t>(top + i));
         con.Write(kLowerBox[i]);
@@ -31,13 +32,13 @@ void DrawEndScreenBox(Console& con, uint8_t top) {
 
 void ShowEndScreen(Machine& pc, Console& con, TextView endTitle) {
     con.SetWindow(1, 1, 80, 25);
-    con.SetBackground(0);
-    con.SetTextColor(7);
+    con.SetBackground(kBlack);
+    con.SetTextColor(kLightGrey);
     con.ClearWindow();
-    con.SetTextColor(15);
-    DrawDoubleFrame(con, 4, 2, 76, 4, 1);
-    con.SetBackground(1);
-    con.SetTextColor(14);
+    con.SetTextColor(kWhite);
+    DrawDoubleFrame(con, 4, 2, 76, 4, kBlue);
+    con.SetBackground(kBlue);
+    con.SetTextColor(kYellow);
     con.GotoXY(6, 3);
     con.Write(endTitle);
     DrawEndScreenBox(con, 6);
@@ -46,12 +47,9 @@ void ShowEndScreen(Machine& pc, Console& con, TextView endTitle) {
     EndProgram(pc, kEndScreenExit);
 }
 
+// The end screen clears to light grey on black itself.
 void CancelToEndScreen(Machine& pc, Console& con, TextView endTitle) {
     CursorOn(con);
-    con.SetWindow(1, 1, 80, 25);
-    con.SetBackground(0);
-    con.SetTextColor(7);
-    con.ClearWindow();
     ShowEndScreen(pc, con, endTitle);
 }
 

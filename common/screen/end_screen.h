@@ -14,7 +14,7 @@ void DrawEndScreenBox(Console& con, uint8_t top);
 // The end title in a white double box on blue, the empty box below; then the program ends
 // with status 101 (the one call here on the machine rather than the console).
 [[noreturn]] void ShowEndScreen(Machine& pc, Console& con, TextView endTitle);
-// Cancelling to the end screen: cursor on, clear to light grey on black, then ShowEndScreen.
+// Cancelling to the end screen: cursor on, then ShowEndScreen.
 [[noreturn]] void CancelToEndScreen(Machine& pc, Console& con, TextView endTitle);
 
 }  // namespace zw

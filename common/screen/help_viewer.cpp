@@ -7,6 +7,7 @@
 #include "common/disk/help_lines.h"
 #include "common/screen/cursor.h"
 #include "common/screen/frames.h"
+#include "common/screen/palette.h"
 #include "common/types.h"
 
 namespace zw {
@@ -21,8 +22,8 @@ enum ScanCode : uint8_t { kHome = 71, kUp = 72, kPgUp = 73, kEnd = 79, kDown = 8
 // White on red on the key line, row 22; the window is the whole screen afterwards.
 void WriteOnKeyLine(Console& con, uint8_t column, TextView text) {
     SetFullScreenWindow(con);
-    con.SetBackground(4);
-    con.SetTextColor(15);
+    con.SetBackground(kRed);
+    con.SetTextColor(kWhite);
     con.GotoXY(column, 22);
     con.Write(text);
 }
@@ -41,18 +42,18 @@ void WriteTitle(Console& con, TextView name) {
 
 void DrawLayout(Console& con, TextView name) {
     con.SetWindow(1, 6, 80, 23);
-    con.SetBackground(1);
+    con.SetBackground(kBlue);
     con.ClearWindow();
     con.SetWindow(2, 7, 79, 22);
-    con.SetBackground(4);
+    con.SetBackground(kRed);
     con.ClearWindow();
     WriteOnKeyLine(con, 2, " ESC = Abbruch │ Pos1-Ende │ Bild↑-Bild↓ │ Pfeiltasten ↑-↓ │ Zeile "_t);
-    con.SetTextColor(14);
-    DrawFrame(con, 2, 7, 79, 21, 7);
-    con.SetBackground(7);
+    con.SetTextColor(kYellow);
+    DrawFrame(con, 2, 7, 79, 21, kLightGrey);
+    con.SetBackground(kLightGrey);
     WriteTitle(con, name);
     con.SetWindow(3, 8, 78, 20);
-    con.SetTextColor(0);
+    con.SetTextColor(kBlack);
 }
 
 class Viewer {

@@ -2,23 +2,24 @@
 #include "common/screen/title_and_message_window.h"
 
 #include "common/screen/frames.h"
+#include "common/screen/palette.h"
 
 namespace zw {
 
 void ShowTitleBar(Console& con, TextView title) {
     con.SetWindow(1, 1, 80, 25);
-    con.SetBackground(1);
-    con.SetTextColor(14);
+    con.SetBackground(kBlue);
+    con.SetTextColor(kYellow);
     con.ClearWindow();
     DrawTitleBox(con, title);
 }
 
 void DrawTitleBox(Console& con, TextView title) {
-    con.SetTextColor(14);
-    DrawDoubleFrame(con, 9, 2, 71, 4, 4);
-    DrawShadow(con, 9, 2, 71, 4, 0);
-    con.SetBackground(4);
-    con.SetTextColor(15);
+    con.SetTextColor(kYellow);
+    DrawDoubleFrame(con, 9, 2, 71, 4, kRed);
+    DrawShadow(con, 9, 2, 71, 4, kBlack);
+    con.SetBackground(kRed);
+    con.SetTextColor(kWhite);
     con.GotoXY(11, 3);
     con.Write(title);
 }
@@ -26,15 +27,15 @@ void DrawTitleBox(Console& con, TextView title) {
 // Leaves the cursor at the heading's place in yellow on red; the caller writes the rest.
 void OpenMessageWindow(Console& con, uint8_t lastRow) {
     con.SetWindow(1, 6, 80, 23);
-    con.SetBackground(1);
-    con.SetTextColor(15);
+    con.SetBackground(kBlue);
+    con.SetTextColor(kWhite);
     con.ClearWindow();
-    con.SetBackground(4);
-    con.SetTextColor(11);
-    DrawDoubleFrame(con, 3, 7, 77, lastRow, 4);
-    DrawShadow(con, 3, 7, 77, lastRow, 0);
-    con.SetBackground(4);
-    con.SetTextColor(14);
+    con.SetBackground(kRed);
+    con.SetTextColor(kLightCyan);
+    DrawDoubleFrame(con, 3, 7, 77, lastRow, kRed);
+    DrawShadow(con, 3, 7, 77, lastRow, kBlack);
+    con.SetBackground(kRed);
+    con.SetTextColor(kYellow);
     con.GotoXY(4, 8);
 }
 
