@@ -27,14 +27,22 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E copy ${ZW_MEDIUM_IMAGE} ${ZW_RELEASE_DIR}/medium.img
   DEPENDS ${ZW_MEDIUM_IMAGE}
   VERBATIM)
+# The two guides share one folder of pictures, copied once: two copies of the same files at
+# the same time can fail each other.
+set(pictures_copied ${CMAKE_BINARY_DIR}/release-pictures.stamp)
+add_custom_command(
+  OUTPUT ${pictures_copied}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${ZW_RELEASE_DIR}/guide
+  COMMAND ${CMAKE_COMMAND} -E copy ${guide_pictures} ${ZW_RELEASE_DIR}/guide
+  COMMAND ${CMAKE_COMMAND} -E touch ${pictures_copied}
+  DEPENDS ${guide_pictures}
+  VERBATIM)
 foreach(guide GUIDE ANLEITUNG)
   add_custom_command(
     OUTPUT ${ZW_RELEASE_DIR}/${guide}.html
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${ZW_RELEASE_DIR}/guide
-    COMMAND ${CMAKE_COMMAND} -E copy ${guide_pictures} ${ZW_RELEASE_DIR}/guide
     COMMAND ${CMAKE_SOURCE_DIR}/tools/guide-html ${CMAKE_SOURCE_DIR}/docs/${guide}.md
             ${ZW_RELEASE_DIR}/${guide}.html PC-ZWEIWELT
-    DEPENDS ${CMAKE_SOURCE_DIR}/docs/${guide}.md ${guide_pictures} ${CMAKE_SOURCE_DIR}/tools/guide-html
+    DEPENDS ${CMAKE_SOURCE_DIR}/docs/${guide}.md ${pictures_copied} ${CMAKE_SOURCE_DIR}/tools/guide-html
     COMMENT "Writing the guide ${guide}.html"
     VERBATIM)
   list(APPEND release_outputs ${ZW_RELEASE_DIR}/${guide}.html)
