@@ -106,7 +106,7 @@ TEST(SimProfiles, PreparedAsTheInstallerLeavesIt) {
             EXPECT_TRUE(pc.HostAttributes(Str(slot.live)));
             EXPECT_TRUE(pc.HostAttributes(Str(slot.backup))) << Str(slot.backup);
         }
-        for (TextView path : {kDosSet[0].parked, kDosSet[1].parked, kDosSet[5].parked,
+        for (TextView path : std::initializer_list<TextView>{kDosSet[0].parked, kDosSet[1].parked, kDosSet[5].parked,
                               kDosSet[6].parked, kSwitcherExe, kRepairInstalled,
                               kDosConfigOriginal, kDosAutoexecOriginal, kDosConfigPatched,
                               kDosAutoexecPatched})
@@ -144,7 +144,7 @@ TEST(SimProfiles, CompleteDosHasBothSetsWhereTheCatalogueSays) {
     EXPECT_FALSE(pc.HostAttributes("C:\\DRVSPACE.BIN"));
     EXPECT_TRUE(pc.HostAttributes("C:\\W95-08R"));
     EXPECT_TRUE(pc.HostAttributes("C:\\SYSTEME\\W95-08R"));
-    for (TextView path : {kBootW95C, kConfigDos, kAutoexecDos, kMarkerBoot4, kMarkerTestDos,
+    for (TextView path : std::initializer_list<TextView>{kBootW95C, kConfigDos, kAutoexecDos, kMarkerBoot4, kMarkerTestDos,
                           kMarkerDataSaved, kMarkerFloppyComplete})
         EXPECT_TRUE(pc.HostAttributes(Str(path))) << Str(path);
     EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME\\NOTKENN.002"));
