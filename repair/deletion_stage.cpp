@@ -20,32 +20,6 @@ constexpr Guard kGuards[] = {
     {kDefragDisabled, kDefragExe, kDefragBat},
 };
 
-constexpr const char* const (&kDos)[kDosSlotCount] = kDosSetNamesZ;
-constexpr const char* const (&kW95)[kW95SlotCount] = kW95SetNamesZ;
-
-constexpr const char* kInRoot[] = {
-    kDos[0], kDos[1], kDos[2], kDos[3], kDos[4], kDos[5], kDos[6],
-    kDosReserveNamesZ[0], kDosReserveNamesZ[1], kDosConfigOriginalNameZ, kDosAutoexecOriginalNameZ,
-    kW95[0], kW95[1], kW95[2], kW95[3], kW95[4], kW95[5], kW95[6], kW95[7],
-    kW95ReserveNamesZ[0], kW95ReserveNamesZ[1], kW95ReserveNamesZ[2],
-    kMarker001NameZ, kMarker002NameZ, kMarker003NameZ, kSwitcherNameZ,
-};
-
-// Names of the system in C:\SYSTEME; NOTSTART.EXE is not among them, so run from the hard
-// disk the installed repair program stays.
-constexpr const char* kInSysteme[] = {
-    kDos[0], kDos[1], kDos[2], kDos[3], kDos[4], kDos[5], kDos[6],
-    kDosReserveNamesZ[0], kDosReserveNamesZ[1], kDosConfigOriginalNameZ, kDosAutoexecOriginalNameZ,
-    kW95[0], kW95[1], kW95[2], kW95[3], kW95[4], kW95[5], kW95[6], kW95[7],
-    kW95ReserveNamesZ[0], kW95ReserveNamesZ[1], kW95ReserveNamesZ[2],
-    kBootCounterNamesZ[0], kBootCounterNamesZ[1], kBootCounterNamesZ[2], kBootCounterNamesZ[3],
-    kBootCounterNamesZ[4], kReaderNameZ, kMarkerDatNameZ, kMarker001NameZ, kMarker002NameZ,
-    kMarker003NameZ, kMarkerCNameZ, kMarkerDNameZ, kSwitchIniNameZ, kHelpFileNameZ,
-    kSwitcherStagedNameZ, kBootDosNameZ, kBootW95NameZ, kFirstRunNameZ, kInstallerNameZ,
-    kRepairStagedNameZ, kRepairNameZ, kInstallBatNameZ, kDosConfigPatchedNameZ,
-    kDosAutoexecPatchedNameZ, kTestDosNameZ,
-};
-
 // The subdirectories of the WIN-95 tree that are emptied, in the order of each pass.
 constexpr const char* kEmptiedSubdirectories[] = {kSubdirSystemZ, kSubdirFontsZ, kSubdirCommandZ,
                                                   kSubdirMediaZ, kSubdirTempZ};
@@ -105,8 +79,10 @@ void RemoveTrees(Repair& r, TextView dos7, TextView win95) {
 void RunDeletionStage(Repair& r, int16_t& count) {
     for (const Guard& guard : kGuards) RenameIgnoringErrors(r.pc, guard.disabled, guard.tool);
     for (const Guard& guard : kGuards) CountedDelete(r, guard.batch, count);
-    DeleteAll(r, kDriveNameC, kInRoot, sizeof(kInRoot) / sizeof(kInRoot[0]), count);
-    DeleteAll(r, kDirSystemeC, kInSysteme, sizeof(kInSysteme) / sizeof(kInSysteme[0]), count);
+    DeleteAll(r, kDriveNameC, kDeletedInRoot, sizeof(kDeletedInRoot) / sizeof(kDeletedInRoot[0]),
+              count);
+    DeleteAll(r, kDirSystemeC, kDeletedInSysteme,
+              sizeof(kDeletedInSysteme) / sizeof(kDeletedInSysteme[0]), count);
     for (TextView bin : kRecycleBins) ClearDirectory(r.pc, bin);
     if (StartedFromFloppy(r)) ClearDirectory(r.pc, kDirSystemeC);
     TextView dos7, win95;

@@ -45,8 +45,10 @@ inline constexpr const auto& kDirWin95CommandC = kJoined<kDirWin95C, kBackslash,
 inline constexpr const auto& kDirDos7D = kJoined<kDriveNameD, kTreeDos7>;
 inline constexpr const auto& kDirWin95D = kJoined<kDriveNameD, kTreeWin95>;
 inline constexpr const auto& kDirWin95CommandD = kJoined<kDirWin95D, kBackslash, kSubdirCommand>;
-inline constexpr const auto& kDirSystemeC = kStoredText<"C:\\SYSTEME">;
-inline constexpr const auto& kDirSystemeA = kStoredText<"A:\\SYSTEME">;
+inline constexpr const auto& kTreeSysteme = kStoredText<"\\SYSTEME">;
+inline constexpr const auto& kDriveNameA = kStoredText<"A:">;
+inline constexpr const auto& kDirSystemeC = kJoined<kDriveNameC, kTreeSysteme>;
+inline constexpr const auto& kDirSystemeA = kJoined<kDriveNameA, kTreeSysteme>;
 inline constexpr const char* kDirSystemeAZ = kAsciiz<kDirSystemeA>;
 inline constexpr const auto& kDirOriginalA = kStoredText<"A:\\ORIGINAL">;
 inline constexpr const char* kDirOriginalAZ = kAsciiz<kDirOriginalA>;
@@ -233,6 +235,8 @@ inline constexpr const auto& kHelpFileC = kInSystemeC<kHelpFileName>;
 inline constexpr const auto& kInstallBat = kInSystemeC<kInstallBatName>;
 inline constexpr const auto& kScratchAutoexec = kStoredText<"C:\\SYSTEME\\PFAD_DAT">;
 inline constexpr const auto& kScratchIni = kStoredText<"C:\\SYSTEME\\PFAD_INI">;
+// The scratch file a copy goes to in its target's directory before it takes the target's place.
+inline constexpr const auto& kReplaceScratchName = kStoredText<"ZWKOPIE.$$$">;
 inline constexpr const auto& kConfigZwo = kStoredText<"C:\\CONFIG.ZWO">;
 inline constexpr const auto& kAutoexecZwo = kStoredText<"C:\\AUTOEXEC.ZWO">;
 inline constexpr const auto& kSubstituteConfig = kStoredText<"C:\\C#">;
@@ -256,6 +260,9 @@ inline constexpr const auto& kDosConfigOriginalA = kInSystemeA<kDosConfigOrigina
 inline constexpr const auto& kDosAutoexecOriginalA = kInSystemeA<kDosAutoexecOriginalName>;
 inline constexpr const auto& kDosConfigPatchedA = kInSystemeA<kDosConfigPatchedName>;
 inline constexpr const auto& kDosAutoexecPatchedA = kInSystemeA<kDosAutoexecPatchedName>;
+
+// The disk cache's device, opened by name to learn whether the cache is loaded.
+inline constexpr const char* kDiskCacheDeviceName = kAsciiz<kStoredText<"SMARTAAR">>;
 
 // MS-DOS's tools the installation puts out of reach: each program renamed to its disabled
 // name, a batch file of the tool's name in its place.
