@@ -36,6 +36,7 @@ struct StoredText {
     uint8_t counted[N + 1];
     constexpr TextView view() const { return TextView(counted); }
     constexpr operator TextView() const { return view(); }
+    // Read as a view is, so that a named stored text stands where a TextView would.
     constexpr uint8_t size() const { return counted[0]; }
     const char* data() const { return view().data(); }
 };
