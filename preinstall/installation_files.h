@@ -30,11 +30,6 @@ inline constexpr TextView kRequiredFiles[kRequiredFileCount] = {
     kFirstRunStagedName, kHelpFileName, kRepairStagedName, kSwitcherStagedName, kInstallerStagedName,
 };
 
-// Every copy and INSTALL.BAT are written here first and renamed into place, so a target name
-// only ever holds a whole file: a failed write can leave nothing behind that a later
-// staging would count.
-inline constexpr TextView kStagingScratch = kInSystemeC<kStagingScratchName>;
-
 // The staging succeeds with more than this many of the seven copies and INSTALL.BAT.
 inline constexpr uint8_t kStagingFailedAtMost = 5;
 

@@ -233,6 +233,10 @@ inline constexpr const auto& kRepairCopied = kInSystemeC<kRepairName>;
 inline constexpr const auto& kRepairInstalled = kStoredText<"C:\\SYSTEME\\NOTSTART.EXE">;
 inline constexpr const auto& kHelpFileC = kInSystemeC<kHelpFileName>;
 inline constexpr const auto& kInstallBat = kInSystemeC<kInstallBatName>;
+// Every staging copy and INSTALL.BAT are written here first and renamed into place, so a
+// target name only ever holds a whole file: a failed write can leave nothing behind that a
+// later staging would count.
+inline constexpr const auto& kStagingScratch = kInSystemeC<kStagingScratchName>;
 inline constexpr const auto& kScratchAutoexec = kStoredText<"C:\\SYSTEME\\PFAD_DAT">;
 inline constexpr const auto& kScratchIni = kStoredText<"C:\\SYSTEME\\PFAD_INI">;
 // The scratch file a copy goes to in its target's directory before it takes the target's place.
