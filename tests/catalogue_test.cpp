@@ -131,9 +131,9 @@ TEST(Catalogue, TheUninstallDeletesEveryBackupAndReserveMarker) {
             EXPECT_TRUE(deleted(kDeletedInSysteme, backup + "R")) << backup;
         }
     }
-    for (TextView file : {TextView(kBootDosC), TextView(kBootW95C), TextView(kMarkerTestDos),
-                          TextView(kDosConfigOriginal), TextView(kDosAutoexecOriginal),
-                          TextView(kDosConfigPatched), TextView(kDosAutoexecPatched)})
+    const TextView files[] = {kBootDosC, kBootW95C, kMarkerTestDos, kDosConfigOriginal,
+                              kDosAutoexecOriginal, kDosConfigPatched, kDosAutoexecPatched};
+    for (TextView file : files)
         EXPECT_TRUE(deleted(kDeletedInSysteme, Host(file).substr(systeme.size()))) << Host(file);
     EXPECT_FALSE(deleted(kDeletedInSysteme, Host(kRepairInstalled).substr(systeme.size())));
 }
