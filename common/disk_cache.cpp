@@ -1,6 +1,8 @@
 // The disk-cache check and the cache's multiplex calls.
 #include "common/disk_cache.h"
 
+#include "common/disk/catalogue.h"
+
 namespace zw {
 
 namespace {
@@ -19,7 +21,7 @@ void CommitDiskCache(Machine& pc) {
 }
 
 DiskCacheResult DetectDiskCache(Machine& pc) {
-    const DosResult device = pc.OpenFile("SMARTAAR", kOpenRead);
+    const DosResult device = pc.OpenFile(kDiskCacheDeviceName, kOpenRead);
     if (device.ok()) {
         (void)pc.CloseFile(device.ax);  // only the open counts; the handle is not kept
         return kDiskCacheDevice;

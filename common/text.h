@@ -36,6 +36,9 @@ struct StoredText {
     uint8_t counted[N + 1];
     constexpr TextView view() const { return TextView(counted); }
     constexpr operator TextView() const { return view(); }
+    // Read as a view is, so that a named stored text stands where a TextView would.
+    constexpr uint8_t size() const { return counted[0]; }
+    const char* data() const { return view().data(); }
 };
 
 // A UTF-8 string literal as a template argument.
@@ -69,6 +72,50 @@ inline namespace literals {
 template <Utf8Literal S>
 constexpr TextView operator""_t() { return kStoredText<S>.view(); }
 }  // namespace literals
+
+// kJoined<kA, kB, ...>: the texts one after another, joined at compile time and stored once,
+// so that a path built from named pieces spells each piece in one place only. The pieces are
+// stored texts or views of them.
+template <const auto&... Parts>
+consteval uint8_t JoinedSize() {
+    static_assert((0 + ... + TextView(Parts).size()) <= 255, "texts hold at most 255 characters");
+    return static_cast<uint8_t>((0 + ... + TextView(Parts).size()));
+}
+
+template <const auto&... Parts>
+consteval StoredText<JoinedSize<Parts...>()> JoinStored() {
+    StoredText<JoinedSize<Parts...>()> out{};
+    out.counted[0] = JoinedSize<Parts...>();
+    size_t at = 1;
+    const auto append = [&](TextView part) {
+        for (uint8_t i = 0; i < part.size(); ++i) out.counted[at++] = part.byte(i);
+    };
+    (append(Parts), ...);
+    return out;
+}
+
+template <const auto&... Parts>
+inline constexpr auto kJoined = JoinStored<Parts...>();
+
+// kAsciiz<kName>: the same text zero-terminated, for the MS-DOS services that take it so.
+template <size_t N>
+struct StoredAsciiz {
+    char chars[N + 1];
+};
+
+template <const auto& T>
+consteval StoredAsciiz<TextView(T).size()> AsciizStored() {
+    constexpr TextView text = T;
+    StoredAsciiz<text.size()> out{};
+    for (uint8_t i = 0; i < text.size(); ++i) out.chars[i] = static_cast<char>(text.byte(i));
+    return out;
+}
+
+template <const auto& T>
+inline constexpr auto kAsciizStored = AsciizStored<T>();
+
+template <const auto& T>
+inline constexpr const char* kAsciiz = kAsciizStored<T>.chars;
 
 // The working text: fixed capacity of 255 characters, appends that do not fit are cut.
 struct Text {

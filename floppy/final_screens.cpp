@@ -18,8 +18,8 @@ constexpr TextView kMarkerDirectories[] = {kDirSystemeC, kDirSystemeA};
 
 void WriteMarkers(Machine& pc) {
     for (TextView directory : kMarkerDirectories) {
-        WriteMarkerFile(pc, directory, "001"_t, MarkerWriter::kFirstRun);
-        WriteMarkerFile(pc, directory, "DAT"_t, MarkerWriter::kFirstRun);
+        WriteMarkerFile(pc, directory, kMarkerSuffix001, MarkerWriter::kFirstRun);
+        WriteMarkerFile(pc, directory, kMarkerSuffixDat, MarkerWriter::kFirstRun);
     }
 }
 
@@ -31,7 +31,7 @@ void WaitForFloppyOut(FirstRun& f) {
             DrawScreen(con, first_run_screens::kNoWayBack);
             continue;
         }
-        const bool floppyIn = EnterDirectory(f.pc, "A:\\"_t).ok();
+        const bool floppyIn = EnterDirectory(f.pc, kRootA).ok();
         (void)EnterDirectory(f.pc, f.startDirectory);
         if (!floppyIn) return;
         DrawScreen(con, first_run_screens::kFloppyStillIn);

@@ -19,28 +19,28 @@ struct ListCopy {
 };
 
 constexpr ListCopy kToolCopies[] = {
-    {"C:\\DOS\\COUNTRY.SYS"_t, "A:\\COUNTRY.SYS"_t},
-    {"C:\\DOS\\KEYB.COM"_t, "A:\\KEYB.COM"_t},
-    {"C:\\DOS\\KEYBOARD.SYS"_t, "A:\\KEYBOARD.SYS"_t},
-    {"C:\\DOS\\SYS.COM"_t, "A:\\SYS.COM"_t},
-    {"C:\\DOS\\UNDELETE.EXE"_t, "A:\\UNDELETE.EXE"_t},
+    {kInDos<kCountrySysName>, kInRootA<kCountrySysName>},
+    {kInDos<kKeybComName>, kInRootA<kKeybComName>},
+    {kInDos<kKeyboardSysName>, kInRootA<kKeyboardSysName>},
+    {kInDos<kSysComName>, kInRootA<kSysComName>},
+    {kInDos<kUndeleteExeName>, kInRootA<kUndeleteExeName>},
 };
 
 constexpr ListCopy kSystemCopies[] = {
-    {"C:\\SYSTEME\\REPARIER.DAT"_t, "A:\\SYSTEME\\REPARIER.EXE"_t},
-    {"C:\\SYSTEME\\RATGEBER.TXT"_t, "A:\\SYSTEME\\RATGEBER.TXT"_t},
-    {"C:\\SYSTEME\\RATGEBER.TXT"_t, "A:\\RATGEBER.TXT"_t},
-    {kSwitcherStaged, "A:\\SYSTEME\\ZWEIWELT.DAT"_t},
-    {kConfigZwo, "A:\\ORIGINAL\\CONFIG.SYS"_t},
-    {kAutoexecZwo, "A:\\ORIGINAL\\AUTOEXEC.BAT"_t},
+    {kRepairStaged, kInSystemeA<kRepairName>},
+    {kHelpFileC, kInSystemeA<kHelpFileName>},
+    {kHelpFileC, kInRootA<kHelpFileName>},
+    {kSwitcherStaged, kInSystemeA<kSwitcherStagedName>},
+    {kConfigZwo, kInOriginalA<kConfigSysName>},
+    {kAutoexecZwo, kInOriginalA<kAutoexecBatName>},
 };
 
 // The user's pair set aside, then the substitutes renamed into their place.
 constexpr FileMove kSubstituteRenames[] = {
-    {"C:\\CONFIG.SYS", "C:\\CONFIG.ZWO"},
-    {"C:\\AUTOEXEC.BAT", "C:\\AUTOEXEC.ZWO"},
-    {"C:\\C#", "C:\\CONFIG.SYS"},
-    {"C:\\A#", "C:\\AUTOEXEC.BAT"},
+    {kConfigSysZ, kConfigZwoZ},
+    {kAutoexecBatZ, kAutoexecZwoZ},
+    {kSubstituteConfigZ, kConfigSysZ},
+    {kSubstituteAutoexecZ, kAutoexecBatZ},
 };
 
 constexpr uint8_t kBarRow = 13, kBarColumn = 6, kBlocksPerBar = 69;
@@ -117,12 +117,12 @@ void PutSubstitutesInPlace(FirstRun& f) {
 }  // namespace
 
 void WriteFloppyFiles(FirstRun& f) {
-    WriteStartFile(f.pc, "A:\\CONFIG.SYS"_t, kFloppyConfigSys);
-    WriteStartFile(f.pc, "A:\\AUTOEXEC.BAT"_t, kFloppyAutoexecBat);
+    WriteStartFile(f.pc, kConfigSysA, kFloppyConfigSys);
+    WriteStartFile(f.pc, kAutoexecBatA, kFloppyAutoexecBat);
     f.copies = 0;
-    if (EnterDirectory(f.pc, "A:\\"_t).ok()) {
-        (void)f.pc.MakeDirectory("A:\\SYSTEME");
-        (void)f.pc.MakeDirectory("A:\\ORIGINAL");
+    if (EnterDirectory(f.pc, kRootA).ok()) {
+        (void)f.pc.MakeDirectory(kDirSystemeAZ);
+        (void)f.pc.MakeDirectory(kDirOriginalAZ);
     }
     if (f.versionCode == kVersionCodeMsDos) {
         for (const ListCopy& copy : kToolCopies) CopyCounted(f, copy);

@@ -1,6 +1,7 @@
 // The copy screen, the SYS call and the screen of a call MS-DOS refused.
 #include "floppy/make_bootable.h"
 
+#include "common/disk/catalogue.h"
 #include "common/disk/dos_path.h"
 #include "common/screen/end_screen.h"
 #include "common/screen/key_wait.h"

@@ -5,8 +5,7 @@
 
 namespace zw {
 
-// The command interpreter and the line it runs.
-inline constexpr TextView kCommandInterpreter = "C:\\DOS\\COMMAND.COM"_t;
+// The line the command interpreter (kCommandInterpreter) runs.
 inline constexpr TextView kSysCommandLine = "/C SYS C: A:"_t;
 
 // Draws the copy screen, runs SYS and draws the copy screen again. When MS-DOS cannot start

@@ -35,9 +35,9 @@ struct ToolRename {
 };
 
 constexpr ToolRename kToolRenames[] = {
-    {"C:\\DOS\\DBLSPACE.EXE"_t, "C:\\DOS\\DBLSPACE.EX-"_t},
-    {"C:\\DOS\\SCANDISK.EXE"_t, "C:\\DOS\\SCANDISK.EX-"_t},
-    {"C:\\DOS\\DEFRAG.EXE"_t, "C:\\DOS\\DEFRAG.EX-"_t},
+    {kDblspaceExe, kDblspaceDisabled},
+    {kScandiskExe, kScandiskDisabled},
+    {kDefragExe, kDefragDisabled},
 };
 
 void Join(Text& out, TextView directory, TextView name) {
@@ -64,8 +64,8 @@ void BackUpOnC(Installer& in) {
     (void)ChangeDirectory(pc, remembered);
     // Staged in the start directory by the pre-installer.
     Text switcher, repair;
-    Join(switcher, in.startDirectory, "ZWEIWELT.DAT"_t);
-    Join(repair, in.startDirectory, "REPARIER.DAT"_t);
+    Join(switcher, in.startDirectory, kSwitcherStagedName);
+    Join(repair, in.startDirectory, kRepairStagedName);
     const BackupCopy programs[] = {{switcher, kSwitcherExe, false}, {repair, kRepairInstalled, false}};
     CopyInTurn(in, programs, number);
 }

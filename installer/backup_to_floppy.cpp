@@ -11,8 +11,8 @@ namespace {
 constexpr const Slot (&kDos)[kDosSlotCount] = kDosSet;
 
 constexpr BackupCopy kToFloppy[] = {
-    {kDos[0].live, "A:\\SYSTEME\\DOS-01-A"_t, false},
-    {kDos[1].live, "A:\\SYSTEME\\DOS-02-A"_t, false},
+    {kDos[0].live, kDosConfigOriginalA, false},
+    {kDos[1].live, kDosAutoexecOriginalA, false},
     {kDos[2].live, kDos[2].floppy, false},
     {kDos[3].live, kDos[3].floppy, false},
     {kDos[4].live, kDos[4].floppy, false},
@@ -28,8 +28,8 @@ constexpr BackupCopy kPrepared[] = {
     {kDos[1].live, kDosAutoexecPatched, false},
     {kDos[0].parked, kDos[0].floppy, false},
     {kDos[1].parked, kDos[1].floppy, false},
-    {kDos[0].live, "A:\\SYSTEME\\DOS-01-W"_t, false},
-    {kDos[1].live, "A:\\SYSTEME\\DOS-02-W"_t, false},
+    {kDos[0].live, kDosConfigPatchedA, false},
+    {kDos[1].live, kDosAutoexecPatchedA, false},
 };
 
 template <uint8_t N>

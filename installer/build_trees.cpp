@@ -26,9 +26,9 @@ struct DirectoryPair {
 };
 
 const DirectoryPair kPairs[] = {
-    {kDirDos, "\\DOS-7"_t, {{8, &kDosText8}, {80, &kDosText80}}},
-    {kDirWindows, "\\WIN-95"_t, {{1, &kWindowsText1}, {80, &kWindowsText80}}},
-    {"C:\\WINDOWS\\SYSTEM"_t, "\\WIN-95\\SYSTEM"_t, {{1, &kSystemText1}, {60, &kSystemText60}}},
+    {kDirDos, kTreeDos7, {{8, &kDosText8}, {80, &kDosText80}}},
+    {kDirWindows, kTreeWin95, {{1, &kWindowsText1}, {80, &kWindowsText80}}},
+    {kDirWindowsSystem, kTreeWin95System, {{1, &kSystemText1}, {60, &kSystemText60}}},
 };
 
 void Join(Text& out, TextView directory, const char* name) {
@@ -43,7 +43,7 @@ void CopyPair(Machine& pc, Console& con, uint8_t& errors, TextView drive,
     // changes; a source directory that is not there (no "." found) has nothing to copy.
     Text pattern;
     pattern.Assign(pair.source);
-    pattern.AppendTruncating("\\*.*"_t);
+    pattern.AppendTruncating(kAllEntries);
     Dta dta;
     DosResult found = pc.FindFirst(Asciiz(pattern), kAnyEntry, dta);
     if (!found.ok()) return;

@@ -1,5 +1,6 @@
 #include "installer/dosshell_bat.h"
 
+#include "common/disk/catalogue.h"
 #include "common/disk/file_ops.h"
 #include "installer/batch_file.h"
 
@@ -8,7 +9,7 @@ namespace zw {
 void WriteDosshellBat(Installer& in) {
     Text path;
     path.Assign(in.drive);
-    path.AppendTruncating("\\DOS-7\\DOSSHELL.BAT"_t);
+    path.AppendTruncating(kJoined<kTreeDos7, kBackslash, kDosshellBatName>);
     if (!Exists(in.pc, path)) return;
     Text driveLine;
     driveLine.Assign("@"_t);

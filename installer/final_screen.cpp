@@ -1,6 +1,7 @@
 // The final screen's loop, the diskette-removal box and the restart screen.
 #include "installer/final_screen.h"
 
+#include "common/disk/catalogue.h"
 #include "common/disk/dos_path.h"
 #include "common/disk/rescue_floppy_check.h"
 #include "common/restart.h"
@@ -100,7 +101,7 @@ void ShowRemoveDisketteBox(Console& con) {
 bool DisketteInA(Machine& pc) {
     Text remembered;
     CurrentDirectory(pc, remembered);
-    const bool inA = EnterDirectory(pc, "A:\\"_t).ok();
+    const bool inA = EnterDirectory(pc, kRootA).ok();
     (void)EnterDirectory(pc, remembered);
     return inA;
 }

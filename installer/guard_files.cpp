@@ -1,5 +1,6 @@
 #include "installer/guard_files.h"
 
+#include "common/disk/catalogue.h"
 #include "installer/batch_file.h"
 
 namespace zw {
@@ -61,9 +62,9 @@ void Write(Machine& pc, TextView path, const TextView (&lines)[N]) {
 }  // namespace
 
 void WriteGuardFiles(Machine& pc) {
-    Write(pc, "C:\\DOS\\DBLSPACE.BAT"_t, kDblspaceLines);
-    Write(pc, "C:\\DOS\\SCANDISK.BAT"_t, kScandiskLines);
-    Write(pc, "C:\\DOS\\DEFRAG.BAT"_t, kDefragLines);
+    Write(pc, kDblspaceBat, kDblspaceLines);
+    Write(pc, kScandiskBat, kScandiskLines);
+    Write(pc, kDefragBat, kDefragLines);
 }
 
 }  // namespace zw

@@ -1,6 +1,8 @@
 // The two readings of a line: where the paths stand, then the line written with them replaced.
 #include "installer/patch_line.h"
 
+#include "common/disk/catalogue.h"
+
 namespace zw {
 
 void PathsInLine::Look(TextView part) {
@@ -30,11 +32,11 @@ void PathsInLine::Rewrite(TextView part, TextView drive, LineSink& out) {
             --skip_;
         } else if (rewritten_ == dosAt_) {
             piece.AppendTruncating(drive);
-            piece.AppendTruncating("\\DOS-7"_t);
+            piece.AppendTruncating(kTreeDos7);
             skip_ = 6 - 1;
         } else if (rewritten_ == windowsAt_) {
             piece.AppendTruncating(drive);
-            piece.AppendTruncating("\\WIN-95"_t);
+            piece.AppendTruncating(kTreeWin95);
             skip_ = 10 - 1;
         } else {
             piece.AppendTruncating(part[i]);

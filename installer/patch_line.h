@@ -7,8 +7,9 @@
 
 #include <stdint.h>
 
-#include "common/text.h"
+#include "common/disk/catalogue.h"
 #include "common/first_occurrence.h"
+#include "common/text.h"
 
 namespace zw {
 
@@ -31,8 +32,8 @@ public:
     void Rewrite(TextView part, TextView drive, LineSink& out);
 
 private:
-    FirstOccurrence dosUpper_{"C:\\DOS"_t, true}, dosLower_{"c:\\dos"_t, true};
-    FirstOccurrence windowsUpper_{"C:\\WINDOWS"_t, true}, windowsLower_{"c:\\windows"_t, true};
+    FirstOccurrence dosUpper_{kDirDos, true}, dosLower_{"c:\\dos"_t, true};
+    FirstOccurrence windowsUpper_{kDirWindows, true}, windowsLower_{"c:\\windows"_t, true};
     uint32_t dosAt_ = FirstOccurrence::kNone, windowsAt_ = FirstOccurrence::kNone;
     uint32_t rewritten_ = 0;  // characters of the line already gone through Rewrite
     uint8_t skip_ = 0;        // characters of a replaced path still to leave out

@@ -168,11 +168,11 @@ void PatchStartAndIniFiles(Machine& pc, Console& con, uint8_t& errors, TextView 
     // The INI files are named in full, so no current directory changes.
     Text pattern, file;
     pattern.Assign(drive);
-    pattern.AppendTruncating("\\WIN-95\\*.INI"_t);
+    pattern.AppendTruncating(kJoined<kTreeWin95, kBackslash, kIniFiles>);
     Dta dta;
     for (DosResult found = pc.FindFirst(Asciiz(pattern), kAnyEntry, dta); found.ok(); found = pc.FindNext(dta)) {
         file.Assign(drive);
-        file.AppendTruncating("\\WIN-95\\"_t);
+        file.AppendTruncating(kJoined<kTreeWin95, kBackslash>);
         file.AppendTruncating(dta.name);
         // The search's entry tells a file from a directory, as the attribute query would.
         if (IsFileEntry(dta)) PatchFileShown(pc, con, errors, file, kScratchIni, drive, paths);

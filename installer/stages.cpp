@@ -45,7 +45,7 @@ const Explanation kPathSearch = {11, 3, {
 }};
 
 // NOTKENN.CCC or NOTKENN.DDD: the drive Windows 95 will be set up on.
-TextView DriveMarkerSuffix(const Installer& in) { return in.drive[0] == 'D' ? "DDD"_t : "CCC"_t; }
+TextView DriveMarkerSuffix(const Installer& in) { return in.drive[0] == 'D' ? kMarkerSuffixD : kMarkerSuffixC; }
 
 // The user's CONFIG.SYS and AUTOEXEC.BAT back from their parking names, the substitutes
 // erased.
@@ -67,7 +67,7 @@ void BackUpToFloppy(Installer& in) {
     DrawProgressFrame(in.con);
     ShowExplanation(in.con, kFloppyCopies);
     CopyBackupsToFloppy(in);
-    WriteMarkerFile(in.pc, kDirSystemeA, "002"_t);
+    WriteMarkerFile(in.pc, kDirSystemeA, kMarkerSuffix002);
 }
 
 // DOSSHELL.BAT, the call line and the paths of the start and INI files pointed at the new
@@ -78,7 +78,7 @@ void PatchPaths(Installer& in) {
     WriteDosshellBat(in);
     ShowExplanation(in.con, kPathSearch);
     PatchStartAndIniFiles(in.pc, in.con, in.state, in.drive.view());
-    WriteMarkerFile(in.pc, kDirSystemeC, "002"_t);
+    WriteMarkerFile(in.pc, kDirSystemeC, kMarkerSuffix002);
 }
 
 // The patched start files saved on C: and on A:, then level 002 on the floppy again.
@@ -86,7 +86,7 @@ void SavePreparedStartFiles(Installer& in) {
     DrawProgressFrame(in.con);
     ShowExplanation(in.con, kFloppyCopies);
     CopyPreparedStartFiles(in);
-    WriteMarkerFile(in.pc, kDirSystemeA, "002"_t);
+    WriteMarkerFile(in.pc, kDirSystemeA, kMarkerSuffix002);
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 namespace zw {
 
 void RestoreStartFiles(Machine& pc, Console& con) {
-    static constexpr FileMove kMoves[] = {{"C:\\CONFIG.SYS", "C:\\C#"},
-                                          {"C:\\AUTOEXEC.BAT", "C:\\A#"},
-                                          {"C:\\CONFIG.ZWO", "C:\\CONFIG.SYS"},
-                                          {"C:\\AUTOEXEC.ZWO", "C:\\AUTOEXEC.BAT"}};
+    static constexpr FileMove kMoves[] = {{kConfigSysZ, kSubstituteConfigZ},
+                                          {kAutoexecBatZ, kSubstituteAutoexecZ},
+                                          {kConfigZwoZ, kConfigSysZ},
+                                          {kAutoexecZwoZ, kAutoexecBatZ}};
     MoveAllOrEnd(pc, con, kMoves);
     const TextView substitutes[] = {kSubstituteConfig, kSubstituteAutoexec};
     for (TextView substitute : substitutes)

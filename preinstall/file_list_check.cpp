@@ -41,7 +41,7 @@ void CheckFileList(PreInstaller& p, TextView sourceDirectory) {
         missing.AppendTruncating(name);
         missing.AppendTruncating(' ');
     }
-    SourcePath(sourceDirectory, "LESEN.EXE"_t, path);
+    SourcePath(sourceDirectory, kReaderName, path);
     (void)p.pc.SetAttributes(Asciiz(path), kAttrArchive);
     if (missing.empty() || SameFile(sourceDirectory, kDirSystemeC)) return;
     ShowMissingFiles(p, sourceDirectory, missing);

@@ -2,6 +2,7 @@
 // is put back at once, since the staging copies from the directory the program started in.
 #include "preinstall/machine_tests.h"
 
+#include "common/disk/catalogue.h"
 #include "common/disk/dos_path.h"
 #include "common/disk/system_recognition.h"
 #include "preinstall/installation_markers.h"
@@ -23,11 +24,11 @@ constexpr uint8_t kLastOwnDosMajor = 6;
 }  // namespace
 
 void RunMachineTests(PreInstaller& p) {
-    p.dosPresent = DirectoryPresent(p.pc, "C:\\DOS"_t);
-    if (DirectoryPresent(p.pc, "C:\\WINDOWS\\COMMAND"_t)) p.windowsState = kWindows95Tree;
-    else if (DirectoryPresent(p.pc, "C:\\WINDOWS"_t)) p.windowsState = kWindows3;
+    p.dosPresent = DirectoryPresent(p.pc, kDirDos);
+    if (DirectoryPresent(p.pc, kDirWindowsCommand)) p.windowsState = kWindows95Tree;
+    else if (DirectoryPresent(p.pc, kDirWindows)) p.windowsState = kWindows3;
     else p.windowsState = kNoWindows;
-    p.systemePresent = DirectoryPresent(p.pc, "C:\\SYSTEME"_t);
+    p.systemePresent = DirectoryPresent(p.pc, kDirSystemeC);
     p.markerPresent = MarkerLevel(p.pc) != 0;
     p.earlierTarget = EarlierTargetDrive(p.pc);
     p.dosMajor = static_cast<uint8_t>(p.pc.GetVersion() & 0xFF);

@@ -14,7 +14,6 @@ namespace zw {
 
 namespace {
 
-constexpr TextView kConfigNeu = "C:\\CONFIG.NEU"_t, kAutoexecNeu = "C:\\AUTOEXEC.NEU"_t;
 
 // No call for nothing: a write of 0 bytes would set the file's length at the position.
 void WriteOrEnd(Machine& pc, uint16_t handle, TextView text) {

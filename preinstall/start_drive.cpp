@@ -2,6 +2,7 @@
 #include "preinstall/start_drive.h"
 
 #include "common/cdrom_drives.h"
+#include "common/disk/catalogue.h"
 #include "common/disk/dos_path.h"
 
 namespace zw {
@@ -21,7 +22,7 @@ StartDriveState TestStartDrive(Machine& pc, Text& drive) {
     path.Assign(drive);
     path.AppendTruncating('\\');
     (void)ChangeDirectory(pc, path);
-    path.AppendTruncating("TX1"_t);
+    path.AppendTruncating(kWriteProbeName);
     const bool writable = pc.MakeDirectory(Asciiz(path)).ok();
     // Only the directory made here goes again: a TX1 of the user's stays.
     if (writable) (void)pc.RemoveDirectory(Asciiz(path));

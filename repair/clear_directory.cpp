@@ -1,6 +1,7 @@
 // ClearDirectory and the deletion of a directory's plain files.
 #include "repair/clear_directory.h"
 
+#include "common/disk/catalogue.h"
 #include "common/disk/dos_path.h"
 #include "common/disk/file_ops.h"
 
@@ -9,7 +10,7 @@ namespace zw {
 void DeletePlainFiles(Machine& pc, TextView directory) {
     Text pattern;
     pattern.Assign(directory);
-    pattern.AppendTruncating("\\*.*"_t);
+    pattern.AppendTruncating(kAllEntries);
     Dta dta;
     for (DosResult found = pc.FindFirst(Asciiz(pattern), 63, dta); found.ok(); found = pc.FindNext(dta)) {
         if (dta.attribute & (kAttrDirectory | kAttrVolumeLabel)) continue;

@@ -15,38 +15,16 @@ struct Guard {
     TextView disabled, tool, batch;
 };
 constexpr Guard kGuards[] = {
-    {"C:\\DOS\\DBLSPACE.EX-"_t, "C:\\DOS\\DBLSPACE.EXE"_t, "C:\\DOS\\DBLSPACE.BAT"_t},
-    {"C:\\DOS\\SCANDISK.EX-"_t, "C:\\DOS\\SCANDISK.EXE"_t, "C:\\DOS\\SCANDISK.BAT"_t},
-    {"C:\\DOS\\DEFRAG.EX-"_t, "C:\\DOS\\DEFRAG.EXE"_t, "C:\\DOS\\DEFRAG.BAT"_t},
-};
-
-constexpr const char* kInRoot[] = {
-    "DOS-01", "DOS-02", "DOS-03", "DOS-04", "DOS-05", "DOS-06", "DOS-07", "DOS-06R", "DOS-07R",
-    "DOS-01-A", "DOS-02-A", "W95-01", "W95-02", "W95-03", "W95-04", "W95-05", "W95-06",
-    "W95-07", "W95-08", "W95-06R", "W95-07R", "W95-08R", "NOTKENN.001", "NOTKENN.002",
-    "NOTKENN.003", "ZWEIWELT.EXE",
-};
-
-// Names of the system in C:\SYSTEME; NOTSTART.EXE is not among them, so run from the hard
-// disk the installed repair program stays.
-constexpr const char* kInSysteme[] = {
-    "DOS-01", "DOS-02", "DOS-03", "DOS-04", "DOS-05", "DOS-06", "DOS-07", "DOS-06R", "DOS-07R",
-    "DOS-01-A", "DOS-02-A", "W95-01", "W95-02", "W95-03", "W95-04", "W95-05", "W95-06",
-    "W95-07", "W95-08", "W95-06R", "W95-07R", "W95-08R", "W0", "W1", "W2", "W3", "W4",
-    "LESEN.EXE", "NOTKENN.DAT", "NOTKENN.001", "NOTKENN.002", "NOTKENN.003", "NOTKENN.CCC",
-    "NOTKENN.DDD", "WECHSEL.INI", "RATGEBER.TXT", "ZWEIWELT.DAT", "BOOT-DOS.\xC4\xC4\xC4",
-    "BOOT-W95.\xC4\xC4\xC4", "ERSTLAUF.EXE", "EINBAUEN.EXE", "REPARIER.DAT", "REPARIER.EXE",
-    "INSTALL.BAT", "DOS-01-W", "DOS-02-W", "TEST-DOS.DOS",
-};
-
-constexpr TextView kRecycleBins[] = {
-    "C:\\RECYCLED"_t, "D:\\RECYCLED"_t, "E:\\RECYCLED"_t, "F:\\RECYCLED"_t,
-    "G:\\RECYCLED"_t, "H:\\RECYCLED"_t, "I:\\RECYCLED"_t, "J:\\RECYCLED"_t,
+    {kDblspaceDisabled, kDblspaceExe, kDblspaceBat},
+    {kScandiskDisabled, kScandiskExe, kScandiskBat},
+    {kDefragDisabled, kDefragExe, kDefragBat},
 };
 
 // The subdirectories of the WIN-95 tree that are emptied, in the order of each pass.
-constexpr const char* kEmptiedSubdirectories[] = {"SYSTEM", "FONTS", "COMMAND", "MEDIA", "TEMP"};
-constexpr const char* kRemovedSubdirectories[] = {"SYSTEM", "TEMP", "FONTS", "COMMAND", "MEDIA"};
+constexpr const char* kEmptiedSubdirectories[] = {kSubdirSystemZ, kSubdirFontsZ, kSubdirCommandZ,
+                                                  kSubdirMediaZ, kSubdirTempZ};
+constexpr const char* kRemovedSubdirectories[] = {kSubdirSystemZ, kSubdirTempZ, kSubdirFontsZ,
+                                                  kSubdirCommandZ, kSubdirMediaZ};
 
 void DeleteAll(Repair& r, TextView directory, const char* const* names, size_t count, int16_t& n) {
     for (size_t i = 0; i < count; ++i) {
@@ -57,7 +35,7 @@ void DeleteAll(Repair& r, TextView directory, const char* const* names, size_t c
 }
 
 bool StartedFromFloppy(const Repair& r) {
-    return Equal(r.startDirectory, "A:\\"_t) || Equal(r.startDirectory, kDirSystemeA);
+    return Equal(r.startDirectory, kRootA) || Equal(r.startDirectory, kDirSystemeA);
 }
 
 // The trees of the directory state: none unless prepared or set up.
@@ -101,8 +79,10 @@ void RemoveTrees(Repair& r, TextView dos7, TextView win95) {
 void RunDeletionStage(Repair& r, int16_t& count) {
     for (const Guard& guard : kGuards) RenameIgnoringErrors(r.pc, guard.disabled, guard.tool);
     for (const Guard& guard : kGuards) CountedDelete(r, guard.batch, count);
-    DeleteAll(r, "C:"_t, kInRoot, sizeof(kInRoot) / sizeof(kInRoot[0]), count);
-    DeleteAll(r, kDirSystemeC, kInSysteme, sizeof(kInSysteme) / sizeof(kInSysteme[0]), count);
+    DeleteAll(r, kDriveNameC, kDeletedInRoot, sizeof(kDeletedInRoot) / sizeof(kDeletedInRoot[0]),
+              count);
+    DeleteAll(r, kDirSystemeC, kDeletedInSysteme,
+              sizeof(kDeletedInSysteme) / sizeof(kDeletedInSysteme[0]), count);
     for (TextView bin : kRecycleBins) ClearDirectory(r.pc, bin);
     if (StartedFromFloppy(r)) ClearDirectory(r.pc, kDirSystemeC);
     TextView dos7, win95;

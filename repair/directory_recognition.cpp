@@ -21,7 +21,7 @@ uint8_t EntryCount(Machine& pc, TextView directory) {
     if (!DirectoryExists(pc, directory)) return 0;
     Text pattern;
     pattern.Assign(directory);
-    pattern.AppendTruncating("\\*.*"_t);
+    pattern.AppendTruncating(kAllEntries);
     Dta dta;
     uint8_t count = 0;
     for (DosResult found = pc.FindFirst(Asciiz(pattern), 63, dta); found.ok();

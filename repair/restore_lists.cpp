@@ -17,62 +17,62 @@ using W = RestoreWhen;
 // With MS-DOS's sector: its files live, the prepared start files over the originals while
 // the trees wait for Windows 95, Windows 95's files under their parking names once set up.
 constexpr RestoreLine kRenewDos[] = {
-    {"DOS-01", kConfigSys, W::kAlways},
-    {"DOS-02", kAutoexecBat, W::kAlways},
-    {"DOS-01-W", kConfigSys, W::kPrepared},
-    {"DOS-02-W", kAutoexecBat, W::kPrepared},
-    {"DOS-01-W", kConfigDos, W::kTestDosSet},
-    {"DOS-02-W", kAutoexecDos, W::kTestDosSet},
-    {"DOS-03", kDosSet[2].live, W::kAlways},
-    {"DOS-04", kDosSet[3].live, W::kAlways},
-    {"DOS-05", kDosSet[4].live, W::kAlways},
-    {"DOS-06", kDosSet[5].live, W::kAlways},
-    {"DOS-07", kDosSet[6].live, W::kAlways},
-    {"W95-01", kW95Set[0].parked, W::kSetUp},
-    {"W95-02", kW95Set[1].parked, W::kSetUp},
-    {"W95-03", kW95Set[2].parked, W::kSetUp},
-    {"W95-04", kW95Set[3].parked, W::kSetUp},
-    {"W95-05", kW95Set[4].parked, W::kSetUp},
-    {"W95-06", kW95Set[5].parked, W::kSetUp},
-    {"W95-07", kW95Set[6].parked, W::kSetUp},
-    {"W95-08", kW95Set[7].parked, W::kSetUp},
+    {kDosSetNamesZ[0], kConfigSys, W::kAlways},
+    {kDosSetNamesZ[1], kAutoexecBat, W::kAlways},
+    {kDosConfigPatchedNameZ, kConfigSys, W::kPrepared},
+    {kDosAutoexecPatchedNameZ, kAutoexecBat, W::kPrepared},
+    {kDosConfigPatchedNameZ, kConfigDos, W::kTestDosSet},
+    {kDosAutoexecPatchedNameZ, kAutoexecDos, W::kTestDosSet},
+    {kDosSetNamesZ[2], kDosSet[2].live, W::kAlways},
+    {kDosSetNamesZ[3], kDosSet[3].live, W::kAlways},
+    {kDosSetNamesZ[4], kDosSet[4].live, W::kAlways},
+    {kDosSetNamesZ[5], kDosSet[5].live, W::kAlways},
+    {kDosSetNamesZ[6], kDosSet[6].live, W::kAlways},
+    {kW95SetNamesZ[0], kW95Set[0].parked, W::kSetUp},
+    {kW95SetNamesZ[1], kW95Set[1].parked, W::kSetUp},
+    {kW95SetNamesZ[2], kW95Set[2].parked, W::kSetUp},
+    {kW95SetNamesZ[3], kW95Set[3].parked, W::kSetUp},
+    {kW95SetNamesZ[4], kW95Set[4].parked, W::kSetUp},
+    {kW95SetNamesZ[5], kW95Set[5].parked, W::kSetUp},
+    {kW95SetNamesZ[6], kW95Set[6].parked, W::kSetUp},
+    {kW95SetNamesZ[7], kW95Set[7].parked, W::kSetUp},
 };
 
 // With Windows 95's sector: its files live, MS-DOS's under their parking names.
 constexpr RestoreLine kRenewW95[] = {
-    {"W95-01", kConfigSys, W::kAlways},
-    {"W95-02", kAutoexecBat, W::kAlways},
-    {"W95-03", kW95Set[2].live, W::kAlways},
-    {"W95-04", kW95Set[3].live, W::kAlways},
-    {"W95-05", kW95Set[4].live, W::kAlways},
-    {"W95-06", kW95Set[5].live, W::kAlways},
-    {"W95-07", kW95Set[6].live, W::kAlways},
-    {"W95-08", kW95Set[7].live, W::kAlways},
-    {"DOS-01", kDosSet[0].parked, W::kAlways},
-    {"DOS-02", kDosSet[1].parked, W::kAlways},
-    {"DOS-03", kCommandDos, W::kAlways},
-    {"DOS-04", kMsdosDos, W::kAlways},
-    {"DOS-05", kIoDos, W::kAlways},
-    {"DOS-06", kDosSet[5].parked, W::kAlways},
-    {"DOS-07", kDosSet[6].parked, W::kAlways},
-    {"DOS-01-W", kConfigDos, W::kTestDosSet},
-    {"DOS-02-W", kAutoexecDos, W::kTestDosSet},
-    {"DOS-03", kCommandDos, W::kTestDosSet},
-    {"DOS-04", kMsdosDos, W::kTestDosSet},
-    {"DOS-05", kIoDos, W::kTestDosSet},
+    {kW95SetNamesZ[0], kConfigSys, W::kAlways},
+    {kW95SetNamesZ[1], kAutoexecBat, W::kAlways},
+    {kW95SetNamesZ[2], kW95Set[2].live, W::kAlways},
+    {kW95SetNamesZ[3], kW95Set[3].live, W::kAlways},
+    {kW95SetNamesZ[4], kW95Set[4].live, W::kAlways},
+    {kW95SetNamesZ[5], kW95Set[5].live, W::kAlways},
+    {kW95SetNamesZ[6], kW95Set[6].live, W::kAlways},
+    {kW95SetNamesZ[7], kW95Set[7].live, W::kAlways},
+    {kDosSetNamesZ[0], kDosSet[0].parked, W::kAlways},
+    {kDosSetNamesZ[1], kDosSet[1].parked, W::kAlways},
+    {kDosSetNamesZ[2], kCommandDos, W::kAlways},
+    {kDosSetNamesZ[3], kMsdosDos, W::kAlways},
+    {kDosSetNamesZ[4], kIoDos, W::kAlways},
+    {kDosSetNamesZ[5], kDosSet[5].parked, W::kAlways},
+    {kDosSetNamesZ[6], kDosSet[6].parked, W::kAlways},
+    {kDosConfigPatchedNameZ, kConfigDos, W::kTestDosSet},
+    {kDosAutoexecPatchedNameZ, kAutoexecDos, W::kTestDosSet},
+    {kDosSetNamesZ[2], kCommandDos, W::kTestDosSet},
+    {kDosSetNamesZ[3], kMsdosDos, W::kTestDosSet},
+    {kDosSetNamesZ[4], kIoDos, W::kTestDosSet},
 };
 
 // Back to plain MS-DOS: the start files as they were before the installation win.
 constexpr RestoreLine kUninstall[] = {
-    {"DOS-01", kConfigSys, W::kAlways},
-    {"DOS-02", kAutoexecBat, W::kAlways},
-    {"DOS-01-A", kConfigSys, W::kAlways},
-    {"DOS-02-A", kAutoexecBat, W::kAlways},
-    {"DOS-03", kDosSet[2].live, W::kAlways},
-    {"DOS-04", kDosSet[3].live, W::kAlways},
-    {"DOS-05", kDosSet[4].live, W::kAlways},
-    {"DOS-06", kDosSet[5].live, W::kAlways},
-    {"DOS-07", kDosSet[6].live, W::kAlways},
+    {kDosSetNamesZ[0], kConfigSys, W::kAlways},
+    {kDosSetNamesZ[1], kAutoexecBat, W::kAlways},
+    {kDosConfigOriginalNameZ, kConfigSys, W::kAlways},
+    {kDosAutoexecOriginalNameZ, kAutoexecBat, W::kAlways},
+    {kDosSetNamesZ[2], kDosSet[2].live, W::kAlways},
+    {kDosSetNamesZ[3], kDosSet[3].live, W::kAlways},
+    {kDosSetNamesZ[4], kDosSet[4].live, W::kAlways},
+    {kDosSetNamesZ[5], kDosSet[5].live, W::kAlways},
+    {kDosSetNamesZ[6], kDosSet[6].live, W::kAlways},
 };
 
 bool Holds(const Repair& r, RestoreWhen when, bool testDos) {
@@ -111,7 +111,7 @@ TextView DataDirectory(const Repair& r) { return r.dataDrive == 'A' ? kDirSystem
 
 void RestoreFiles(Repair& r, const RestoreList& list, int16_t& count) {
     Text testDosMarker;
-    JoinPath(DataDirectory(r), "TEST-DOS.DOS", testDosMarker);
+    JoinPath(DataDirectory(r), kTestDosNameZ, testDosMarker);
     const bool testDos = Exists(r.pc, testDosMarker);
     for (uint8_t i = 0; i < list.count; ++i) {
         const RestoreLine& line = list.lines[i];

@@ -10,7 +10,7 @@ namespace zw {
 void SavedDataPath(const Repair& r, TextView name, Text& out) {
     out.Clear();
     out.AppendTruncating(r.dataDrive);
-    out.AppendTruncating(":\\SYSTEME\\"_t);
+    out.AppendTruncating(kJoined<kStoredText<":">, kTreeSysteme, kBackslash>);
     out.AppendTruncating(name);
 }
 

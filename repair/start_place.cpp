@@ -15,7 +15,7 @@ namespace {
 
 bool IsAcceptablePlace(TextView directory) {
     return Equal(directory, kDirSystemeA) || Equal(directory, kDirSystemeC) ||
-           Equal(directory, "A:\\"_t);
+           Equal(directory, kRootA);
 }
 
 [[noreturn]] void ShowWrongPlace(Repair& r) {
@@ -43,8 +43,8 @@ void CheckRepairStart(Repair& r) {
         bool noDiskette = !DisketteInDriveA(r.pc);
         bool writable = false;
         if (!noDiskette) {
-            writable = r.pc.MakeDirectory("A:\\TX1").ok();
-            (void)r.pc.RemoveDirectory("A:\\TX1");
+            writable = r.pc.MakeDirectory(kDirWriteProbeAZ).ok();
+            (void)r.pc.RemoveDirectory(kDirWriteProbeAZ);
         }
         (void)ChangeDirectory(r.pc, r.startDirectory);
         if (writable) return;

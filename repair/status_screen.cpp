@@ -60,8 +60,8 @@ struct Levels {
 };
 
 void WriteBootFilesRow(Repair& r, const Levels& levels, uint8_t dosMissing, uint8_t w95Missing) {
-    const bool dos = SavedBootSectorFileExists(r, "BOOT-DOS.───"_t);
-    const bool w95 = SavedBootSectorFileExists(r, "BOOT-W95.───"_t);
+    const bool dos = SavedBootSectorFileExists(r, kBootDosName);
+    const bool w95 = SavedBootSectorFileExists(r, kBootW95Name);
     r.dosSavesComplete = dos && dosMissing == 0 ? 1 : 0;
     r.backupState = r.dosSavesComplete ? kBackupsDos : kBackupsNone;
     if (w95 && w95Missing == 0) r.backupState = r.dosSavesComplete ? kBackupsBoth : kBackupsWin95;
@@ -152,8 +152,8 @@ void DrawStatusScreen(Repair& r) {
     DrawStatusFrame(con, repair_screens::kStatusHeading, r.reportDirectory);
 
     WriteSystemRow(r);
-    const Levels levels{SavedDataExists(r, "NOTKENN.001"_t), SavedDataExists(r, "NOTKENN.002"_t),
-                        SavedDataExists(r, "NOTKENN.003"_t)};
+    const Levels levels{SavedDataExists(r, kMarker001Name), SavedDataExists(r, kMarker002Name),
+                        SavedDataExists(r, kMarker003Name)};
     const uint8_t dosMissing = CountMissingSaves(r, kSystemMsDos);
     const uint8_t w95Missing = CountMissingSaves(r, kSystemWindows95);
     WriteBootFilesRow(r, levels, dosMissing, w95Missing);

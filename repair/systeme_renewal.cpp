@@ -8,18 +8,12 @@
 
 namespace zw {
 
-namespace {
-
-constexpr TextView kRepairCopied = "C:\\SYSTEME\\REPARIER.EXE"_t;
-
-}  // namespace
-
 void RenewSystemeFromFloppy(Repair& r, int16_t& count) {
     const RememberedDirectory onA(r.pc, kDriveA), onC(r.pc, kDriveC);
     (void)r.pc.MakeDirectory(Asciiz(kDirSystemeC));
     if (ChangeDirectory(r.pc, kDirSystemeA).ok()) {
         Dta dta;
-        for (DosResult found = r.pc.FindFirst("A:\\SYSTEME\\*.*", 63, dta); found.ok();
+        for (DosResult found = r.pc.FindFirst(kDirSystemeAEntriesZ, 63, dta); found.ok();
              found = r.pc.FindNext(dta)) {
             if (dta.attribute & (kAttrDirectory | kAttrVolumeLabel)) continue;
             Text source, target;

@@ -133,7 +133,7 @@ void CompleteActiveBackups(Switcher& s) {
             }
             Copy(s, slot.live, slot.backup);
         }
-        WriteMarkerFile(s.pc, "C:"_t, "003"_t, MarkerWriter::kSwitcher);
+        WriteMarkerFile(s.pc, kDriveNameC, kMarkerSuffix003, MarkerWriter::kSwitcher);
     }
     (void)ChangeDirectory(s.pc, kRootC);
 }
@@ -191,8 +191,8 @@ void SaveAllToRescueFloppy(Switcher& s) {
         // C:\SYSTEME\NOTKENN.003 says the floppy is complete, so it is written last: a cut
         // before it leaves the save to be done again at the next start.
         save(kMarkerTestDos);
-        WriteMarkerFile(s.pc, kDirSystemeA, "003"_t, MarkerWriter::kSwitcher);
-        WriteMarkerFile(s.pc, kDirSystemeC, "003"_t, MarkerWriter::kSwitcher);
+        WriteMarkerFile(s.pc, kDirSystemeA, kMarkerSuffix003, MarkerWriter::kSwitcher);
+        WriteMarkerFile(s.pc, kDirSystemeC, kMarkerSuffix003, MarkerWriter::kSwitcher);
         // The switch marker goes as it stands: a read-only one is left to the start check.
         DeleteAsItStands(s.pc, kMarkerSwitch);
     }

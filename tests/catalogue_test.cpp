@@ -2,9 +2,13 @@
 // built from the catalogue, so a misspelt name there would pass everywhere else.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "common/disk/catalogue.h"
+#include "repair/deletion_stage.h"
 
 namespace {
 
@@ -109,6 +113,29 @@ TEST(Catalogue, BootFileSetsSlotBySlot) {
             EXPECT_EQ(slot.optional, e.optional) << e.live;
         }
     }
+}
+
+// The uninstall deletes C:\SYSTEME's files by name, from a list of its own: every backup of
+// both sets and every reserve marker must be on it, or an uninstall leaves them behind.
+TEST(Catalogue, TheUninstallDeletesEveryBackupAndReserveMarker) {
+    const std::string systeme = Host(kDirSystemeC) + "\\";
+    const auto deleted = [](const auto& list, const std::string& name) {
+        return std::find(std::begin(list), std::end(list), name) != std::end(list);
+    };
+    std::vector<Slot> slots(std::begin(kDosSet), std::end(kDosSet));
+    slots.insert(slots.end(), std::begin(kW95Set), std::end(kW95Set));
+    for (const Slot& slot : slots) {
+        const std::string backup = Host(slot.backup).substr(systeme.size());
+        EXPECT_TRUE(deleted(kDeletedInSysteme, backup)) << backup;
+        if (slot.optional) {
+            EXPECT_TRUE(deleted(kDeletedInSysteme, backup + "R")) << backup;
+        }
+    }
+    const TextView files[] = {kBootDosC, kBootW95C, kMarkerTestDos, kDosConfigOriginal,
+                              kDosAutoexecOriginal, kDosConfigPatched, kDosAutoexecPatched};
+    for (TextView file : files)
+        EXPECT_TRUE(deleted(kDeletedInSysteme, Host(file).substr(systeme.size()))) << Host(file);
+    EXPECT_FALSE(deleted(kDeletedInSysteme, Host(kRepairInstalled).substr(systeme.size())));
 }
 
 TEST(Catalogue, MarkerTextsAsTheyAreWritten) {

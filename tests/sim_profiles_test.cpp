@@ -106,10 +106,11 @@ TEST(SimProfiles, PreparedAsTheInstallerLeavesIt) {
             EXPECT_TRUE(pc.HostAttributes(Str(slot.live)));
             EXPECT_TRUE(pc.HostAttributes(Str(slot.backup))) << Str(slot.backup);
         }
-        for (TextView path : {kDosSet[0].parked, kDosSet[1].parked, kDosSet[5].parked,
-                              kDosSet[6].parked, kSwitcherExe, kRepairInstalled,
-                              kDosConfigOriginal, kDosAutoexecOriginal, kDosConfigPatched,
-                              kDosAutoexecPatched})
+        const TextView paths[] = {kDosSet[0].parked, kDosSet[1].parked, kDosSet[5].parked,
+                                  kDosSet[6].parked, kSwitcherExe, kRepairInstalled,
+                                  kDosConfigOriginal, kDosAutoexecOriginal, kDosConfigPatched,
+                                  kDosAutoexecPatched};
+        for (TextView path : paths)
             EXPECT_TRUE(pc.HostAttributes(Str(path))) << Str(path);
         EXPECT_EQ(*pc.HostAttributes(Str(kBootDosC)), 39);
         EXPECT_EQ(*pc.HostReadFile(Str(kBootDosC)),
@@ -144,8 +145,9 @@ TEST(SimProfiles, CompleteDosHasBothSetsWhereTheCatalogueSays) {
     EXPECT_FALSE(pc.HostAttributes("C:\\DRVSPACE.BIN"));
     EXPECT_TRUE(pc.HostAttributes("C:\\W95-08R"));
     EXPECT_TRUE(pc.HostAttributes("C:\\SYSTEME\\W95-08R"));
-    for (TextView path : {kBootW95C, kConfigDos, kAutoexecDos, kMarkerBoot4, kMarkerTestDos,
-                          kMarkerDataSaved, kMarkerFloppyComplete})
+    const TextView paths[] = {kBootW95C, kConfigDos, kAutoexecDos, kMarkerBoot4, kMarkerTestDos,
+                              kMarkerDataSaved, kMarkerFloppyComplete};
+    for (TextView path : paths)
         EXPECT_TRUE(pc.HostAttributes(Str(path))) << Str(path);
     EXPECT_FALSE(pc.HostAttributes("C:\\SYSTEME\\NOTKENN.002"));
     EXPECT_FALSE(pc.HostAttributes(Str(kMarkerSwitch)));

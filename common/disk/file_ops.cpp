@@ -1,6 +1,7 @@
 // Existence tests, quiet attribute changes and the end-on-I/O-error transfers.
 #include "common/disk/file_ops.h"
 
+#include "common/disk/catalogue.h"
 #include "common/disk/dos_path.h"
 #include "common/disk/scratch_guard.h"
 
@@ -88,7 +89,7 @@ bool DirectoryHoldsEntries(Machine& pc, TextView directory) {
     // At most four entries are counted; a listing that ends sooner held "." and "..".
     Text pattern;
     pattern.Assign(directory);
-    pattern.AppendTruncating("\\*.*"_t);
+    pattern.AppendTruncating(kAllEntries);
     Dta dta;
     int entries = 0;
     for (DosResult r = pc.FindFirst(Asciiz(pattern), kAttrDirectory, dta); r.ok() && entries < 4;

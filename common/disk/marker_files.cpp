@@ -15,17 +15,17 @@ struct LevelLine {
 };
 
 constexpr LevelLine kLevelLines[] = {
-    {"001"_t, " DER DATENSICHERUNGSBESTAND : A: = NUR BOOTFÄHIG         Noch 2 Aufrufe !"_t, true},
-    {"002"_t, " DER DATENSICHERUNGSBESTAND : A: = BOOTFÄHIG + MS-DOS.   Noch 1 Aufruf !!"_t, false},
-    {"003"_t, " DER KOMPETTE DATENBESTAND  : A: = BOOTFÄHIG + C:\\MS-DOS + C:\\WINDOWS 95."_t, false},
-    {"DAT"_t, " > DIESE ZWOEIWELT-KENNDATEI IST DIE WICHTIGE INSTALLATIONSSTARTKENNUNG <"_t, true},
-    {"CCC"_t, " > DIESE ZWOEIWELT-KENNDATEI IST FÜR  -> WINDOWS 95 IST AUF LAUFWERK C: <"_t, false},
-    {"DDD"_t, " > DIESE ZWOEIWELT-KENNDATEI IST FÜR  -> WINDOWS 95 IST AUF LAUFWERK D: <"_t, false},
+    {kMarkerSuffix001, " DER DATENSICHERUNGSBESTAND : A: = NUR BOOTFÄHIG         Noch 2 Aufrufe !"_t, true},
+    {kMarkerSuffix002, " DER DATENSICHERUNGSBESTAND : A: = BOOTFÄHIG + MS-DOS.   Noch 1 Aufruf !!"_t, false},
+    {kMarkerSuffix003, " DER KOMPETTE DATENBESTAND  : A: = BOOTFÄHIG + C:\\MS-DOS + C:\\WINDOWS 95."_t, false},
+    {kMarkerSuffixDat, " > DIESE ZWOEIWELT-KENNDATEI IST DIE WICHTIGE INSTALLATIONSSTARTKENNUNG <"_t, true},
+    {kMarkerSuffixC, " > DIESE ZWOEIWELT-KENNDATEI IST FÜR  -> WINDOWS 95 IST AUF LAUFWERK C: <"_t, false},
+    {kMarkerSuffixD, " > DIESE ZWOEIWELT-KENNDATEI IST FÜR  -> WINDOWS 95 IST AUF LAUFWERK D: <"_t, false},
 };
 
 void MarkerPath(TextView directory, TextView suffix, Text& path) {
     path.Assign(directory);
-    path.AppendTruncating("\\NOTKENN."_t);
+    path.AppendTruncating(kJoined<kBackslash, kMarkerStem>);
     path.AppendTruncating(suffix);
 }
 
@@ -52,8 +52,8 @@ void WriteLines(Machine& pc, uint16_t handle, const TextView* lines, uint8_t cou
 void WriteMarkerFile(Machine& pc, TextView directory, TextView suffix, MarkerWriter writer) {
     const bool erases = writer != MarkerWriter::kSwitcher || Equal(directory, kDirSystemeC);
     Text path;
-    if (erases && (Equal(suffix, "002"_t) || Equal(suffix, "003"_t))) {
-        MarkerPath(directory, Equal(suffix, "002"_t) ? "001"_t : "002"_t, path);
+    if (erases && (Equal(suffix, kMarkerSuffix002) || Equal(suffix, kMarkerSuffix003))) {
+        MarkerPath(directory, Equal(suffix, kMarkerSuffix002) ? kMarkerSuffix001 : kMarkerSuffix002, path);
         (void)Delete(pc, path);
     }
 

@@ -2,13 +2,11 @@
 #pragma once
 
 #include "common/disk/block_copy.h"
+#include "common/disk/catalogue.h"
 #include "common/text.h"
 #include "platform/machine.h"
 
 namespace zw {
-
-// The scratch file a copy goes to in its target's directory before it takes the target's place.
-inline constexpr TextView kReplaceScratchName = "ZWKOPIE.$$$"_t;
 
 // The name kReplaceScratchName in the directory of target.
 void ScratchBeside(TextView target, Text& scratch);

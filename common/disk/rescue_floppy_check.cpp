@@ -13,8 +13,8 @@ namespace {
 // A:\TX1 made and removed again; the error of making it, 0 when it was made. One that exists
 // already makes the test fail, and is removed all the same, so the next try passes.
 uint16_t ScratchDirectoryError(Machine& pc) {
-    const DosResult made = pc.MakeDirectory("A:\\TX1");
-    (void)pc.RemoveDirectory("A:\\TX1");
+    const DosResult made = pc.MakeDirectory(kDirWriteProbeAZ);
+    (void)pc.RemoveDirectory(kDirWriteProbeAZ);
     return made.ok() ? 0 : made.error();
 }
 

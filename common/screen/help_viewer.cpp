@@ -2,6 +2,7 @@
 // ends every line written, so a line written there scrolls the area up by one.
 #include "common/screen/help_viewer.h"
 
+#include "common/disk/catalogue.h"
 #include "common/disk/dos_path.h"
 #include "common/disk/file_ops.h"
 #include "common/disk/help_lines.h"
@@ -14,7 +15,6 @@ namespace zw {
 
 namespace {
 
-constexpr TextView kHelpFile = "RATGEBER.TXT"_t;
 constexpr uint8_t kShown = 12;
 
 enum ScanCode : uint8_t { kHome = 71, kUp = 72, kPgUp = 73, kEnd = 79, kDown = 80, kPgDn = 81 };
@@ -166,7 +166,7 @@ void ShowMissingFile(Console& con, TextView name, TextView directory) {
 }  // namespace
 
 void ShowHelpText(Machine& pc, Console& con, uint8_t firstLine) {
-    (void)ShowTextFile(pc, con, kHelpFile, firstLine);
+    (void)ShowTextFile(pc, con, kHelpFileName, firstLine);
 }
 
 bool ShowTextFile(Machine& pc, Console& con, TextView name, uint8_t firstLine) {

@@ -79,7 +79,8 @@ void CompleteRescueFloppy(Pc& pc) {
     CopyIfThere(pc, Str(kBootW95C), Str(kBootW95A));
     // Level 003 joins 002 there: only C:\SYSTEME loses its predecessor.
     CopyIfThere(pc, Str(kMarkerFloppyComplete), Str(kDirSystemeA) + "\\NOTKENN.003");
-    for (TextView marker : {kMarkerBoot4, kMarkerTestDos})
+    const TextView markers[] = {kMarkerBoot4, kMarkerTestDos};
+    for (TextView marker : markers)
         CopyIfThere(pc, Str(marker), Str(kDirSystemeA) + Str(marker).substr(10));
     pc.state().SortDirectories();
     pc.TakeDisketteOut(kRescueName);

@@ -29,8 +29,9 @@ bool IsWatched(const std::string& path) {
     for (const zw::Slot* set : {zw::kDosSet, zw::kW95Set})
         for (int i = 0; i < (set == zw::kDosSet ? zw::kDosSlotCount : zw::kW95SlotCount); ++i)
             if (path == Str(set[i].live) || path == Str(set[i].parked)) return true;
-    for (zw::TextView other : {zw::kConfigDos, zw::kAutoexecDos, zw::kCommandDos, zw::kIoDos, zw::kMsdosDos,
-                               zw::kConfigZwo, zw::kAutoexecZwo})
+    const zw::TextView others[] = {zw::kConfigDos, zw::kAutoexecDos, zw::kCommandDos, zw::kIoDos,
+                                   zw::kMsdosDos, zw::kConfigZwo, zw::kAutoexecZwo};
+    for (zw::TextView other : others)
         if (path == Str(other)) return true;
     return false;
 }
