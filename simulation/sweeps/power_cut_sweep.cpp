@@ -56,7 +56,7 @@ void SweepPoints(const std::function<sim::Pc()>& makePc, const sim::ProgramEntry
 
 SweepResult SweepPowerCuts(const std::function<sim::Pc()>& makePc,
                            const sim::ProgramEntry& program, const sim::RunOptions& options,
-                           const CutCheck& check) {
+                           const CutCheck& check, sim::Pc::CutLeaves leaves) {
     SweepResult result;
     std::vector<sim::Service> calls;
     {
@@ -68,8 +68,14 @@ SweepResult SweepPowerCuts(const std::function<sim::Pc()>& makePc,
     }
     result.writeCalls = static_cast<unsigned>(calls.size());
     std::vector<SweepPoint> points;
+    using Leaves = sim::Pc::CutLeaves;
+    const auto torn = [leaves](sim::Service service) {
+        return leaves == Leaves::kCallDone ||
+               service == (leaves == Leaves::kRenameTorn ? sim::Service::RenameFile : sim::Service::CloseFile);
+    };
     for (unsigned cut = 1; cut <= calls.size(); ++cut)
-        points.push_back({calls[cut - 1], cut, [cut](sim::Pc& pc) { pc.CutPowerAfterWrites(cut); }});
+        if (torn(calls[cut - 1]))
+            points.push_back({calls[cut - 1], cut, [cut, leaves](sim::Pc& pc) { pc.CutPowerAfterWrites(cut, leaves); }});
     SweepPoints(makePc, program, options, points,
                 [&](sim::Pc& pc, const sim::Outcome& outcome, const DiskSnapshot& before) {
                     if (outcome.kind != sim::Outcome::Kind::PowerCut) return CheckFinding{false, kNotCutHere};
