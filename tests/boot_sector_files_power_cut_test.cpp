@@ -89,10 +89,10 @@ TEST(SaveLiveBootSectorPowerCut, EveryCutLeavesTheUsersFilesAndTheNextSaveRepair
     for (const Case& c : cases)
         for (const Leaves leaves : {Leaves::kCallDone, Leaves::kRenameTorn, Leaves::kChainMissing}) {
             const kit::SweepResult sweep = kit::SweepPowerCuts(c.make, SaveProgram, {}, CheckAfterCut, leaves);
-            std::cout << c.what << ", cut mode " << static_cast<int>(leaves) << ": " << sweep.writeCalls
+            std::cout << c.what << ", " << kit::CutLeavesName(leaves) << ": " << sweep.writeCalls
                       << " write-class calls\n" << sweep.Table();
             EXPECT_FALSE(sweep.rows.empty()) << c.what;
-            EXPECT_TRUE(sweep.ok()) << c.what << ", cut mode " << static_cast<int>(leaves) << "\n"
+            EXPECT_TRUE(sweep.ok()) << c.what << ", " << kit::CutLeavesName(leaves) << "\n"
                                     << sweep.Table();
         }
 }

@@ -463,10 +463,10 @@ void SweepAction(const SweepCase& c) {
                 finding.found += "next start: ENTER, then the menu";
                 return finding;
             }, leaves);
-        std::cout << c.name << ", cut mode " << static_cast<int>(leaves) << ": " << sweep.writeCalls
+        std::cout << c.name << ", " << kit::CutLeavesName(leaves) << ": " << sweep.writeCalls
                   << " write-class calls\n" << sweep.Table();
         EXPECT_GT(sweep.writeCalls, 0u) << c.name;
-        EXPECT_TRUE(sweep.ok()) << c.name << ", cut mode " << static_cast<int>(leaves) << "\n" << sweep.Table();
+        EXPECT_TRUE(sweep.ok()) << c.name << ", " << kit::CutLeavesName(leaves) << "\n" << sweep.Table();
     }
 }
 

@@ -24,19 +24,6 @@ const std::string kBootDos = "C:\\SYSTEME\\BOOT-DOS.\xC4\xC4\xC4";
 const std::string kScratch = "C:\\SYSTEME\\ZWKOPIE.$$$";
 const std::string kSwitchMarker = "C:\\SYSTEME\\WECHSLE";
 
-const char* LeavesName(Leaves leaves) {
-    switch (leaves) {
-        case Leaves::kCallDone: return "whole call";
-        case Leaves::kRenameTorn: return "torn rename";
-        default: return "close without its chain";
-    }
-}
-
-bool Tears(Leaves leaves, sim::Service call) {
-    return leaves == Leaves::kCallDone ||
-           call == (leaves == Leaves::kRenameTorn ? sim::Service::RenameFile : sim::Service::CloseFile);
-}
-
 // The size the file's directory entry shows, as a program's search finds it (-1: none).
 int64_t EntrySize(sim::Pc& pc, const std::string& path) {
     int64_t size = -1;
@@ -81,9 +68,9 @@ TEST(TornCut, ThePcComesUpAndTheSavesAreWhole) {
         for (const Leaves leaves : p.modes) {
             unsigned cuts = 0;
             for (unsigned cut = 1; cut <= uncut.calls.size(); ++cut) {
-                if (!Tears(leaves, uncut.calls[cut - 1])) continue;
+                if (!kit::CutTearsCall(leaves, uncut.calls[cut - 1])) continue;
                 ++cuts;
-                SCOPED_TRACE(std::string(p.name) + ", " + LeavesName(leaves) + " at call " + std::to_string(cut));
+                SCOPED_TRACE(std::string(p.name) + ", " + kit::CutLeavesName(leaves) + " at call " + std::to_string(cut));
                 std::string fault;
                 const auto saves = [&](sim::Pc& pc) {
                     fault += SaveFault(pc, kBootW95, w95) + SaveFault(pc, kBootDos, dos);
@@ -109,7 +96,7 @@ TEST(TornCut, ThePcComesUpAndTheSavesAreWhole) {
                 EXPECT_TRUE(r.recovered) << r.Line();
                 EXPECT_EQ(fault, "") << r.Line();
             }
-            EXPECT_GT(cuts, 0u) << p.name << ", " << LeavesName(leaves);
+            EXPECT_GT(cuts, 0u) << p.name << ", " << kit::CutLeavesName(leaves);
         }
     }
 }

@@ -70,4 +70,10 @@ SweepResult SweepPowerCuts(const std::function<sim::Pc()>& makePc,
 
 const char* ServiceName(sim::Service service);
 
+// Whether a cut that leaves leaves tears a call of that service: every call is cut whole,
+// only renames are torn, only closes lose their chain.
+bool CutTearsCall(sim::Pc::CutLeaves leaves, sim::Service service);
+// "whole call", "torn rename", "close without its chain".
+const char* CutLeavesName(sim::Pc::CutLeaves leaves);
+
 }  // namespace kit
