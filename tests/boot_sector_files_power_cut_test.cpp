@@ -1,7 +1,9 @@
-// Power cuts while the live boot sector is saved: after a cut at any write the partition boot
-// sector and every other file are as before, and the next save leaves a complete file.
+// Power cuts while the live boot sector is saved, each call cut whole or torn as a real disk
+// can tear it: after a cut the partition boot sector and every other file are as before, a
+// whole save stands, and the next save leaves a complete file.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <iostream>
 #include <string>
 
@@ -21,31 +23,41 @@ void SaveProgram(Machine& pc) {
 }
 
 const std::string kBootDos = "C:\\SYSTEME\\BOOT-DOS.\xC4\xC4\xC4";
+const std::string kScratch = "C:\\SYSTEME\\ZWKOPIE.$$$";
 
-// The cut may only have touched C:\SYSTEME (made anew) and the boot-sector file; a save at
-// the next start must then write the live sector whole, with attributes 39.
+std::string Bytes(const std::array<uint8_t, 512>& sector) {
+    return std::string(reinterpret_cast<const char*>(sector.data()), sector.size());
+}
+
+// The cut may only have touched C:\SYSTEME (made anew), the boot-sector file and the scratch
+// file beside it. The save stands whole, old or new, under its name, or, with the old one
+// already removed, the new one whole under the scratch name: never a file made anew whose
+// sector has not reached the disk, which a later switch or REPARIER would find empty. A save
+// at the next start must then write the live sector whole, with attributes 39.
 kit::CheckFinding CheckAfterCut(sim::Pc& pc, const kit::DiskSnapshot& before) {
     const std::string& file = kBootDos;
     kit::CheckFinding finding;
     for (const DiskChange& change : kit::ChangesBetween(before, kit::TakeSnapshot(pc))) {
-        if (change.path == file || (change.path == "C:\\SYSTEME" &&
-                                    change.kind == DiskChange::Kind::Added))
+        if (change.path == file || change.path == kScratch ||
+            (change.path == "C:\\SYSTEME" && change.kind == DiskChange::Kind::Added))
             continue;
         finding.ok = false;
         finding.found += "lost or changed: " + kit::Describe(change) + "; ";
     }
+    const std::string live = Bytes(pc.ReadBootSector());
+    const auto old = before.entries.find(file);
     const auto bytes = pc.HostReadFile(file);
-    const auto attributes = pc.HostAttributes(file);
-    finding.found += bytes ? "file " + std::to_string(bytes->size()) + " bytes, attributes " +
-                                 std::to_string(*attributes)
-                           : "no file";
-    sim::RunProgram(pc, SaveProgram, {});
-    const auto sector = pc.ReadBootSector();
-    const bool whole = pc.HostReadFile(file) ==
-                           std::string(reinterpret_cast<const char*>(sector.data()), 512) &&
-                       pc.HostAttributes(file) == 39;
-    finding.found += whole ? "; next save: whole, 39" : "; next save: NOT whole";
+    const auto scratch = pc.HostReadFile(kScratch);
+    const bool whole = bytes ? *bytes == live || (old != before.entries.end() && *bytes == old->second.bytes)
+                             : old == before.entries.end() || scratch == live;
     finding.ok = finding.ok && whole;
+    finding.found += bytes ? "file " + std::to_string(bytes->size()) + " bytes" : "no file";
+    finding.found += whole ? ", a whole save" : ", NO WHOLE SAVE";
+    sim::RunProgram(pc, SaveProgram, {});
+    const bool next = pc.HostReadFile(file) == live && pc.HostAttributes(file) == 39 &&
+                      !pc.HostAttributes(kScratch);
+    finding.found += next ? "; next save: whole, 39" : "; next save: NOT whole";
+    finding.ok = finding.ok && next;
     return finding;
 }
 
@@ -73,12 +85,16 @@ TEST(SaveLiveBootSectorPowerCut, EveryCutLeavesTheUsersFilesAndTheNextSaveRepair
          }},
         {"no C:\\SYSTEME yet", UsersPc},
     };
-    for (const Case& c : cases) {
-        const kit::SweepResult sweep = kit::SweepPowerCuts(c.make, SaveProgram, {}, CheckAfterCut);
-        std::cout << c.what << ": " << sweep.writeCalls << " write-class calls\n" << sweep.Table();
-        EXPECT_EQ(sweep.writeCalls, 5u) << c.what;  // one call before the create, the 512 bytes in one
-        EXPECT_TRUE(sweep.ok()) << c.what << "\n" << sweep.Table();
-    }
+    using Leaves = sim::Pc::CutLeaves;
+    for (const Case& c : cases)
+        for (const Leaves leaves : {Leaves::kCallDone, Leaves::kRenameTorn, Leaves::kChainMissing}) {
+            const kit::SweepResult sweep = kit::SweepPowerCuts(c.make, SaveProgram, {}, CheckAfterCut, leaves);
+            std::cout << c.what << ", " << kit::CutLeavesName(leaves) << ": " << sweep.writeCalls
+                      << " write-class calls\n" << sweep.Table();
+            EXPECT_FALSE(sweep.rows.empty()) << c.what;
+            EXPECT_TRUE(sweep.ok()) << c.what << ", " << kit::CutLeavesName(leaves) << "\n"
+                                    << sweep.Table();
+        }
 }
 
 }  // namespace

@@ -423,47 +423,51 @@ void SweepAction(const SweepCase& c) {
     ASSERT_EQ(sim::RunProgram(uncut, zw::RunZweiwelt, options).status, 0) << c.name;
     const kit::DiskSnapshot done = kit::TakeSnapshot(uncut);
 
-    const kit::SweepResult sweep = kit::SweepPowerCuts(
-        c.makePc, zw::RunZweiwelt, options, [&](sim::Pc& pc, const kit::DiskSnapshot& before) {
-            kit::CheckFinding finding;
-            std::multiset<std::string> present;
-            for (const auto& [path, entry] : kit::TakeSnapshot(pc).entries) present.insert(entry.bytes);
-            for (const auto& [path, entry] : before.entries)
-                if (!(entry.attributes & zw::kAttrDirectory) && present.count(entry.bytes) == 0 &&
-                    path.find("NOTKENN") == std::string::npos) {  // markers are written anew
-                    finding.ok = false;
-                    finding.found += "LOST " + sim::Cp437ToUtf8(path) + "; ";
+    using Leaves = sim::Pc::CutLeaves;
+    for (const Leaves leaves : {Leaves::kCallDone, Leaves::kRenameTorn, Leaves::kChainMissing}) {
+        const kit::SweepResult sweep = kit::SweepPowerCuts(
+            c.makePc, zw::RunZweiwelt, options, [&](sim::Pc& pc, const kit::DiskSnapshot& before) {
+                kit::CheckFinding finding;
+                std::multiset<std::string> present;
+                for (const auto& [path, entry] : kit::TakeSnapshot(pc).entries) present.insert(entry.bytes);
+                for (const auto& [path, entry] : before.entries)
+                    if (!(entry.attributes & zw::kAttrDirectory) && present.count(entry.bytes) == 0 &&
+                        path.find("NOTKENN") == std::string::npos) {  // markers are written anew
+                        finding.ok = false;
+                        finding.found += "LOST " + sim::Cp437ToUtf8(path) + "; ";
+                    }
+                const bool tx1 = before.entries.count("A:\\TX1") == 0 && pc.HostAttributes("A:\\TX1");
+                const sim::Outcome next = sim::RunProgram(pc, zw::RunZweiwelt, options);
+                if (next.kind != Kind::Exited || next.status != 0) {
+                    // Two cuts leave a next start that waits for the user, nothing lost: between
+                    // a parked file's removal and its scratch copy's rename the MS-DOS files check
+                    // names it (its bytes whole in ZWKOPIE.$$$ and in the backup); and a cut after
+                    // the floppy test made A:\TX1 shows the write-protection box once.
+                    const bool filesCheck = probe::Row(pc, 8).find("SICHERUNGSDATEIEN FEHLEN") != std::string::npos;
+                    if (!filesCheck && !tx1) finding.ok = false;
+                    finding.found += "next start waits: " + probe::Row(pc, filesCheck ? 8 : 12).substr(0, 60);
+                    return finding;
                 }
-            const bool tx1 = before.entries.count("A:\\TX1") == 0 && pc.HostAttributes("A:\\TX1");
-            const sim::Outcome next = sim::RunProgram(pc, zw::RunZweiwelt, options);
-            if (next.kind != Kind::Exited || next.status != 0) {
-                // Two cuts leave a next start that waits for the user, nothing lost: between
-                // a parked file's removal and its scratch copy's rename the MS-DOS files check
-                // names it (its bytes whole in ZWKOPIE.$$$ and in the backup); and a cut after
-                // the floppy test made A:\TX1 shows the write-protection box once.
-                const bool filesCheck = probe::Row(pc, 8).find("SICHERUNGSDATEIEN FEHLEN") != std::string::npos;
-                if (!filesCheck && !tx1) finding.ok = false;
-                finding.found += "next start waits: " + probe::Row(pc, filesCheck ? 8 : 12).substr(0, 60);
+                const auto rest = kit::ChangesBetween(done, kit::TakeSnapshot(pc));
+                for (const auto& change : rest) {
+                    // A scratch file left by a cut between its copy and its rename is taken up by
+                    // the next copy into that directory. A cut while a copy had its source's
+                    // attributes at 32 leaves them there: the file and its bytes are whole. A marker
+                    // counts by its existence; nobody reads its text, so a cut inside it is harmless.
+                    finding.found += kit::Describe(change) + "; ";
+                    const bool marker = change.path.find("NOTKENN") != std::string::npos;
+                    if (change.path.find("ZWKOPIE") == std::string::npos && change.kind != CK::Attributes &&
+                        !(marker && change.kind == CK::Contents))
+                        finding.ok = false;
+                }
+                finding.found += "next start: ENTER, then the menu";
                 return finding;
-            }
-            const auto rest = kit::ChangesBetween(done, kit::TakeSnapshot(pc));
-            for (const auto& change : rest) {
-                // A scratch file left by a cut between its copy and its rename is taken up by
-                // the next copy into that directory. A cut while a copy had its source's
-                // attributes at 32 leaves them there: the file and its bytes are whole. A marker
-                // counts by its existence; nobody reads its text, so a cut inside it is harmless.
-                finding.found += kit::Describe(change) + "; ";
-                const bool marker = change.path.find("NOTKENN") != std::string::npos;
-                if (change.path.find("ZWKOPIE") == std::string::npos && change.kind != CK::Attributes &&
-                    !(marker && change.kind == CK::Contents))
-                    finding.ok = false;
-            }
-            finding.found += "next start: ENTER, then the menu";
-            return finding;
-        });
-    std::cout << c.name << ": " << sweep.writeCalls << " write-class calls\n" << sweep.Table();
-    EXPECT_GT(sweep.writeCalls, 0u) << c.name;
-    EXPECT_TRUE(sweep.ok()) << c.name << "\n" << sweep.Table();
+            }, leaves);
+        std::cout << c.name << ", " << kit::CutLeavesName(leaves) << ": " << sweep.writeCalls
+                  << " write-class calls\n" << sweep.Table();
+        EXPECT_GT(sweep.writeCalls, 0u) << c.name;
+        EXPECT_TRUE(sweep.ok()) << c.name << ", " << kit::CutLeavesName(leaves) << "\n" << sweep.Table();
+    }
 }
 
 sim::Pc AfterAction(const ActionCase& a) { return ProfileWithout(a.profile, a.removed); }

@@ -5,6 +5,8 @@
 #include "common/disk/catalogue.h"
 #include "common/disk/dos_path.h"
 #include "common/disk/file_ops.h"
+#include "common/disk/replace_by_scratch.h"
+#include "common/disk/scratch_guard.h"
 
 namespace zw {
 
@@ -35,18 +37,29 @@ BootFileResult SaveLiveBootSector(Machine& pc, SectorBuffer& sector, const Syste
         (void)ChangeDirectory(pc, kDirSystemeC);
     }
 
-    const Asciiz name(file);
+    // The new sector goes under the scratch name and takes the file's place only once it is
+    // whole on the disk: a cut leaves the old save, or the new one whole under one of the two
+    // names, never a file created anew with its bytes not yet written.
     const bool existed = Exists(pc, file);
     if (existed) SetAttributesQuietly(pc, file, kAttrArchive);
-    const DosResult created = pc.CreateFile(name, 0);
+    Text scratch;
+    ScratchBeside(file, scratch);
+    (void)Delete(pc, scratch);
     BootFileResult result = kBootFileOk;
-    if (created.ok()) {
-        WriteExactlyOrEnd(pc, created.ax, sector.bytes, kSectorSize);
-        CloseOrEnd(pc, created.ax);
+    {
+        const ScratchGuard guard(scratch);
+        const DosResult created = pc.CreateFile(Asciiz(scratch), 0);
+        if (created.ok()) {
+            WriteExactlyOrEnd(pc, created.ax, sector.bytes, kSectorSize);
+            CloseOrEnd(pc, created.ax);
+        } else {
+            result = existed || codes == CreateFailureCodes::kAlways11 ? kBootFileNotRecreated
+                                                                       : kBootFileNotCreated;
+        }
+    }
+    if (result == kBootFileOk) {
+        ReplaceByScratch(pc, scratch, file);
         SetAttributesQuietly(pc, file, kAttrBootFileSaved);
-    } else {
-        result = existed || codes == CreateFailureCodes::kAlways11 ? kBootFileNotRecreated
-                                                                   : kBootFileNotCreated;
     }
     (void)ChangeDirectory(pc, remembered);
     return result;

@@ -21,7 +21,9 @@ enum class CreateFailureCodes : uint8_t {
 };
 
 // Writes the active system's own boot-sector file from a fresh read of the sector, and comes
-// back to the current directory of C: it found. Returns kBootFileOk, a create failure, or
+// back to the current directory of C: it found. The sector is written whole under the scratch
+// name beside the file first (replace_by_scratch.h), so a cut never leaves the file shorter
+// than a sector. Returns kBootFileOk, a create failure, or
 // kBootFileSystemNotRecognised when the system is neither MS-DOS nor Windows 95.
 BootFileResult SaveLiveBootSector(Machine& pc, SectorBuffer& sector, const SystemTexts& texts,
                                   CreateFailureCodes codes = CreateFailureCodes::kByExistence);

@@ -209,7 +209,15 @@ DosResult Pc::CloseFile(uint16_t handle) {
     return state_->WriteCall(Service::CloseFile, [&] {
         Handle* open = state_->FindHandle(handle);
         if (!open) return DosResult::Failure(kErrInvalidHandle);
+        const bool wrote = open->wrote && open->node;
         state_->Commit(*open);
+        if (wrote && state_->CutTears(CutLeaves::kChainMissing)) {
+            // The size stays in the entry; the clusters never reached the FAT.
+            Node& file = *open->node;
+            const uint32_t size = file.recordedSize;
+            state_->Resize(state_->drives.at(open->drive), file, 0);
+            file.recordedSize = size;
+        }
         *open = Handle{};
         return DosResult::Success();
     });
@@ -252,12 +260,17 @@ DosResult Pc::RenameFile(const char* from, const char* to) {
         }
         if (state_->WriteProtected(*source.drive)) return DosResult::Failure(kErrWriteProtected);
         const auto node = source.existing;
+        if (source.parent != target.parent && state_->DirectoryFull(*target.drive, *target.parent))
+            return DosResult::Failure(kErrAccessDenied);
+        if (!node->IsDirectory() && state_->CutTears(CutLeaves::kRenameTorn)) {
+            // The entry under the old name is not yet removed: it stays beside the new one.
+            auto old = std::make_shared<Node>(*node);
+            state_->Attach(*source.drive, *source.parent, std::move(old));
+        }
         if (source.parent == target.parent) {  // the entry keeps its place in the directory
             node->name = target.name;
             return DosResult::Success();
         }
-        if (state_->DirectoryFull(*target.drive, *target.parent))
-            return DosResult::Failure(kErrAccessDenied);
         state_->Detach(*source.drive, *source.parent, node);
         node->name = target.name;
         state_->Attach(*target.drive, *target.parent, node);

@@ -80,8 +80,9 @@ void Pc::GarbleWrite(unsigned nth) { state_->garbled[Service::WriteFile].insert(
 
 void Pc::GarbleBiosTransfer(unsigned nth) { state_->garbled[Service::BiosDisk].insert(nth); }
 
-void Pc::CutPowerAfterWrites(unsigned n) {
+void Pc::CutPowerAfterWrites(unsigned n, CutLeaves leaves) {
     state_->powerCutAfter = n == 0 ? 0 : static_cast<unsigned>(state_->writes.size()) + n;
+    state_->cutLeaves = leaves;
     state_->powerOff = false;
 }
 

@@ -189,12 +189,29 @@ public:
     // FailCall and CallCount count them): it reports success but moves each byte inverted,
     // a write storing them so on the disk, a read handing them so to the program.
     void GarbleBiosTransfer(unsigned nth);
+    // What the write-class call the power cut strikes leaves. On a real disk a rename, create
+    // or close writes a directory sector and then both FAT copies, each by its own request,
+    // and the cut may fall between them; a call that is not of the kind a mode tears ends
+    // whole as with kCallDone.
+    enum class CutLeaves : uint8_t {
+        // The call ends whole, then the power goes. A file being created stands there with 0
+        // bytes until its close.
+        kCallDone,
+        // A rename: the entry under the new name is written, the old one not yet removed: both
+        // names stand, each holding the file's bytes (one chain, two entries).
+        kRenameTorn,
+        // A close that wrote: the size reached the directory entry, the chain did not reach
+        // the FAT. The entry shows its size, its clusters are free, and a read of it ends at
+        // once (0 bytes), as the kernel finds no cluster to read.
+        kChainMissing,
+    };
     // After the nth write-class call (create, write, close, rename, delete, set attributes,
     // make/remove directory, BIOS write) the power goes: the run stops, the disk keeps what was
     // written until then. As on MS-DOS, a file's size reaches its directory entry at create
     // and close only: a file still open for writing keeps the size it had then (0 after a
-    // create, bytes written within it stay), and the clusters it grew into are lost.
-    void CutPowerAfterWrites(unsigned n);
+    // create, bytes written within it stay), and the clusters it grew into are lost. leaves
+    // says what the nth call itself leaves.
+    void CutPowerAfterWrites(unsigned n, CutLeaves leaves = CutLeaves::kCallDone);
     // The write-class calls made so far, in order: the points a power cut can strike.
     const std::vector<Service>& WriteCalls() const;
     unsigned CallCount(Service service) const;

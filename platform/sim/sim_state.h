@@ -149,6 +149,7 @@ struct Pc::State {
     std::array<unsigned, static_cast<size_t>(Service::Count_)> calls{};
     std::map<Service, std::vector<Fault>> faults;
     unsigned powerCutAfter = 0;  // 0 = never
+    CutLeaves cutLeaves = CutLeaves::kCallDone;  // what the call the cut strikes leaves
     std::map<Service, std::set<unsigned>> garbled;  // calls that move their bytes inverted
     std::vector<Service> writes;  // every write-class call so far, in order
     uint64_t totalCalls = 0;
@@ -173,6 +174,10 @@ struct Pc::State {
     void CheckBreak(Service service, bool mayEnd = true);
     // Marks a write-class call done; the power cut strikes here.
     void Wrote(Service service);
+    // Whether the write-class call now running is the one the power cut strikes, torn so.
+    bool CutTears(CutLeaves leaves) const {
+        return powerCutAfter != 0 && writes.size() + 1 >= powerCutAfter && cutLeaves == leaves;
+    }
     // Adds entry to the hardware log, folding a run of the same entry into one.
     void Log(std::string entry);
     // A service that returns carry and AX: counted, perhaps failed, else body() runs.

@@ -33,6 +33,20 @@ const char* ServiceName(sim::Service service) {
     }
 }
 
+bool CutTearsCall(sim::Pc::CutLeaves leaves, sim::Service service) {
+    using Leaves = sim::Pc::CutLeaves;
+    return leaves == Leaves::kCallDone ||
+           service == (leaves == Leaves::kRenameTorn ? sim::Service::RenameFile : sim::Service::CloseFile);
+}
+
+const char* CutLeavesName(sim::Pc::CutLeaves leaves) {
+    switch (leaves) {
+        case sim::Pc::CutLeaves::kCallDone: return "whole call";
+        case sim::Pc::CutLeaves::kRenameTorn: return "torn rename";
+        default: return "close without its chain";
+    }
+}
+
 void SweepPoints(const std::function<sim::Pc()>& makePc, const sim::ProgramEntry& program,
                  const sim::RunOptions& options, const std::vector<SweepPoint>& points,
                  const PointCheck& check, SweepResult& result, const LeftDescription& describe) {
@@ -56,7 +70,7 @@ void SweepPoints(const std::function<sim::Pc()>& makePc, const sim::ProgramEntry
 
 SweepResult SweepPowerCuts(const std::function<sim::Pc()>& makePc,
                            const sim::ProgramEntry& program, const sim::RunOptions& options,
-                           const CutCheck& check) {
+                           const CutCheck& check, sim::Pc::CutLeaves leaves) {
     SweepResult result;
     std::vector<sim::Service> calls;
     {
@@ -69,7 +83,8 @@ SweepResult SweepPowerCuts(const std::function<sim::Pc()>& makePc,
     result.writeCalls = static_cast<unsigned>(calls.size());
     std::vector<SweepPoint> points;
     for (unsigned cut = 1; cut <= calls.size(); ++cut)
-        points.push_back({calls[cut - 1], cut, [cut](sim::Pc& pc) { pc.CutPowerAfterWrites(cut); }});
+        if (CutTearsCall(leaves, calls[cut - 1]))
+            points.push_back({calls[cut - 1], cut, [cut, leaves](sim::Pc& pc) { pc.CutPowerAfterWrites(cut, leaves); }});
     SweepPoints(makePc, program, options, points,
                 [&](sim::Pc& pc, const sim::Outcome& outcome, const DiskSnapshot& before) {
                     if (outcome.kind != sim::Outcome::Kind::PowerCut) return CheckFinding{false, kNotCutHere};

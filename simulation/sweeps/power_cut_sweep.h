@@ -61,11 +61,19 @@ void SweepPoints(const std::function<sim::Pc()>& makePc, const sim::ProgramEntry
                  const sim::RunOptions& options, const std::vector<SweepPoint>& points,
                  const PointCheck& check, SweepResult& result, const LeftDescription& describe = {});
 
-// makePc builds the starting PC anew for every run.
+// makePc builds the starting PC anew for every run. With a torn state in leaves, only the
+// calls of the kind it tears are cut (renames, closes), each leaving that state.
 SweepResult SweepPowerCuts(const std::function<sim::Pc()>& makePc,
                            const sim::ProgramEntry& program, const sim::RunOptions& options,
-                           const CutCheck& check);
+                           const CutCheck& check,
+                           sim::Pc::CutLeaves leaves = sim::Pc::CutLeaves::kCallDone);
 
 const char* ServiceName(sim::Service service);
+
+// Whether a cut that leaves leaves tears a call of that service: every call is cut whole,
+// only renames are torn, only closes lose their chain.
+bool CutTearsCall(sim::Pc::CutLeaves leaves, sim::Service service);
+// "whole call", "torn rename", "close without its chain".
+const char* CutLeavesName(sim::Pc::CutLeaves leaves);
 
 }  // namespace kit

@@ -167,15 +167,19 @@ UncutRun RunUncut(const WritePath& path) {
     return run;
 }
 
-Recovery RecoverAfterCut(const WritePath& path, const UncutRun& uncut, unsigned cut) {
+Recovery RecoverAfterCut(const WritePath& path, const UncutRun& uncut, unsigned cut,
+                         sim::Pc::CutLeaves leaves, const PcLook& cutLeft, const PcLook& recovered) {
     sim::Pc pc = path.make();
-    pc.CutPowerAfterWrites(cut);
+    pc.CutPowerAfterWrites(cut, leaves);
     if (sim::RunProgram(pc, path.program, path.options).kind != sim::Outcome::Kind::PowerCut) {
         Recovery r;
         r.left = kNotCutHere;
         return r;
     }
-    return Recover(pc, uncut.startFiles, path.insert);
+    if (cutLeft) cutLeft(pc);
+    Recovery r = Recover(pc, uncut.startFiles, path.insert);
+    if (recovered) recovered(pc);
+    return r;
 }
 
 }  // namespace kit

@@ -33,7 +33,12 @@ struct UncutRun {
 };
 UncutRun RunUncut(const WritePath& path);
 
-// The power cut after write-class call cut (1-based), then the recovery.
-Recovery RecoverAfterCut(const WritePath& path, const UncutRun& uncut, unsigned cut);
+// The power cut after write-class call cut (1-based), that call leaving what leaves says,
+// then the recovery. cutLeft and recovered, if given, see the PC as the cut left it and as
+// the recovery left it.
+using PcLook = std::function<void(sim::Pc&)>;
+Recovery RecoverAfterCut(const WritePath& path, const UncutRun& uncut, unsigned cut,
+                         sim::Pc::CutLeaves leaves = sim::Pc::CutLeaves::kCallDone,
+                         const PcLook& cutLeft = {}, const PcLook& recovered = {});
 
 }  // namespace kit
