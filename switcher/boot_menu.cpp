@@ -5,9 +5,10 @@
 #include "common/screen/frames.h"
 #include "switcher/drive_overview.h"
 #include "switcher/menu_background.h"
-#include "switcher/switch_confirmation.h"
-#include "switcher/title_frame.h"
 #include "common/screen/write_at.h"
+#include "switcher/switch_confirmation.h"
+#include "switcher/switcher_screens.h"
+#include "switcher/title_frame.h"
 
 namespace zw {
 
@@ -21,14 +22,14 @@ constexpr TextView kCountdownLine = "     Keine Pfeiltaste gedrückt, dann Start
 constexpr uint8_t kCountColumn = 61;
 
 struct BoxColours {
-    uint8_t background, text;
+    Colour background, text;
 };
-constexpr BoxColours kHighlighted{4, 15}, kPlain{3, 0};
+constexpr BoxColours kHighlighted{kRed, kWhite}, kPlain{kCyan, kBlack};
 
 void DrawBox(Console& con, uint8_t top, uint8_t bottom, BoxColours colours, TextView text) {
     con.SetTextColor(colours.text);
     DrawFrame(con, 10, top, 70, bottom, colours.background);
-    DrawShadow(con, 10, top, 70, bottom, 0);
+    DrawShadow(con, 10, top, 70, bottom, kBlack);
     con.SetBackground(colours.background);
     WriteAt(con, 11, static_cast<uint8_t>(top + 1), colours.text, text);
 }
@@ -91,20 +92,14 @@ void DrawBoxes(Switcher& s, SystemCode selection) {
 void DrawFullMenu(Switcher& s, SystemCode selection) {
     Console& con = s.con;
     DrawMenuBackground(con);
-    DrawFrame(con, 20, 2, 60, 4, 5);
-    DrawShadow(con, 20, 2, 60, 4, 0);
-    con.SetBackground(5);
-    WriteAt(con, 21, 3, 11, " PC-ZWEIWELT FÜR MS-DOS UND WINDOWS-95"_t);
-    DrawFrame(con, 30, 19, 50, 21, 1);
-    con.SetBackground(1);
-    WriteAt(con, 31, 20, 10, " F2 = LAUFWERKTEST"_t);
+    DrawScreen(con, switcher_screens::kMenuFrame);
     DrawFooter(s);
     DrawBoxes(s, selection);
 }
 
 void WriteCount(Console& con, uint8_t row, uint8_t count) {
-    con.SetBackground(4);
-    con.SetTextColor(14);
+    con.SetBackground(kRed);
+    con.SetTextColor(kYellow);
     con.GotoXY(kCountColumn, row);
     con.Write(count >= 10 ? static_cast<char>('0' + count / 10) : ' ');
     con.Write(static_cast<char>('0' + count % 10));
@@ -122,8 +117,8 @@ bool RunCountdown(Switcher& s) {
         DrawBox(con, 7, 10, kHighlighted, texts.upper);
     else
         DrawBox(con, 13, 16, kHighlighted, texts.lower);
-    con.SetBackground(4);
-    WriteAt(con, 11, countRow, 10, kCountdownLine);
+    con.SetBackground(kRed);
+    WriteAt(con, 11, countRow, kLightGreen, kCountdownLine);
     do {
         s.pc.Delay(s.countdownStep);
         --s.countdown;

@@ -30,8 +30,8 @@ void DrawFooter(Switcher& s) {
     footer.AppendTruncating(" -"_t);
     Console& con = s.con;
     SetFullScreenWindow(con);
-    con.SetBackground(1);
-    con.SetTextColor(11);
+    con.SetBackground(kBlue);
+    con.SetTextColor(kLightCyan);
     con.GotoXY(static_cast<uint8_t>(40 - footer.size() / 2), 24);
     con.Write(footer);
 }
