@@ -3,9 +3,9 @@
 #include "switcher/boot_menu.h"
 
 #include "common/screen/frames.h"
+#include "common/screen/write_at.h"
 #include "switcher/drive_overview.h"
 #include "switcher/menu_background.h"
-#include "common/screen/write_at.h"
 #include "switcher/switch_confirmation.h"
 #include "switcher/switcher_screens.h"
 #include "switcher/title_frame.h"

@@ -2,7 +2,6 @@
 #include "switcher/title_frame.h"
 
 #include "common/screen/frames.h"
-#include "common/screen/title_and_message_window.h"
 #include "common/screen/zweiwelt_title.h"
 
 namespace zw {
@@ -13,12 +12,7 @@ constexpr TextView kFooterText = "Betriebssystemwechsel in Sekunden"_t;
 }  // namespace
 
 void DrawTitleFrame(Switcher& s, TitleFrameBackground background) {
-    Console& con = s.con;
-    if (background == TitleFrameBackground::kClearScreen)
-        ShowTitleBar(con, kZweiweltTitle);
-    else
-        DrawTitleBox(con, kZweiweltTitle);
-    DrawScreen(con, kZweiweltSubtitle);
+    DrawScreen(s.con, background == TitleFrameBackground::kClearScreen ? kZweiweltTitleBar : kZweiweltTitleBox);
 }
 
 void DrawFooter(Switcher& s) {

@@ -33,13 +33,8 @@ namespace ps = pre_installer_screens;
 namespace rs = repair_screens;
 namespace ss = switcher_screens;
 
-// The system's title with the line under it, as the switcher and ANLAUFEN clear the screen to it.
-void ZweiweltTitle(Console& c) {
-    ShowTitleBar(c, kZweiweltTitle);
-    DrawScreen(c, kZweiweltSubtitle);
-}
 void PreInstallCacheNotice(Console& c, const TextView* lines) {
-    ZweiweltTitle(c);
+    DrawScreen(c, kZweiweltTitleBar);
     DrawScreen(c, kDiskCacheBox);
     DrawScreen(c, ps::kDiskCacheNotice, lines);
 }
@@ -85,7 +80,7 @@ void ActionFrame(Console& c, TextView heading) {
 }
 const TextView kRepairTrees = " die neu angelegten Verzeichnisse C:\\DOS-7 und C:\\WIN-95 löschen und den "_t;
 void SwitcherCacheWait(Console& c, const TextView* lines) {
-    ZweiweltTitle(c);
+    DrawScreen(c, kZweiweltTitleBar);
     DrawScreen(c, ss::kCacheWait, lines);
 }
 const TextView kSwitcherGoesOn = "       DER PC-START IM BETRIEBSSYSTEM MS-DOS WIRD FORTGESETZT.      "_t;
