@@ -30,7 +30,8 @@ inline constexpr ErrorTexts kUnrecognised = {
     "Der Bootsektor wurde gelesen, aber Betriebssystem wurde nicht erkannt."_t,
     "         Dieses Programm läuft nur auf IBM-Kompatiblen PC."_t,
 };
-// The system recognised is not one the switcher is for: line 1 names it after this.
+// The system recognised is not one the switcher is for: line 1, left empty here, is this
+// text with the system's name after it.
 inline constexpr TextView kRecognisedSystem = "               Das erkannte Betriebssystem ist"_t;
 inline constexpr ErrorTexts kForeignSystem = {
     "        >>>>   NICHT FÜR DIESES BETRIEBSSYSTEM GEEIGNET   <<<<        "_t,
