@@ -2,8 +2,6 @@
 // drawing and the key loop; a choice of the other system goes through the confirmation.
 #include "switcher/boot_menu.h"
 
-#include "common/screen/frames.h"
-#include "common/screen/write_at.h"
 #include "switcher/drive_overview.h"
 #include "switcher/menu_background.h"
 #include "switcher/switch_confirmation.h"
@@ -17,22 +15,10 @@ namespace {
 // The selection before the first key or the end of the countdown.
 constexpr SystemCode kNoSelection = kSystemUnknown;
 
-// The countdown's line under the active box's text, and where the count stands in it.
-constexpr TextView kCountdownLine = "     Keine Pfeiltaste gedrückt, dann Start bei 0 [  ]"_t;
+namespace ss = switcher_screens;
+
+// Where the count stands in the countdown's line.
 constexpr uint8_t kCountColumn = 61;
-
-struct BoxColours {
-    Colour background, text;
-};
-constexpr BoxColours kHighlighted{kRed, kWhite}, kPlain{kCyan, kBlack};
-
-void DrawBox(Console& con, uint8_t top, uint8_t bottom, BoxColours colours, TextView text) {
-    con.SetTextColor(colours.text);
-    DrawFrame(con, 10, top, 70, bottom, colours.background);
-    DrawShadow(con, 10, top, 70, bottom, kBlack);
-    con.SetBackground(colours.background);
-    WriteAt(con, 11, static_cast<uint8_t>(top + 1), colours.text, text);
-}
 
 void MsDosVersionLine(Text& out, TextView before, TextView dosVersion, TextView after) {
     out.Assign(before);
@@ -85,14 +71,14 @@ void DrawBoxes(Switcher& s, SystemCode selection) {
     }
     BoxTexts texts;
     ChooseBoxTexts(s, selection, texts);
-    DrawBox(con, 8, 10, texts.upperHighlighted ? kHighlighted : kPlain, texts.upper);
-    DrawBox(con, 13, 15, texts.upperHighlighted ? kPlain : kHighlighted, texts.lower);
+    const TextView lines[] = {texts.upper, texts.lower};
+    DrawScreen(con, texts.upperHighlighted ? ss::kUpperBoxChosen : ss::kLowerBoxChosen, lines);
 }
 
 void DrawFullMenu(Switcher& s, SystemCode selection) {
     Console& con = s.con;
     DrawMenuBackground(con);
-    DrawScreen(con, switcher_screens::kMenuFrame);
+    DrawScreen(con, ss::kMenuFrame);
     DrawFooter(s);
     DrawBoxes(s, selection);
 }
@@ -113,12 +99,8 @@ bool RunCountdown(Switcher& s) {
     const uint8_t countRow = msDos ? 9 : 15;
     BoxTexts texts;
     ChooseBoxTexts(s, kNoSelection, texts);
-    if (msDos)
-        DrawBox(con, 7, 10, kHighlighted, texts.upper);
-    else
-        DrawBox(con, 13, 16, kHighlighted, texts.lower);
-    con.SetBackground(kRed);
-    WriteAt(con, 11, countRow, kLightGreen, kCountdownLine);
+    const TextView text = msDos ? texts.upper.view() : texts.lower;
+    DrawScreen(con, msDos ? ss::kUpperCountdown : ss::kLowerCountdown, &text);
     do {
         s.pc.Delay(s.countdownStep);
         --s.countdown;

@@ -211,6 +211,51 @@ inline constexpr ScreenEntry kMenuFrame[] = {
     Background(kBlue),
     At(31, 20, kLightGreen, " F2 = LAUFWERKTEST"_t),
 };
+// The two systems' boxes, the upper or the lower one chosen (white on red, the other black
+// on cyan): slot 0 the upper box's text, slot 1 the lower one's.
+inline constexpr ScreenEntry kUpperBoxChosen[] = {
+    TextColour(kWhite),
+    Frame(10, 8, 70, 10, kRed),
+    Shadow(10, 8, 70, 10),
+    Background(kRed),
+    screen::Slot(11, 9, kWhite, 0),
+    TextColour(kBlack),
+    Frame(10, 13, 70, 15, kCyan),
+    Shadow(10, 13, 70, 15),
+    Background(kCyan),
+    screen::Slot(11, 14, kBlack, 1),
+};
+inline constexpr ScreenEntry kLowerBoxChosen[] = {
+    TextColour(kBlack),
+    Frame(10, 8, 70, 10, kCyan),
+    Shadow(10, 8, 70, 10),
+    Background(kCyan),
+    screen::Slot(11, 9, kBlack, 0),
+    TextColour(kWhite),
+    Frame(10, 13, 70, 15, kRed),
+    Shadow(10, 13, 70, 15),
+    Background(kRed),
+    screen::Slot(11, 14, kWhite, 1),
+};
+// During the countdown the active system's box stands a row larger with the countdown's line
+// in it: slot 0 the box's text. The count itself stands at column 61 of the line's row.
+inline constexpr TextView kCountdownLine = "     Keine Pfeiltaste gedrückt, dann Start bei 0 [  ]"_t;
+inline constexpr ScreenEntry kUpperCountdown[] = {
+    TextColour(kWhite),
+    Frame(10, 7, 70, 10, kRed),
+    Shadow(10, 7, 70, 10),
+    Background(kRed),
+    screen::Slot(11, 8, kWhite, 0),
+    At(11, 9, kLightGreen, kCountdownLine),
+};
+inline constexpr ScreenEntry kLowerCountdown[] = {
+    TextColour(kWhite),
+    Frame(10, 13, 70, 16, kRed),
+    Shadow(10, 13, 70, 16),
+    Background(kRed),
+    screen::Slot(11, 14, kWhite, 0),
+    At(11, 15, kLightGreen, kCountdownLine),
+};
 // The drive overview's key on the foot row.
 inline constexpr ScreenEntry kDriveOverviewKey[] = {
     Background(kCyan),

@@ -136,6 +136,14 @@ void SwitcherMissingDosFiles(Console& c, TextView missing, const TextView* advic
     DrawKeyLabel(c, boot ? kLabelSpaceContinueStart : kLabelEscCancel);
 }
 
+// The boot menu's ground: its background pattern, title box and F2 key.
+void SwitcherMenuGround(Console& c) {
+    DrawMenuBackground(c);
+    DrawScreen(c, ss::kMenuFrame);
+}
+const TextView kSwitcherMenuBoxes[] = {" Das aktive Betriebssystem MS-DOS 6.22 starten mit ENTER.!"_t,
+                                       " Und zum 2. Betriebssystem WINDOWS 95 mit den Pfeiltasten."_t};
+
 const TableCase kTables[] = {
     {"FirstRunRequest", [](Console& c) { DrawScreen(c, fr::kRequestTexts); DrawScreen(c, fr::kRequestKeys); }, 0x3c49d49f51d3965full},
     {"FirstRunRequestRefused", [](Console& c) { DrawScreen(c, fr::kRequestRefused); }, 0xedcece99a1465fcbull},
@@ -226,8 +234,12 @@ const TableCase kTables[] = {
     {"SwitcherRestartDos", [](Console& c) { CursorOff(c); OpenNoticeBox(c); DrawScreen(c, ss::kRestart, &ss::kMsDosStarts); c.GotoXY(1, 22); }, 0xb67020c1297d7bf2ull},
     {"SwitcherHelpInWindows95", [](Console& c) { DrawMenuBackground(c); DrawWindows95Help(c, 0, ss::kOpenTheseWindows); }, 0xd485882eb654d31dull},
     {"SwitcherHelpFromWindows95", [](Console& c) { SetFullScreenWindow(c); c.SetBackground(kLightGrey); c.SetTextColor(kWhite); c.ClearWindow(); DrawWindows95Help(c, 1, ss::kOpenThreeWindows); }, 0x814a28254e0cac2bull},
-    {"SwitcherMenuFrame", [](Console& c) { DrawMenuBackground(c); DrawScreen(c, ss::kMenuFrame); }, 0x40d32e0706f2d8f6ull},
+    {"SwitcherMenuFrame", [](Console& c) { SwitcherMenuGround(c); }, 0x40d32e0706f2d8f6ull},
     {"SwitcherOverviewKey", [](Console& c) { DrawMenuBackground(c); RepaintBackgroundRow(c, 24); DrawScreen(c, ss::kDriveOverviewKey); }, 0x533fb4d984fd3c49ull},
+    {"SwitcherMenuUpperChosen", [](Console& c) { SwitcherMenuGround(c); DrawScreen(c, ss::kUpperBoxChosen, kSwitcherMenuBoxes); }, 0x0f93d153ac5eee95ull},
+    {"SwitcherMenuLowerChosen", [](Console& c) { SwitcherMenuGround(c); DrawScreen(c, ss::kLowerBoxChosen, kSwitcherMenuBoxes); }, 0xd75fc78f2931cab4ull},
+    {"SwitcherCountdownUpper", [](Console& c) { SwitcherMenuGround(c); DrawScreen(c, ss::kUpperCountdown, &kSwitcherMenuBoxes[0]); }, 0x70c5ac94c6a5be47ull},
+    {"SwitcherCountdownLower", [](Console& c) { SwitcherMenuGround(c); DrawScreen(c, ss::kLowerCountdown, &kSwitcherMenuBoxes[1]); }, 0xfa9c61dcf4440cfbull},
 };
 
 TEST(ScreenTables, DrawWhatTheScreenCodeDrew) {
