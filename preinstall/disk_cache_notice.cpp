@@ -3,7 +3,7 @@
 
 #include "common/disk_cache.h"
 #include "common/screen/key_wait.h"
-#include "common/screen/title_and_message_window.h"
+#include "common/screen/zweiwelt_title.h"
 #include "preinstall/pre_installer_screens.h"
 
 namespace zw {
@@ -13,8 +13,7 @@ void ShowDiskCacheNotice(PreInstaller& p) {
     const DiskCacheResult cache = DetectDiskCache(p.pc);
     if (cache == kNoDiskCache) return;
     Console& con = p.con;
-    ShowTitleBar(con, kZweiweltTitle);
-    DrawScreen(con, kZweiweltSubtitle);
+    DrawScreen(con, kZweiweltTitleBar);
     DrawScreen(con, kDiskCacheBox);
     DrawScreen(con, ps::kDiskCacheNotice, cache == kDiskCacheDevice ? ps::kDiskCacheDeviceLines : ps::kSmartdrvLines);
     WaitForKey(con, kKeySpace);

@@ -9,8 +9,8 @@
 #include "common/disk/text_file.h"
 #include "common/screen/key_labels.h"
 #include "common/screen/key_wait.h"
-#include "common/screen/title_and_message_window.h"
 #include "switcher/closing_screens.h"
+#include "switcher/start_check_screens.h"
 
 namespace zw {
 
@@ -43,34 +43,16 @@ void CheckWin95DosFiles(Switcher& s, StartCheckPass& pass) {
     if (pass.dosFilesPresent >= 5) return;
     const bool testDos = Exists(s.pc, kMarkerTestDos);
     Console& con = s.con;
-    OpenMessageWindow(con, 16);
-    WriteMessageLine(con, 8, 14,
-                     "     <<<< WINDOWS-95 IST AKTIV, ABER SICHERUNGSDATEIEN FEHLEN >>>>     "_t);
-    WriteMessageLine(con, 10, 15,
-                     "     Windows-95 muss auf C:\\ MS-DOS-Systemdateien gesichert haben.    "_t);
-    WriteMessageLine(con, 11, 15,
-                     "  Wenn diese Dateien fehlen entstehen Partitionsfehler im DOS-Modus.  "_t);
-    con.SetBackground(7);
-    WriteMessageLine(con, 12, 1,
-                     "             - Die Liste der fehlenden Dateinamen mit Pfad. -            "_t);
-    con.GotoXY(4, 13);
-    for (uint8_t i = 0; i < 73; ++i) con.Write(' ');
-    con.GotoXY(4, 13);
-    con.SetTextColor(0);
     static constexpr TextView kFiles[5] = {kConfigDos, kAutoexecDos, kCommandDos, kIoDos, kMsdosDos};
+    Text missing;
     for (uint8_t i = 0; i < 5; ++i) {
         if (Exists(s.pc, kFiles[i])) continue;
-        con.Write(kFiles[i]);
-        if (i < 4) con.Write("  "_t);
+        missing.AppendTruncating(kFiles[i]);
+        if (i < 4) missing.AppendTruncating("  "_t);
     }
-    con.SetBackground(4);
-    if (testDos) {
-        WriteMessageLine(con, 14, 14, "  WENN SIE DIESE DATEIEN VERSEHENTLICH GELÖSCHT HABEN, DANN DATEIEN   "_t);
-        WriteMessageLine(con, 15, 14, "    WIEDER HERSTELLEN, ODER DIE ZWEIWELT-NOTSTARTDISKETTE STARTEN.    "_t);
-    } else {
-        WriteMessageLine(con, 14, 14, "   WENN DIESE DATEIEN VON WINDOWS-95 NICHT ANGELEGT WURDEN, DANN      "_t);
-        WriteMessageLine(con, 15, 14, "  WINDOWS-95 DEINSTALLIEREN UND DANACH ERNEUT RICHTIG INSTALLIEREN.   "_t);
-    }
+    const TextView* advice = testDos ? start_check_screens::kDosFilesDeleted : start_check_screens::kDosFilesNotMade;
+    const TextView lines[] = {missing, advice[0], advice[1]};
+    DrawScreen(con, start_check_screens::kMissingDosFiles, lines);
     DrawKeyLabel(con, s.startMode == kBootMode ? kLabelSpaceContinueStart : kLabelEscCancel);
     if (WaitForKey(con, kKeyEsc, kKeySpace, 'l') != 'l') ShowStayScreen(s);
 }

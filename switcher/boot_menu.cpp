@@ -2,12 +2,11 @@
 // drawing and the key loop; a choice of the other system goes through the confirmation.
 #include "switcher/boot_menu.h"
 
-#include "common/screen/frames.h"
 #include "switcher/drive_overview.h"
 #include "switcher/menu_background.h"
 #include "switcher/switch_confirmation.h"
+#include "switcher/switcher_screens.h"
 #include "switcher/title_frame.h"
-#include "common/screen/write_at.h"
 
 namespace zw {
 
@@ -16,22 +15,10 @@ namespace {
 // The selection before the first key or the end of the countdown.
 constexpr SystemCode kNoSelection = kSystemUnknown;
 
-// The countdown's line under the active box's text, and where the count stands in it.
-constexpr TextView kCountdownLine = "     Keine Pfeiltaste gedrückt, dann Start bei 0 [  ]"_t;
+namespace ss = switcher_screens;
+
+// Where the count stands in the countdown's line.
 constexpr uint8_t kCountColumn = 61;
-
-struct BoxColours {
-    uint8_t background, text;
-};
-constexpr BoxColours kHighlighted{4, 15}, kPlain{3, 0};
-
-void DrawBox(Console& con, uint8_t top, uint8_t bottom, BoxColours colours, TextView text) {
-    con.SetTextColor(colours.text);
-    DrawFrame(con, 10, top, 70, bottom, colours.background);
-    DrawShadow(con, 10, top, 70, bottom, 0);
-    con.SetBackground(colours.background);
-    WriteAt(con, 11, static_cast<uint8_t>(top + 1), colours.text, text);
-}
 
 void MsDosVersionLine(Text& out, TextView before, TextView dosVersion, TextView after) {
     out.Assign(before);
@@ -84,27 +71,21 @@ void DrawBoxes(Switcher& s, SystemCode selection) {
     }
     BoxTexts texts;
     ChooseBoxTexts(s, selection, texts);
-    DrawBox(con, 8, 10, texts.upperHighlighted ? kHighlighted : kPlain, texts.upper);
-    DrawBox(con, 13, 15, texts.upperHighlighted ? kPlain : kHighlighted, texts.lower);
+    const TextView lines[] = {texts.upper, texts.lower};
+    DrawScreen(con, texts.upperHighlighted ? ss::kUpperBoxChosen : ss::kLowerBoxChosen, lines);
 }
 
 void DrawFullMenu(Switcher& s, SystemCode selection) {
     Console& con = s.con;
     DrawMenuBackground(con);
-    DrawFrame(con, 20, 2, 60, 4, 5);
-    DrawShadow(con, 20, 2, 60, 4, 0);
-    con.SetBackground(5);
-    WriteAt(con, 21, 3, 11, " PC-ZWEIWELT FÜR MS-DOS UND WINDOWS-95"_t);
-    DrawFrame(con, 30, 19, 50, 21, 1);
-    con.SetBackground(1);
-    WriteAt(con, 31, 20, 10, " F2 = LAUFWERKTEST"_t);
+    DrawScreen(con, ss::kMenuFrame);
     DrawFooter(s);
     DrawBoxes(s, selection);
 }
 
 void WriteCount(Console& con, uint8_t row, uint8_t count) {
-    con.SetBackground(4);
-    con.SetTextColor(14);
+    con.SetBackground(kRed);
+    con.SetTextColor(kYellow);
     con.GotoXY(kCountColumn, row);
     con.Write(count >= 10 ? static_cast<char>('0' + count / 10) : ' ');
     con.Write(static_cast<char>('0' + count % 10));
@@ -118,12 +99,8 @@ bool RunCountdown(Switcher& s) {
     const uint8_t countRow = msDos ? 9 : 15;
     BoxTexts texts;
     ChooseBoxTexts(s, kNoSelection, texts);
-    if (msDos)
-        DrawBox(con, 7, 10, kHighlighted, texts.upper);
-    else
-        DrawBox(con, 13, 16, kHighlighted, texts.lower);
-    con.SetBackground(4);
-    WriteAt(con, 11, countRow, 10, kCountdownLine);
+    const TextView text = msDos ? texts.upper.view() : texts.lower;
+    DrawScreen(con, msDos ? ss::kUpperCountdown : ss::kLowerCountdown, &text);
     do {
         s.pc.Delay(s.countdownStep);
         --s.countdown;

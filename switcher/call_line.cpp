@@ -8,9 +8,8 @@
 #include "common/disk/file_ops.h"
 #include "common/disk/replace_by_scratch.h"
 #include "common/disk/text_lines.h"
-#include "common/screen/key_labels.h"
 #include "common/screen/key_wait.h"
-#include "common/screen/title_and_message_window.h"
+#include "switcher/start_check_screens.h"
 
 namespace zw {
 
@@ -49,8 +48,6 @@ bool FirstLineIsCallLine(Machine& pc) {
     return first;
 }
 
-void WriteWhite(Console& con, uint8_t row, TextView text) { WriteMessageLine(con, row, 15, text); }
-
 }  // namespace
 
 uint8_t CheckCallLine(Switcher& s) {
@@ -72,31 +69,16 @@ void GuardCallLine(Switcher& s) {
     const uint32_t n = CountLines(pc, opened);
     if (!opened || (n > 1 && FirstLineIsCallLine(pc))) return;
 
-    OpenMessageWindow(con, 16);
-    con.SetTextColor(14);
-    con.Write("        >> BITTE WARTEN DER ZWEIWELTAUFRUF WIRD ERST EINGEFÜGT <<        "_t);
-    WriteWhite(con, 10, "         Der Aufruf ZWEIWELT ZWEIWELT wurde in der gestarteten          "_t);
-    WriteWhite(con, 11, "         AUTOEXEC.BAT nicht gefunden und deshalb neu eingefügt.         "_t);
-    WriteMessageLine(con, 14, 16 + 12,
-                     "                 Bitte warten und keine Taste drücken.                  "_t);
+    DrawScreen(con, start_check_screens::kCallLineWait);
 
     if (!Exists(pc, kDirSystemeC)) (void)pc.MakeDirectory(Asciiz(kDirSystemeC));
     WriteBehindCallLine(pc, kAutoexecBat, kScratchAutoexec);
     ReplaceByScratch(pc, kScratchAutoexec, kAutoexecBat);
 
-    OpenMessageWindow(con, 16);
-    con.SetTextColor(14);
-    if (FirstLineIsCallLine(pc)) {
-        con.Write("               >> DER ZWEIWELTAUFRUF WURDE EINGEFÜGT <<                 "_t);
-        WriteWhite(con, 10, "         Der Aufruf ZWEIWELT ZWEIWELT wurde in der gestarteten          "_t);
-        WriteWhite(con, 11, "                      AUTOEXEC.BAT neu eingefügt.                       "_t);
-    } else {
-        con.Write("         >> DER ZWEIWELTAUFRUF KONNTE NICHT EINGEFÜGT WERDEN <<         "_t);
-        WriteWhite(con, 10, "         Den Aufruf ZWEIWELT ZWEIWELT müssen Sie in der 1. Zeile        "_t);
-        WriteWhite(con, 11, "         der AUTOEXEC.BAT mit einem Editor selbst neu eintragen.        "_t);
-        WriteWhite(con, 12, "     Wenn diese Zeile fehlt, ist kein Betriebssystemwechsel möglich.    "_t);
-    }
-    DrawKeyLabel(con, 28, 51, kLabelCyan, " LEERTASTE = weiter."_t);
+    if (FirstLineIsCallLine(pc))
+        DrawScreen(con, start_check_screens::kCallLineInserted);
+    else
+        DrawScreen(con, start_check_screens::kCallLineNotInserted);
     WaitForKey(con, kKeySpace);
 }
 

@@ -10,39 +10,23 @@
 #include "common/disk/marker_files.h"
 #include "common/disk/replace_by_scratch.h"
 #include "common/screen/copy_progress.h"
-#include "common/screen/key_labels.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/rescue_floppy_screens.h"
-#include "common/screen/rule_line.h"
-#include "common/screen/title_and_message_window.h"
 #include "common/disk/system_recognition.h"
+#include "switcher/start_check_screens.h"
 
 namespace zw {
 
 namespace {
 
-constexpr uint8_t kFileRow = 10;
-constexpr TextView kSingleRule =
-    "─────────────────────────────────────────────────────────────────────────"_t;
-constexpr TextView kNoKeyPlease =
-    "       Bitte keine Taste drücken und den Bildschirmtexten folgen..       "_t;
+namespace cs = start_check_screens;
 
-void DrawFrame(Console& con, TextView heading, TextView fileLabel) {
-    OpenMessageWindow(con, 15);
-    WriteMessageLine(con, 8, 14, heading);
-    WriteMessageLine(con, 9, 11, kDoubleRule);
-    WriteMessageLine(con, kFileRow, 11, fileLabel);
-    WriteMessageLine(con, 11, 11, kSingleRule);
-    WriteMessageLine(con, 13, 15, kNoKeyPlease);
-}
+constexpr uint8_t kFileRow = 10;
+
+void DrawProgressFrame(Console& con, const TextView* texts) { DrawScreen(con, cs::kProgressFrame, texts); }
 
 void ShowProgressScreen(Switcher& s) {
-    if (s.currentSystem == kSystemMsDos)
-        DrawFrame(s.con, "      <<<<< ALLE GESICHERTEN SYSTEMDATEN WERDEN KOMPLETTIERT. >>>>>      "_t,
-                  " Bearbeite die Datei   :                                                 "_t);
-    else
-        DrawFrame(s.con, " <<<<< DIE GESICHERTEN WINDOWS-95-SYSTEMDATEN WERDEN KOMPLETTIERT. >>>>> "_t,
-                  " Erzeuge die Zieldatei :                                                 "_t);
+    DrawProgressFrame(s.con, s.currentSystem == kSystemMsDos ? cs::kCompletingAll : cs::kCompletingWindows95);
 }
 
 // The copy gives the target the source's attributes; a missing source shows " 00." and is
@@ -70,38 +54,16 @@ void OnFloppy(TextView backup, Text& out) {
     out.chars[0] = 'A';
 }
 
-void DrawSwitcherFloppyFrame(Console& con) {
-    DrawFrame(con, "            <<<<<  SYSTEMDATEN MÜSSEN GESICHERT WERDEN.  >>>>>           "_t,
-              " Bearbeite die Datei   :                                                 "_t);
-}
+void DrawSwitcherFloppyFrame(Console& con) { DrawProgressFrame(con, cs::kSavingToFloppy); }
 constexpr FloppyTestLook kSwitcherFloppyTest{DrawSwitcherFloppyFrame, false};
 
 // After ESC in the floppy test: true when the user gives up with the END key.
 bool ConfirmFloppyAbort(Console& con) {
-    OpenMessageWindow(con, 16);
-    WriteMessageLine(con, 8, 14, "    VORSICHT, EIN VORZEITIGER ABBRUCH GEFÄHRDET IHRE DATENSICHERHEIT.    "_t);
-    WriteMessageLine(con, 9, 11, "    ═════════════════════════════════════════════════════════════════    "_t);
-    WriteMessageLine(con, 11, 15, "           BITTE DIE LEERTASTE DRÜCKEN UND WEITER IM PROGRAMM.           "_t);
-    // The word blinks over its own letters: character 22 of the line written from column 4.
-    con.SetTextColor(14 + 16);
-    con.GotoXY(4 + 21, 11);
-    con.Write("LEERTASTE"_t);
-    WriteMessageLine(con, 13, 15, "  Die ZWEIWELT-NOTSTARTDISKETTE ist Ihre einzige Hilfe bei Datenverlust  "_t);
-    WriteMessageLine(con, 14, 15, "  auf der Festplatte und jetzt ist die letzte Sicherung von Windows-95.  "_t);
-    DrawKeyLabel(con, 3, 26, kLabelRedWhite, " ENDE-TASTE = Abbruch "_t);
-    DrawKeyLabel(con, 40, 77, kLabelRedWhite, " Aber mein Vorschlag die LEERTASTE."_t);
-    con.SetBackground(1);
-    con.SetTextColor(14);
-    con.GotoXY(28, 20);
-    con.Write("─────>"_t);
-    con.SetTextColor(0);
-    con.GotoXY(34, 20);
-    con.Write("─────>"_t);
+    DrawScreen(con, cs::kFloppyAbortQuestion);
     // The END key's scan code is also the letter O.
     const uint8_t key = WaitForKey(con, kKeySpace, kKeyEnd);
     if (key == kKeySpace) return false;
-    DrawFrame(con, "            <<<<<   SYSTEMDATEN-SICHERUNG ABGEBROCHEN.   >>>>>           "_t,
-              "                 Die Notstartdiskette wurde nicht ergänzt.!              "_t);
+    DrawProgressFrame(con, cs::kFloppySaveAborted);
     return true;
 }
 

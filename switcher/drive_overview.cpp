@@ -5,6 +5,7 @@
 #include "common/screen/cursor.h"
 #include "common/screen/key_wait.h"
 #include "switcher/menu_background.h"
+#include "switcher/switcher_screens.h"
 
 namespace zw {
 
@@ -14,10 +15,10 @@ constexpr TextView kSeparator = "╠══════════════�
 
 // A table row in white on red with its two-cell black shadow.
 void WriteRow(Console& con, TextView row) {
-    con.SetBackground(4);
-    con.SetTextColor(15);
+    con.SetBackground(kRed);
+    con.SetTextColor(kWhite);
     con.Write(row);
-    con.SetTextColor(0);
+    con.SetTextColor(kBlack);
     con.WriteLine("██"_t);
 }
 
@@ -71,8 +72,8 @@ void ShowDriveOverview(Switcher& s) {
     const CdRomDrives cd = FindCdRomDrives(s.pc);
 
     con.SetWindow(9, 7, 74, 23);
-    con.SetBackground(4);
-    con.SetTextColor(15);
+    con.SetBackground(kRed);
+    con.SetTextColor(kWhite);
     con.WriteLine("╔═════════════════════════════════════════════════════════════╗"_t);
     WriteRow(con, "║ Laufwerk:  Name:  Gesamtspeicher:  genutzt:   noch freie MB ║"_t);
     WriteRow(con, kSeparator);
@@ -83,19 +84,16 @@ void ShowDriveOverview(Switcher& s) {
         WriteCdRomRow(con, cd.first);
         if (cd.count > 1) WriteCdRomRow(con, cd.last);
     }
-    con.SetTextColor(15);
+    con.SetTextColor(kWhite);
     con.Write("╚═════════════════════════════════════════════════════════════╝"_t);
-    con.SetTextColor(0);
+    con.SetTextColor(kBlack);
     con.WriteLine("██"_t);
-    con.SetBackground(0);
+    con.SetBackground(kBlack);
     con.GotoXY(3, con.CursorRow());  // the shadow row stands two columns to the right
     for (uint8_t i = 0; i < 63; ++i) con.Write(' ');
 
     RepaintBackgroundRow(con, 24);
-    con.SetBackground(3);
-    con.SetTextColor(15);
-    con.GotoXY(27, 24);
-    con.Write(" LEERTASTE = ZUM BOOTMENÜ "_t);
+    DrawScreen(con, switcher_screens::kDriveOverviewKey);
     WaitForKey(con, kKeySpace);
 }
 

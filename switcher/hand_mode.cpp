@@ -10,26 +10,12 @@
 #include "switcher/menu_background.h"
 #include "switcher/switcher_screens.h"
 #include "switcher/title_frame.h"
-#include "common/screen/write_at.h"
 
 namespace zw {
 
+namespace ss = switcher_screens;
+
 namespace {
-
-// A box with its shadow, its lines in the colour given, left with its background set.
-void DrawShadowedBox(Console& con, uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2,
-                     uint8_t lines, uint8_t background) {
-    con.SetTextColor(lines);
-    DrawFrame(con, x1, y1, x2, y2, background);
-    DrawShadow(con, x1, y1, x2, y2, 0);
-    con.SetBackground(background);
-}
-
-// Three spaces and 53 single lines under a question at column 11.
-void WriteQuestionRule(Console& con, uint8_t row) {
-    WriteAt(con, 11, row, 14, "   "_t);
-    for (uint8_t i = 0; i < 53; ++i) con.Write(static_cast<char>(196));
-}
 
 void DrawBackground(Switcher& s) {
     DrawMenuBackground(s.con);
@@ -37,38 +23,30 @@ void DrawBackground(Switcher& s) {
     DrawFooter(s);
 }
 
-// The help, drawn `lower` rows further down (its title box twice that); the program then ends
-// with the cursor shown in the bottom corner, so the prompt that follows has one.
+// A help table `lower` rows further down: the boxes' bottoms go with their tops.
+constexpr size_t kMostHelpEntries = sizeof ss::kHelpBody / sizeof(ScreenEntry);
+void DrawLowered(Console& con, const ScreenEntry* entries, size_t count, uint8_t lower, const TextView* slots) {
+    ScreenEntry moved[kMostHelpEntries];
+    for (size_t i = 0; i < count; ++i) {
+        moved[i] = entries[i];
+        moved[i].row = static_cast<uint8_t>(moved[i].row + lower);
+        if (moved[i].step >= Step::kFrame && moved[i].step <= Step::kArea)
+            moved[i].bottom = static_cast<uint8_t>(moved[i].bottom + lower);
+    }
+    DrawScreen(con, moved, count, slots);
+}
+template <size_t N>
+void DrawLowered(Console& con, const ScreenEntry (&entries)[N], uint8_t lower, const TextView* slots = nullptr) {
+    static_assert(N <= kMostHelpEntries);
+    DrawLowered(con, entries, N, lower, slots);
+}
+
 [[noreturn]] void ShowHelpAndEnd(Switcher& s, uint8_t lower, TextView windows, uint8_t status) {
-    Console& con = s.con;
-    const auto row = [lower](uint8_t r) { return static_cast<uint8_t>(r + lower); };
-    SetFullScreenWindow(con);
-    const uint8_t title = static_cast<uint8_t>(3 + 2 * lower);
-    DrawShadowedBox(con, 9, static_cast<uint8_t>(title - 1), 71, static_cast<uint8_t>(title + 1),
-                    15, 4);
-    WriteAt(con, 12, title, 15, "PC-ZWEIWELT"_t);
-    WriteAt(con, 25, title, 14, " DIE HILFE ZUM ZWEIWELTSTART AUS WINDOWS-95"_t);
-    DrawShadowedBox(con, 4, row(8), 76, row(20), 15, 4);
-    WriteAt(con, 11, row(9), 14, "   SIE MÖCHTEN NUN ZUM BETRIEBSSYSTEM MS-DOS WECHSELN. ?"_t);
-    WriteQuestionRule(con, row(10));
-    WriteAt(con, 6, row(12), 11, windows);
-    con.SetTextColor(15);
-    DrawFrame(con, 6, row(14), 74, row(19), 4);
-    con.SetBackground(4);
-    WriteAt(con, 7, row(15), 14, "       Sie müssen nun das STARTMENÜ öffnen, BEENDEN wählen"_t);
-    WriteAt(con, 7, row(16), 10, "                          ════════════════  ══════════════"_t);
-    WriteAt(con, 7, row(17), 14, "             und danach WINDOWS NEU STARTEN wählen."_t);
-    WriteAt(con, 7, row(18), 10, "                        ══════════════════════════"_t);
-    WriteAt(con, 33, row(15), 15, "STARTMENÜ"_t);
-    WriteAt(con, 51, row(15), 15, "BEENDEN"_t);
-    WriteAt(con, 31, row(17), 15, "WINDOWS NEU STARTEN"_t);
-    con.GotoXY(79, 25);
-    CursorOn(con);
+    DrawWindows95Help(s.con, lower, windows);
     EndProgram(s.pc, status);
 }
 
 void DrawQuestion(Switcher& s, bool offerSwitch, bool cache) {
-    namespace ss = switcher_screens;
     const TextView* why = cache ? ss::kCacheStopsSwitchLines : s.status == 0 ? ss::kSwitchNowLines : ss::kDriveTestLines;
     DrawScreen(s.con, ss::kHandModeQuestion, why);
     if (offerSwitch) DrawScreen(s.con, ss::kHandModeSwitchKey);
@@ -76,13 +54,20 @@ void DrawQuestion(Switcher& s, bool offerSwitch, bool cache) {
 
 }  // namespace
 
+void DrawWindows95Help(Console& con, uint8_t lower, TextView windows) {
+    SetFullScreenWindow(con);
+    DrawLowered(con, ss::kHelpTitle, static_cast<uint8_t>(2 * lower));
+    DrawLowered(con, ss::kHelpBody, lower, &windows);
+    con.GotoXY(79, 25);
+    CursorOn(con);
+}
+
 uint8_t ShowHandModeQuestion(Switcher& s) {
     for (;;) {
         const bool cache = DetectDiskCache(s.pc) != kNoDiskCache;
         DrawBackground(s);
         if (s.currentSystem == kSystemWindows95)
-            ShowHelpAndEnd(s, 0, "         DAZU MÜSSEN SIE AUS WINDOWS-95 DIESE FENSTER ÖFFNEN."_t,
-                           kExitDone);
+            ShowHelpAndEnd(s, 0, ss::kOpenTheseWindows, kExitDone);
         const bool offerSwitch = s.status == 0 && !cache;
         DrawQuestion(s, offerSwitch, cache);
         for (bool redraw = false; !redraw;) {
@@ -105,11 +90,10 @@ uint8_t ShowHandModeQuestion(Switcher& s) {
 void ShowWin95SwitchHelp(Switcher& s) {
     Console& con = s.con;
     SetFullScreenWindow(con);
-    con.SetBackground(7);
-    con.SetTextColor(15);
+    con.SetBackground(kLightGrey);
+    con.SetTextColor(kWhite);
     con.ClearWindow();
-    ShowHelpAndEnd(s, 1, "      DAZU MÜSSEN SIE AUS WINDOWS-95 DIESE DREI FENSTER ÖFFNEN.."_t,
-                   kExitStartedInWin95Directory);
+    ShowHelpAndEnd(s, 1, ss::kOpenThreeWindows, kExitStartedInWin95Directory);
 }
 
 }  // namespace zw

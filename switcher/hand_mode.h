@@ -9,6 +9,10 @@ namespace zw {
 // kStatusSwitchRequested when the user asks for a switch, 0 after the help; ESC ends the
 // program with the end screen.
 uint8_t ShowHandModeQuestion(Switcher& s);
+// The help for leaving Windows 95 by its own restart, `lower` rows further down (its title
+// twice that), `windows` saying which windows to open; the cursor afterwards shown in the
+// bottom corner, so the prompt after the program has one.
+void DrawWindows95Help(Console& con, uint8_t lower, TextView windows);
 // The help for a start from the Windows 95 directory; ends with status 111.
 [[noreturn]] void ShowWin95SwitchHelp(Switcher& s);
 

@@ -2,6 +2,7 @@
 // switch.
 #include "common/command_line.h"
 #include "common/screen/frames.h"
+#include "common/screen/palette.h"
 #include "switcher/boot_menu.h"
 #include "switcher/closing_screens.h"
 #include "switcher/error_screens.h"
@@ -18,8 +19,8 @@ void RunZweiwelt(Machine& pc) {
     s.sector.Zero();
     s.versionText = "Version 1.2"_t;
     SetFullScreenWindow(s.con);
-    s.con.SetBackground(1);
-    s.con.SetTextColor(15);
+    s.con.SetBackground(kBlue);
+    s.con.SetTextColor(kWhite);
     s.con.ClearWindow();
 
     // Only the number of parameters counts; AUTOEXEC.BAT passes "ZWEIWELT".

@@ -3,6 +3,7 @@
 
 #include "common/screen/cursor.h"
 #include "common/screen/frames.h"
+#include "common/screen/palette.h"
 
 namespace zw {
 
@@ -18,18 +19,18 @@ constexpr uint8_t kRepetitions = 153, kTailCharacters = 10;
 void DrawMenuBackground(Console& con) {
     CursorOff(con);
     SetFullScreenWindow(con);
-    con.SetBackground(1);
+    con.SetBackground(kBlue);
     con.ClearWindow();
-    con.SetTextColor(0);
+    con.SetTextColor(kBlack);
     for (uint8_t i = 0; i < kRepetitions; ++i) con.Write(kPatternText);
     for (uint8_t i = 0; i < kTailCharacters; ++i) con.Write(kPatternText[i]);
-    con.SetTextColor(14);
+    con.SetTextColor(kYellow);
 }
 
 void RepaintBackgroundRow(Console& con, uint8_t row) {
     SetFullScreenWindow(con);
-    con.SetBackground(1);
-    con.SetTextColor(0);
+    con.SetBackground(kBlue);
+    con.SetTextColor(kBlack);
     con.GotoXY(1, row);
     // The pattern runs on from the screen's first cell, row after row of 80 cells.
     const uint16_t first = static_cast<uint16_t>((row - 1) * 80);

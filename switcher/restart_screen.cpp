@@ -3,8 +3,8 @@
 
 #include "common/restart.h"
 #include "common/screen/cursor.h"
-#include "common/screen/frames.h"
 #include "common/screen/notice_box.h"
+#include "switcher/switcher_screens.h"
 
 namespace zw {
 
@@ -12,15 +12,8 @@ void RestartIntoChosenSystem(Switcher& s) {
     Console& con = s.con;
     CursorOff(con);
     OpenNoticeBox(con);
-    con.SetTextColor(15);
-    con.GotoXY(3, 2);
-    con.Write(s.chosenSystem == kSystemWindows95 ? "     WINDOWS 95 WIRD NUN AKTIVIERT.."_t
-                                                 : "    MS-DOS WIRD NUN WIEDER AKTIVIERT."_t);
-    SetFullScreenWindow(con);
-    con.SetBackground(3);
-    con.SetTextColor(11);
-    con.GotoXY(34, 13);
-    con.Write("- Warmstart -"_t);
+    namespace ss = switcher_screens;
+    DrawScreen(con, ss::kRestart, s.chosenSystem == kSystemWindows95 ? &ss::kWindows95Starts : &ss::kMsDosStarts);
     con.GotoXY(1, 22);
     WarmRestart(s.pc);
 }

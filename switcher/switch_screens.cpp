@@ -50,8 +50,8 @@ void ShowBootSectorErrorScreen(Switcher& s, uint8_t error) {
     (void)ChangeDirectory(s.pc, kRootC);
     SetFullScreenWindow(con);
     CursorOn(con);
-    con.SetBackground(0);
-    con.SetTextColor(7);
+    con.SetBackground(kBlack);
+    con.SetTextColor(kLightGrey);
     con.ClearWindow();
     EndProgram(s.pc, kExitCancelled);
 }

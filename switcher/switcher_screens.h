@@ -200,4 +200,110 @@ inline constexpr ScreenEntry kDisketteInA[] = {
     At(21, 13, kWhite, "IM LAUFWERK A LIEGT NOCH EINE DISKETTE."_t),
 };
 
+// The boot menu's title box and its F2 key over the background, the frame lines in the
+// colour the background left.
+inline constexpr ScreenEntry kMenuFrame[] = {
+    Frame(20, 2, 60, 4, kMagenta),
+    Shadow(20, 2, 60, 4),
+    Background(kMagenta),
+    At(21, 3, kLightCyan, " PC-ZWEIWELT FÜR MS-DOS UND WINDOWS-95"_t),
+    Frame(30, 19, 50, 21, kBlue),
+    Background(kBlue),
+    At(31, 20, kLightGreen, " F2 = LAUFWERKTEST"_t),
+};
+// The two systems' boxes, the upper or the lower one chosen (white on red, the other black
+// on cyan): slot 0 the upper box's text, slot 1 the lower one's.
+inline constexpr ScreenEntry kUpperBoxChosen[] = {
+    TextColour(kWhite),
+    Frame(10, 8, 70, 10, kRed),
+    Shadow(10, 8, 70, 10),
+    Background(kRed),
+    screen::Slot(11, 9, kWhite, 0),
+    TextColour(kBlack),
+    Frame(10, 13, 70, 15, kCyan),
+    Shadow(10, 13, 70, 15),
+    Background(kCyan),
+    screen::Slot(11, 14, kBlack, 1),
+};
+inline constexpr ScreenEntry kLowerBoxChosen[] = {
+    TextColour(kBlack),
+    Frame(10, 8, 70, 10, kCyan),
+    Shadow(10, 8, 70, 10),
+    Background(kCyan),
+    screen::Slot(11, 9, kBlack, 0),
+    TextColour(kWhite),
+    Frame(10, 13, 70, 15, kRed),
+    Shadow(10, 13, 70, 15),
+    Background(kRed),
+    screen::Slot(11, 14, kWhite, 1),
+};
+// During the countdown the active system's box stands a row larger with the countdown's line
+// in it: slot 0 the box's text. The count itself stands at column 61 of the line's row.
+inline constexpr TextView kCountdownLine = "     Keine Pfeiltaste gedrückt, dann Start bei 0 [  ]"_t;
+inline constexpr ScreenEntry kUpperCountdown[] = {
+    TextColour(kWhite),
+    Frame(10, 7, 70, 10, kRed),
+    Shadow(10, 7, 70, 10),
+    Background(kRed),
+    screen::Slot(11, 8, kWhite, 0),
+    At(11, 9, kLightGreen, kCountdownLine),
+};
+inline constexpr ScreenEntry kLowerCountdown[] = {
+    TextColour(kWhite),
+    Frame(10, 13, 70, 16, kRed),
+    Shadow(10, 13, 70, 16),
+    Background(kRed),
+    screen::Slot(11, 14, kWhite, 0),
+    At(11, 15, kLightGreen, kCountdownLine),
+};
+// The drive overview's key on the foot row.
+inline constexpr ScreenEntry kDriveOverviewKey[] = {
+    Background(kCyan),
+    At(27, 24, kWhite, " LEERTASTE = ZUM BOOTMENÜ "_t),
+};
+
+// The help for leaving Windows 95 by its own restart, drawn at its place or lower (the
+// title twice as far): the title box, then the question with slot 0 saying which windows
+// to open.
+inline constexpr ScreenEntry kHelpTitle[] = {
+    TextColour(kWhite),
+    Frame(9, 2, 71, 4, kRed),
+    Shadow(9, 2, 71, 4),
+    Background(kRed),
+    At(12, 3, kWhite, "PC-ZWEIWELT"_t),
+    At(25, 3, kYellow, " DIE HILFE ZUM ZWEIWELTSTART AUS WINDOWS-95"_t),
+};
+inline constexpr ScreenEntry kHelpBody[] = {
+    TextColour(kWhite),
+    Frame(4, 8, 76, 20, kRed),
+    Shadow(4, 8, 76, 20),
+    Background(kRed),
+    At(11, 9, kYellow, "   SIE MÖCHTEN NUN ZUM BETRIEBSSYSTEM MS-DOS WECHSELN. ?"_t),
+    At(11, 10, kYellow, kQuestionRule),
+    screen::Slot(6, 12, kLightCyan, 0),
+    TextColour(kWhite),
+    Frame(6, 14, 74, 19, kRed),
+    Background(kRed),
+    At(7, 15, kYellow, "       Sie müssen nun das STARTMENÜ öffnen, BEENDEN wählen"_t),
+    At(7, 16, kLightGreen, "                          ════════════════  ══════════════"_t),
+    At(7, 17, kYellow, "             und danach WINDOWS NEU STARTEN wählen."_t),
+    At(7, 18, kLightGreen, "                        ══════════════════════════"_t),
+    At(33, 15, kWhite, "STARTMENÜ"_t),
+    At(51, 15, kWhite, "BEENDEN"_t),
+    At(31, 17, kWhite, "WINDOWS NEU STARTEN"_t),
+};
+inline constexpr TextView kOpenTheseWindows = "         DAZU MÜSSEN SIE AUS WINDOWS-95 DIESE FENSTER ÖFFNEN."_t;
+inline constexpr TextView kOpenThreeWindows = "      DAZU MÜSSEN SIE AUS WINDOWS-95 DIESE DREI FENSTER ÖFFNEN.."_t;
+
+// The restart, in the notice box: slot 0 names the system that starts, at the box's own
+// column 3 of row 2; then "- Warmstart -" under the box.
+inline constexpr ScreenEntry kRestart[] = {
+    screen::Slot(3, 2, kWhite, 0),
+    FullScreen(),
+    Background(kCyan),
+    At(34, 13, kLightCyan, "- Warmstart -"_t),
+};
+inline constexpr TextView kWindows95Starts = "     WINDOWS 95 WIRD NUN AKTIVIERT.."_t;
+inline constexpr TextView kMsDosStarts = "    MS-DOS WIRD NUN WIEDER AKTIVIERT."_t;
+
 }  // namespace zw::switcher_screens

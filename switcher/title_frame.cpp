@@ -2,7 +2,6 @@
 #include "switcher/title_frame.h"
 
 #include "common/screen/frames.h"
-#include "common/screen/title_and_message_window.h"
 #include "common/screen/zweiwelt_title.h"
 
 namespace zw {
@@ -13,12 +12,7 @@ constexpr TextView kFooterText = "Betriebssystemwechsel in Sekunden"_t;
 }  // namespace
 
 void DrawTitleFrame(Switcher& s, TitleFrameBackground background) {
-    Console& con = s.con;
-    if (background == TitleFrameBackground::kClearScreen)
-        ShowTitleBar(con, kZweiweltTitle);
-    else
-        DrawTitleBox(con, kZweiweltTitle);
-    DrawScreen(con, kZweiweltSubtitle);
+    DrawScreen(s.con, background == TitleFrameBackground::kClearScreen ? kZweiweltTitleBar : kZweiweltTitleBox);
 }
 
 void DrawFooter(Switcher& s) {
@@ -30,8 +24,8 @@ void DrawFooter(Switcher& s) {
     footer.AppendTruncating(" -"_t);
     Console& con = s.con;
     SetFullScreenWindow(con);
-    con.SetBackground(1);
-    con.SetTextColor(11);
+    con.SetBackground(kBlue);
+    con.SetTextColor(kLightCyan);
     con.GotoXY(static_cast<uint8_t>(40 - footer.size() / 2), 24);
     con.Write(footer);
 }

@@ -11,6 +11,7 @@
 #include "common/screen/end_screen.h"
 #include "common/screen/frames.h"
 #include "common/screen/help_viewer.h"
+#include "common/screen/notice_box.h"
 #include "common/screen/title_and_message_window.h"
 #include "floppy/first_run_screens.h"
 #include "common/screen/dblspace_warning.h"
@@ -23,6 +24,9 @@
 #include "repair/status_frame.h"
 #include "repair/status_screen.h"
 #include "repair/repair_titles.h"
+#include "switcher/hand_mode.h"
+#include "switcher/menu_background.h"
+#include "switcher/start_check_screens.h"
 #include "switcher/switcher_screens.h"
 #include "tests/kit/sectors.h"
 #include "tests/repair_kit.h"
@@ -43,13 +47,8 @@ namespace ps = pre_installer_screens;
 namespace rs = repair_screens;
 namespace ss = switcher_screens;
 
-// The system's title with the line under it, as the switcher and ANLAUFEN clear the screen to it.
-void ZweiweltTitle(Console& c) {
-    ShowTitleBar(c, kZweiweltTitle);
-    DrawScreen(c, kZweiweltSubtitle);
-}
 void PreInstallCacheNotice(Console& c, const TextView* lines) {
-    ZweiweltTitle(c);
+    DrawScreen(c, kZweiweltTitleBar);
     DrawScreen(c, kDiskCacheBox);
     DrawScreen(c, ps::kDiskCacheNotice, lines);
 }
@@ -89,11 +88,69 @@ void PreTestFinding(Console& c, const ScreenEntry (&finding)[N], TextView files,
 void ActionFrame(Console& c, TextView heading) { DrawScreen(c, rs::kActionFrame, &heading); }
 const TextView kRepairTrees = " die neu angelegten Verzeichnisse C:\\DOS-7 und C:\\WIN-95 löschen und den "_t;
 void SwitcherCacheWait(Console& c, const TextView* lines) {
-    ZweiweltTitle(c);
+    DrawScreen(c, kZweiweltTitleBar);
     DrawScreen(c, ss::kCacheWait, lines);
 }
 const TextView kSwitcherGoesOn = "       DER PC-START IM BETRIEBSSYSTEM MS-DOS WIRD FORTGESETZT.      "_t;
 const TextView kSwitcherBootFileLine = "Die Datei C:\\SYSTEME\\BOOT-DOS.─── konnte nicht überschrieben werden.?"_t;
+
+
+// The switcher's start-check screens, its menu, help and restart.
+namespace cs = start_check_screens;
+void SwitcherErrorForeign(Console& c) {
+    Text recognised;
+    recognised.Assign(cs::kRecognisedSystem);
+    recognised.AppendTruncating(" MS-DOS 6.22"_t);
+    const auto& f = cs::kForeignSystem;
+    const TextView texts[] = {f[0], recognised, f[2], f[3], f[4]};
+    DrawScreen(c, cs::kErrorWindow, texts);
+}
+void SwitcherStartDirectory(Console& c) {
+    DrawScreen(c, cs::kStartDirectoryHeading);
+    WriteDirectoryLine(c, 9, kLightRed, cs::kCurrentDirectoryLabel, "C:\\SYSTEME"_t);
+    DrawScreen(c, cs::kStartDirectoryLines);
+}
+// The labels a state screen waits with: the repair's when offered, then the boot's or ESC.
+void StateKeys(Console& c, bool repair, bool boot) {
+    if (repair) DrawKeyLabel(c, kLabelEnterDataRepair);
+    DrawKeyLabel(c, boot ? kLabelSpaceContinueStart : kLabelEscCancel);
+}
+void SwitcherDosPrepared(Console& c, uint8_t drive, bool boot) {
+    const TextView l[] = {cs::kDosStateHeadings[drive], cs::kOnlyInWin95[drive], cs::kStartOnlyInWin95[drive]};
+    DrawScreen(c, cs::kDosPrepared, l);
+    StateKeys(c, false, boot);
+}
+void SwitcherDosFault(Console& c, uint8_t heading, TextView above, TextView directories, TextView fault, TextView retry) {
+    const TextView l[] = {cs::kDosStateHeadings[heading], above, directories, fault, retry};
+    DrawScreen(c, cs::kDosFault, l);
+}
+void SwitcherDosDataToSave(Console& c, TextView last) {
+    const TextView l[] = {cs::kDosStateHeadings[3], last};
+    DrawScreen(c, cs::kDosDataToSave, l);
+    StateKeys(c, true, true);
+}
+template <size_t N>
+void SwitcherW95State(Console& c, uint8_t drive, const ScreenEntry (&finding)[N], const TextView* lines, bool repair, bool boot) {
+    DrawScreen(c, cs::kW95State, &cs::kW95StateHeadings[drive]);
+    DrawScreen(c, finding, lines);
+    StateKeys(c, repair, boot);
+}
+const TextView kSwitcherCountedNothing[] = {TextView()};
+const TextView kSwitcherFirstStart[] = {cs::kFirstStartCounted, TextView()};
+const TextView kSwitcherThirdStart[] = {cs::kStartsCountedSoFar, "2"_t};
+void SwitcherMissingDosFiles(Console& c, TextView missing, const TextView* advice, bool boot) {
+    const TextView l[] = {missing, advice[0], advice[1]};
+    DrawScreen(c, cs::kMissingDosFiles, l);
+    DrawKeyLabel(c, boot ? kLabelSpaceContinueStart : kLabelEscCancel);
+}
+
+// The boot menu's ground: its background pattern, title box and F2 key.
+void SwitcherMenuGround(Console& c) {
+    DrawMenuBackground(c);
+    DrawScreen(c, ss::kMenuFrame);
+}
+const TextView kSwitcherMenuBoxes[] = {" Das aktive Betriebssystem MS-DOS 6.22 starten mit ENTER.!"_t,
+                                       " Und zum 2. Betriebssystem WINDOWS 95 mit den Pfeiltasten."_t};
 
 const TableCase kTables[] = {
     {"FirstRunRequest", [](Console& c) { DrawScreen(c, fr::kRequestTexts); DrawScreen(c, fr::kRequestKeys); }, 0x3c49d49f51d3965full},
@@ -152,6 +209,45 @@ const TableCase kTables[] = {
     {"SwitcherConfirmMsDos", [](Console& c) { DrawScreen(c, ss::kSwitchConfirmation, &ss::kConfirmMsDos); }, 0xc977973047d3735cull},
     {"SwitcherDisketteInA", [](Console& c) { DrawScreen(c, ss::kSwitchConfirmation, &ss::kConfirmMsDos); DrawScreen(c, ss::kDisketteInA); }, 0x0653403739377912ull},
     {"SwitcherBootSectorError", [](Console& c) { DrawScreen(c, ss::kBootSectorError, &kSwitcherBootFileLine); }, 0xf03197daf2710a19ull},
+    {"SwitcherUnrecognised", [](Console& c) { DrawScreen(c, cs::kErrorWindow, cs::kUnrecognised); }, 0xe1c923c8d5a8f61dull},
+    {"SwitcherForeignSystem", [](Console& c) { SwitcherErrorForeign(c); }, 0xc3575048db26c4b4ull},
+    {"SwitcherDirectoriesWrong", [](Console& c) { DrawScreen(c, cs::kErrorWindow, cs::kDirectoryErrors[0]); }, 0x304050de78b5ff65ull},
+    {"SwitcherNotInstalled", [](Console& c) { DrawScreen(c, cs::kErrorWindow, cs::kDirectoryErrors[1]); }, 0x5b1991a4e2c1e32cull},
+    {"SwitcherWindows95Already", [](Console& c) { DrawScreen(c, cs::kErrorWindow, cs::kDirectoryErrors[2]); }, 0x6c18b281ab838e3cull},
+    {"SwitcherStartDirectory", [](Console& c) { SwitcherStartDirectory(c); }, 0x3700c6ecccccbd68ull},
+    {"SwitcherUnknownError", [](Console& c) { DrawScreen(c, cs::kErrorWindow, cs::kUnknownError); }, 0xf45a41ecaee45f22ull},
+    {"SwitcherDosPreparedC", [](Console& c) { SwitcherDosPrepared(c, 0, true); }, 0x72cfa6511f0b86e0ull},
+    {"SwitcherDosPreparedD", [](Console& c) { SwitcherDosPrepared(c, 1, false); }, 0xdedc044d1bebacebull},
+    {"SwitcherDosPreparedFault", [](Console& c) { SwitcherDosFault(c, 1, cs::kUninstallOrRepair, cs::kPrepared, cs::kFaultFound, cs::kRetryLater); StateKeys(c, true, true); }, 0x6e2c78c6c09617faull},
+    {"SwitcherDosFaultFound", [](Console& c) { SwitcherDosFault(c, 2, TextView(), cs::kFound, cs::kFaultFound, cs::kRetryFirst); StateKeys(c, true, false); }, 0x984d0bbcc529d2b4ull},
+    {"SwitcherDosDataSavedFirst", [](Console& c) { SwitcherDosDataToSave(c, cs::kFloppyIntoA); }, 0xf2c478eff14410edull},
+    {"SwitcherDosDataSavedAgain", [](Console& c) { SwitcherDosDataToSave(c, cs::kRetryLater); }, 0x6d1f78878e648adbull},
+    {"SwitcherDosUnknownFault", [](Console& c) { SwitcherDosFault(c, 2, TextView(), cs::kFound, cs::kUnknownFault, cs::kRetryFirst); StateKeys(c, true, true); }, 0x20d2090377966124ull},
+    {"SwitcherW95Counted", [](Console& c) { DrawScreen(c, cs::kW95State, &cs::kW95StateHeadings[0]); StateKeys(c, true, true); }, 0x6ba6c0e3f921d0d9ull},
+    {"SwitcherW95Incomplete", [](Console& c) { SwitcherW95State(c, 1, cs::kW95Incomplete, &cs::kRestartFirst, true, true); }, 0xb03130e7eceaab2bull},
+    {"SwitcherW95IncompleteAgain", [](Console& c) { SwitcherW95State(c, 0, cs::kW95Incomplete, &cs::kRestartThenFloppy, true, false); }, 0x33e8bae36939d8daull},
+    {"SwitcherW95Fault", [](Console& c) { SwitcherW95State(c, 0, cs::kW95Fault, &cs::kRetryLater, true, true); }, 0x5e3231af2bec48fbull},
+    {"SwitcherW95FirstStart", [](Console& c) { SwitcherW95State(c, 0, cs::kW95StartCounted, kSwitcherFirstStart, false, true); }, 0xc71ccee03699ea4aull},
+    {"SwitcherW95ThirdStart", [](Console& c) { SwitcherW95State(c, 1, cs::kW95StartCounted, kSwitcherThirdStart, false, true); }, 0x04dcf2bc4ebdd607ull},
+    {"SwitcherW95DosFilesDeleted", [](Console& c) { SwitcherMissingDosFiles(c, "C:\\CONFIG.DOS  C:\\AUTOEXEC.DOS  C:\\COMMAND.DOS  C:\\IO.DOS  C:\\MSDOS.DOS"_t, cs::kDosFilesDeleted, true); }, 0xe01c44c5c67bc795ull},
+    {"SwitcherW95DosFilesNotMade", [](Console& c) { SwitcherMissingDosFiles(c, "C:\\AUTOEXEC.DOS  C:\\IO.DOS  "_t, cs::kDosFilesNotMade, false); }, 0x0eb76b32797791e6ull},
+    {"SwitcherCallLineWait", [](Console& c) { DrawScreen(c, cs::kCallLineWait); }, 0x36538e46358450bbull},
+    {"SwitcherCallLineInserted", [](Console& c) { DrawScreen(c, cs::kCallLineInserted); }, 0xf9a8d7e0bd59d57cull},
+    {"SwitcherCallLineNotInserted", [](Console& c) { DrawScreen(c, cs::kCallLineNotInserted); }, 0x91ddc6a99d00b3adull},
+    {"SwitcherProgressDos", [](Console& c) { DrawScreen(c, cs::kProgressFrame, cs::kCompletingAll); }, 0x5c5f4ba77fec2a27ull},
+    {"SwitcherProgressW95", [](Console& c) { DrawScreen(c, cs::kProgressFrame, cs::kCompletingWindows95); }, 0x135847c77999ab98ull},
+    {"SwitcherFloppySaveAborted", [](Console& c) { DrawScreen(c, cs::kProgressFrame, cs::kFloppySaveAborted); }, 0x2ba1c4a9a86f11acull},
+    {"SwitcherFloppyAbortQuestion", [](Console& c) { DrawScreen(c, cs::kFloppyAbortQuestion); }, 0x5b7b7aa900a55efeull},
+    {"SwitcherRestartW95", [](Console& c) { CursorOff(c); OpenNoticeBox(c); DrawScreen(c, ss::kRestart, &ss::kWindows95Starts); c.GotoXY(1, 22); }, 0x13094d22aeb2a634ull},
+    {"SwitcherRestartDos", [](Console& c) { CursorOff(c); OpenNoticeBox(c); DrawScreen(c, ss::kRestart, &ss::kMsDosStarts); c.GotoXY(1, 22); }, 0xb67020c1297d7bf2ull},
+    {"SwitcherHelpInWindows95", [](Console& c) { DrawMenuBackground(c); DrawWindows95Help(c, 0, ss::kOpenTheseWindows); }, 0xd485882eb654d31dull},
+    {"SwitcherHelpFromWindows95", [](Console& c) { SetFullScreenWindow(c); c.SetBackground(kLightGrey); c.SetTextColor(kWhite); c.ClearWindow(); DrawWindows95Help(c, 1, ss::kOpenThreeWindows); }, 0x814a28254e0cac2bull},
+    {"SwitcherMenuFrame", [](Console& c) { SwitcherMenuGround(c); }, 0x40d32e0706f2d8f6ull},
+    {"SwitcherOverviewKey", [](Console& c) { DrawMenuBackground(c); RepaintBackgroundRow(c, 24); DrawScreen(c, ss::kDriveOverviewKey); }, 0x533fb4d984fd3c49ull},
+    {"SwitcherMenuUpperChosen", [](Console& c) { SwitcherMenuGround(c); DrawScreen(c, ss::kUpperBoxChosen, kSwitcherMenuBoxes); }, 0x0f93d153ac5eee95ull},
+    {"SwitcherMenuLowerChosen", [](Console& c) { SwitcherMenuGround(c); DrawScreen(c, ss::kLowerBoxChosen, kSwitcherMenuBoxes); }, 0xd75fc78f2931cab4ull},
+    {"SwitcherCountdownUpper", [](Console& c) { SwitcherMenuGround(c); DrawScreen(c, ss::kUpperCountdown, &kSwitcherMenuBoxes[0]); }, 0x70c5ac94c6a5be47ull},
+    {"SwitcherCountdownLower", [](Console& c) { SwitcherMenuGround(c); DrawScreen(c, ss::kLowerCountdown, &kSwitcherMenuBoxes[1]); }, 0xfa9c61dcf4440cfbull},
 };
 
 TEST(ScreenTables, DrawWhatTheScreenCodeDrew) {

@@ -16,7 +16,6 @@ namespace zw {
 namespace {
 
 constexpr uint8_t kBlink = 16;
-constexpr TextView kSingleRule = "─────────────────────────────────────────────────────────────────────────"_t;
 constexpr TextView kBoxRule = "─────────────────────────────────────────────────────────────"_t;
 constexpr TextView kBoxDoubleRule = " ═══════════════════════════════════════════════════════════ "_t;
 

@@ -1,4 +1,5 @@
-// The double rule under a message window's heading: 73 characters, the window's inner width.
+// The rules of a message window, 73 characters each, the window's inner width: the double
+// one under its heading, the single one under a line of its own.
 #pragma once
 
 #include "common/text.h"
@@ -6,5 +7,6 @@
 namespace zw {
 
 inline constexpr TextView kDoubleRule = "═════════════════════════════════════════════════════════════════════════"_t;
+inline constexpr TextView kSingleRule = "─────────────────────────────────────────────────────────────────────────"_t;
 
 }  // namespace zw
