@@ -16,6 +16,7 @@ namespace is = installer_screens;
 
 constexpr uint8_t kSystemHelpLine = 24, kSpaceHelpLine = 25;
 
+// An error screen's table with the texts of its slots, and its line for the summary.
 struct ErrorScreen {
     const ScreenEntry* entries;
     uint8_t count;

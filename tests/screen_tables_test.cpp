@@ -8,6 +8,7 @@
 #include "common/screen/dblspace_warning.h"
 #include "common/screen/floppy_test_screens.h"
 #include "common/screen/frames.h"
+#include "common/screen/start_guard_screens.h"
 #include "common/screen/title_and_message_window.h"
 #include "floppy/first_run_screens.h"
 #include "installer/explanatory_texts.h"
@@ -292,6 +293,12 @@ const TableCase kTables[] = {
     {"InstallerNoPathChange", [](Console& c) { PatchResult(c, is::kNoPathChange, std::size(is::kNoPathChange)); }, 0xc05be92f9eef6908ull},
     {"InstallerFileNotFound", [](Console& c) { PatchResult(c, is::kFileNotFound, std::size(is::kFileNotFound)); }, 0x750bb087409d1816ull},
     {"InstallerPathsChanged", [](Console& c) { PatchResult(c, is::kPathsChanged, std::size(is::kPathsChanged)); }, 0xfe4f8865c408c405ull},
+    {"StartGuardWrongStart", [](Console& c) { DrawScreen(c, start_guard_screens::kWrongStart); }, 0x03732508bd8c5e45ull},
+    {"StartGuardWrongDirectory", [](Console& c) {
+        DrawScreen(c, start_guard_screens::kWrongDirectory);
+        WriteDirectoryLine(c, 9, kLightRed, "    Aktuelles Verzeichnis = "_t, "C:\\"_t);
+        DrawScreen(c, start_guard_screens::kWrongDirectoryRest);
+    }, 0x6613841e051a27efull},
     {"FloppyTestInstaller", [](Console& c) { InstallerFloppyTest(c); }, 0x2683605d2356226dull},
     {"FloppyTestFirstRun", [](Console& c) { FirstRunFloppyTest(c); }, 0x0deb887fa38a882bull},
     {"FloppyNoDiskette", [](Console& c) { FloppyOutcome(c, InstallerFloppyTest, fs::kNoDiskette, &fs::kInsertNew); }, 0xc86077c08dd3b33dull},
