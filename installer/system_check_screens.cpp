@@ -71,6 +71,18 @@ void WriteSpaceHeadLine(Console& con, const FreeSpace& space) {
     if (space.mbFreeD > 0) drive(" Auf D: "_t, space.mbFreeD);
 }
 
+// The screens only ESC leaves: F1 opens the help and draws the screen again.
+template <typename Draw>
+[[noreturn]] void ShowUntilEsc(Installer& in, Draw draw) {
+    for (;;) {
+        draw();
+        DrawScreen(in.con, is::kCancelAndHelpKeys);
+        if (WaitForKey(in.con, kKeyF1, kKeyEsc) == kKeyEsc)
+            CancelToEndScreen(in.pc, in.con, kInstallerEndTitle);
+        ShowHelpText(in.pc, in.con, kSystemHelpLine);
+    }
+}
+
 }  // namespace
 
 void WriteSystemHeadLine(Installer& in) {
@@ -131,31 +143,21 @@ void ShowSpaceScreen(Installer& in, SystemTestSummary& summary, const FreeSpace&
 }
 
 void ShowSummaryScreen(Installer& in, const SystemTestSummary& summary) {
-    Console& con = in.con;
     Text count;
     count.Assign(" "_t);
     count.AppendDecimal(summary.errorCount);
     count.AppendTruncating(" FEHLER WURDEN BEIM ZWEIWELTTEST DIESES PC GEFUNDEN."_t);
     const TextView slots[] = {count, summary.lines[0], summary.lines[1], summary.lines[2]};
-    for (;;) {
-        DrawScreen(con, is::kTestFrame);
-        DrawScreen(con, is::kSummary, slots);
-        DrawScreen(con, is::kCancelAndHelpKeys);
-        if (WaitForKey(con, kKeyF1, kKeyEsc) == kKeyEsc)
-            CancelToEndScreen(in.pc, con, kInstallerEndTitle);
-        ShowHelpText(in.pc, con, kSystemHelpLine);
-    }
+    ShowUntilEsc(in, [&] {
+        DrawScreen(in.con, is::kTestFrame);
+        DrawScreen(in.con, is::kSummary, slots);
+    });
 }
 
 void ShowDblspaceWarning(Installer& in, uint8_t line) {
-    Console& con = in.con;
-    for (;;) {
-        DrawDblspaceWarning(con, line, {kDblspaceNotInstalled, kDblspaceHoldsZweiwelt, kDblspaceMustStop});
-        DrawScreen(con, is::kCancelAndHelpKeys);
-        if (WaitForKey(con, kKeyF1, kKeyEsc) == kKeyEsc)
-            CancelToEndScreen(in.pc, con, kInstallerEndTitle);
-        ShowHelpText(in.pc, con, kSystemHelpLine);
-    }
+    ShowUntilEsc(in, [&] {
+        DrawDblspaceWarning(in.con, line, {kDblspaceNotInstalled, kDblspaceHoldsZweiwelt, kDblspaceMustStop});
+    });
 }
 
 }  // namespace zw
