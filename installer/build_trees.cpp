@@ -14,9 +14,11 @@ namespace zw {
 
 namespace {
 
+namespace et = explanatory_texts;
+
 struct Trigger {
     uint8_t number;
-    const ExplanatoryText* text;
+    const et::Explanation* text;
 };
 
 struct DirectoryPair {
@@ -26,9 +28,9 @@ struct DirectoryPair {
 };
 
 const DirectoryPair kPairs[] = {
-    {kDirDos, kTreeDos7, {{8, &kDosText8}, {80, &kDosText80}}},
-    {kDirWindows, kTreeWin95, {{1, &kWindowsText1}, {80, &kWindowsText80}}},
-    {kDirWindowsSystem, kTreeWin95System, {{1, &kSystemText1}, {60, &kSystemText60}}},
+    {kDirDos, kTreeDos7, {{8, &et::kDosText8}, {80, &et::kDosText80}}},
+    {kDirWindows, kTreeWin95, {{1, &et::kWindowsText1}, {80, &et::kWindowsText80}}},
+    {kDirWindowsSystem, kTreeWin95System, {{1, &et::kSystemText1}, {60, &et::kSystemText60}}},
 };
 
 void Join(Text& out, TextView directory, const char* name) {
@@ -67,7 +69,7 @@ void CopyPair(Machine& pc, Console& con, uint8_t& errors, TextView drive,
         AttributeWords(dta.attribute, attributeText);
         ++number;
         for (const Trigger& trigger : pair.triggers)
-            if (number == trigger.number) ShowExplanatoryText(con, *trigger.text);
+            if (number == trigger.number) DrawScreen(con, *trigger.text);
         Join(to, target, dta.name);
         CopyFileShown(pc, con, attributeText, from, to, number, dta.attribute, &known);
         ShowCopyResult(pc, con, errors, to);

@@ -8,16 +8,14 @@
 #include "common/disk/replace_by_scratch.h"
 #include "common/disk/scratch_guard.h"
 #include "common/disk/text_lines.h"
-#include "common/screen/write_at.h"
 #include "installer/call_line_insert.h"
 #include "installer/copy_file_shown.h"
+#include "installer/installer_screens.h"
 #include "installer/patch_line.h"
 
 namespace zw {
 
 namespace {
-
-constexpr uint8_t kLightCyan = 11, kBlinkingLightRed = 12 + 16, kYellow = 14, kWhite = 15;
 
 class ScratchSink : public LineSink {
 public:
@@ -35,48 +33,23 @@ struct Search {
     Text changedTo;
 };
 
-void WriteLabel(Console& con, uint8_t row, TextView label) {
-    Text padded;
-    padded.Assign(label);
-    while (padded.size() < 72) padded.AppendTruncating(' ');
-    WriteAt(con, 2, row, kLightCyan, padded);
-}
-
-// Rows 7 to 9: what became of the file.
-void WriteResultLabels(Console& con, TextView row7, TextView row8, TextView row9) {
-    WriteLabel(con, 7, row7);
-    WriteLabel(con, 8, row8);
-    WriteLabel(con, 9, row9);
-}
-
 void ShowSearching(Console& con, TextView path, const Search& search) {
-    con.SetBackground(4);
-    WriteLabel(con, 4, " Durchsuche die Datei :"_t);
-    WriteLabel(con, 5, " Suche nach dem Pfad  :"_t);
-    WriteAt(con, 26, 4, kYellow, path);
-    con.SetTextColor(kBlinkingLightRed);
-    con.Write("  Bitte Suche abwarten !"_t);
-    WriteAt(con, 26, 5, kWhite, search.searched);
+    const TextView slots[] = {path, search.searched};
+    DrawScreen(con, installer_screens::kSearching, slots);
 }
 
 // The result's lines; a changed file is then replaced by its scratch file.
 void ShowResult(Machine& pc, Console& con, uint8_t& errors, uint8_t result, TextView path,
                 TextView scratch, const Search& search) {
+    namespace is = installer_screens;
+    const TextView slots[] = {path, search.searched, search.changedTo};
+    DrawScreen(con, is::kResultRows);
     if (result == kNoChange) {
-        WriteResultLabels(con, " Diese Datei geprüft. :"_t, " Pfadfehler gesucht.. :"_t, ""_t);
-        WriteAt(con, 26, 7, kYellow, path);
-        WriteAt(con, 26, 8, kWhite, " OK !  Keine Pfadfehler gefunden."_t);
+        DrawScreen(con, is::kNoPathChange, slots);
     } else if (result == kFileMissing) {
-        WriteResultLabels(con, " Datei nicht gefunden :"_t, ""_t, ""_t);
-        WriteAt(con, 26, 7, kYellow, path);
-        con.SetTextColor(kWhite);
-        con.Write(" Datei oder Verzeichnisfehler.?"_t);
-        WriteAt(con, 26, 9, kWhite, search.changedTo);
+        DrawScreen(con, is::kFileNotFound, slots);
     } else {
-        WriteResultLabels(con, " Diese Datei geändert :"_t, " Diese Pfade gefunden :"_t, " Pfade geändert in... :"_t);
-        WriteAt(con, 26, 7, kYellow, path);
-        WriteAt(con, 26, 8, kWhite, search.searched);
-        WriteAt(con, 26, 9, kWhite, search.changedTo);
+        DrawScreen(con, is::kPathsChanged, slots);
         ReplaceByScratch(pc, scratch, path);
         ShowCopyResult(pc, con, errors, path);
     }

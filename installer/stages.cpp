@@ -10,6 +10,7 @@
 #include "installer/build_trees.h"
 #include "installer/dosshell_bat.h"
 #include "installer/drive_choice.h"
+#include "installer/explanatory_texts.h"
 #include "installer/final_screen.h"
 #include "installer/patch_paths.h"
 #include "installer/progress_frame.h"
@@ -19,30 +20,7 @@ namespace zw {
 
 namespace {
 
-constexpr uint8_t kLightGreen = 10, kYellow = 14, kWhite = 15;
-constexpr TextView kBlank = "                                                                       "_t;
-
-const Explanation kBackupOnDriveC = {9, 5, {
-    {kLightGreen, kBlank},
-    {kYellow, "  Nun werden alle MS-DOS-Systemdateien und der Bootsektor gesichert.   "_t},
-    {kYellow, " Auch die Datei ZWEIWELT.EXE wird in C:\\ und C:\\SYSTEME installiert..  "_t},
-    {kLightGreen, kBlank},
-    {kWhite, "   Löschen Sie nie eine dieser Systemdateien in C:\\ oder C:\\SYSTEME.   "_t},
-}};
-
-const Explanation kFloppyCopies = {9, 5, {
-    {kLightGreen, kBlank},
-    {kYellow, "   Nun werden alle MS-DOS-Systemdateien und der Bootsektor auf der     "_t},
-    {kYellow, "        Notstartdiskette im Diskettenlaufwerk A: gesichert.            "_t},
-    {kYellow, "    Diese Sicherung startet auch nach der WINDOWS 95 installation.     "_t},
-    {kWhite, "   Löschen Sie nie eine dieser Systemdateien in A:\\ oder A:\\SYSTEME.   "_t},
-}};
-
-const Explanation kPathSearch = {11, 3, {
-    {kLightGreen, "Nun werden noch alle neuen Konfigurations,- und INI-Dateien bearbeitet."_t},
-    {kLightGreen, "      Diese Dateien müssen noch die neuen Pfadeinträge bekommen.       "_t},
-    {kWhite, "    Löschen Sie nie eine Datei im Verzeichnis C:\\ oder C:\\SYSTEME..    "_t},
-}};
+namespace et = explanatory_texts;
 
 // NOTKENN.CCC or NOTKENN.DDD: the drive Windows 95 will be set up on.
 TextView DriveMarkerSuffix(const Installer& in) { return in.drive[0] == 'D' ? kMarkerSuffixD : kMarkerSuffixC; }
@@ -58,14 +36,14 @@ void CopyTreesStage(Installer& in) { BuildTrees(in.pc, in.con, in.state, in.driv
 // and NOTSTART installed.
 void BackUpOnDriveC(Installer& in) {
     DrawProgressFrame(in.con);
-    ShowExplanation(in.con, kBackupOnDriveC);
+    DrawScreen(in.con, et::kBackupOnDriveC);
     BackUpOnC(in);
 }
 
 // The backups copied to A:\SYSTEME, then level 002 written there.
 void BackUpToFloppy(Installer& in) {
     DrawProgressFrame(in.con);
-    ShowExplanation(in.con, kFloppyCopies);
+    DrawScreen(in.con, et::kFloppyCopies);
     CopyBackupsToFloppy(in);
     WriteMarkerFile(in.pc, kDirSystemeA, kMarkerSuffix002);
 }
@@ -76,7 +54,7 @@ void PatchPaths(Installer& in) {
     DrawProgressFrame(in.con, "       >> ALLE NEUEN SYSTEMDATEN WERDEN NACH PFADEN DURCHSUCHT. <<       "_t,
                       "          Bitte die Pfadsuche abwarten und keine Taste drücken.          "_t);
     WriteDosshellBat(in);
-    ShowExplanation(in.con, kPathSearch);
+    DrawScreen(in.con, et::kPathSearch);
     PatchStartAndIniFiles(in.pc, in.con, in.state, in.drive.view());
     WriteMarkerFile(in.pc, kDirSystemeC, kMarkerSuffix002);
 }
@@ -84,7 +62,7 @@ void PatchPaths(Installer& in) {
 // The patched start files saved on C: and on A:, then level 002 on the floppy again.
 void SavePreparedStartFiles(Installer& in) {
     DrawProgressFrame(in.con);
-    ShowExplanation(in.con, kFloppyCopies);
+    DrawScreen(in.con, et::kFloppyCopies);
     CopyPreparedStartFiles(in);
     WriteMarkerFile(in.pc, kDirSystemeA, kMarkerSuffix002);
 }

@@ -1,54 +1,32 @@
-// The system test's error screens share one frame: the red window, a rule at row 10, the
-// heading at row 8, up to four lines from row 11 at column 6, the notice and three keys.
+// The system test's error screens share one frame: the red window with its rule, the head
+// line at row 9, the screen's heading and lines (installer_screens.h), the notice and keys.
 #include "installer/system_check_screens.h"
 
 #include "common/screen/dblspace_warning.h"
 #include "common/screen/end_screen.h"
 #include "common/screen/help_viewer.h"
-#include "common/screen/key_labels.h"
 #include "common/screen/key_wait.h"
-#include "common/screen/rule_line.h"
-#include "common/screen/title_and_message_window.h"
-#include "common/screen/write_at.h"
+#include "installer/installer_screens.h"
 
 namespace zw {
 
 namespace {
 
-constexpr uint8_t kBlack = 0, kBlue = 1, kCyan = 3, kRed = 4, kLightGrey = 7;
-constexpr uint8_t kLightCyan = 11, kYellow = 14, kWhite = 15;
+namespace is = installer_screens;
+
 constexpr uint8_t kSystemHelpLine = 24, kSpaceHelpLine = 25;
 
-struct BodyLine {
-    uint8_t colour;
-    TextView text;  // empty: the row stays blank
-};
-
+// An error screen's table with the texts of its slots, and its line for the summary.
 struct ErrorScreen {
-    TextView heading;
-    uint8_t headingColumn;
-    BodyLine body[4];  // rows 11 to 14
+    const ScreenEntry* entries;
+    uint8_t count;
     TextView summary;
+    const TextView* slots = nullptr;
 };
 
-constexpr BodyLine W(TextView text) { return {kWhite, text}; }
-
-void OpenTestFrame(Console& con) {
-    OpenMessageWindow(con, 16);
-    WriteMessageLine(con, 10, kLightCyan, kDoubleRule);
-}
-
-// Writes on the current background.
-void WriteNumber(Console& con, uint8_t colour, uint16_t value, uint8_t width) {
-    Text number;
-    number.AppendDecimal(value, width);
-    con.SetTextColor(colour);
-    con.Write(number);
-}
-
-void Label(Console& con, uint8_t colour, TextView text) {
-    con.SetTextColor(colour);
-    con.Write(text);
+template <size_t N>
+constexpr ErrorScreen Screen(const ScreenEntry (&entries)[N], TextView summary, const TextView* slots = nullptr) {
+    return {entries, N, summary, slots};
 }
 
 // slot: 0 system, 1 directory, 2 space screen; drawHead draws the line at row 9. Returns
@@ -59,17 +37,10 @@ void ShowErrorScreen(Installer& in, SystemTestSummary& summary, uint8_t slot,
     Console& con = in.con;
     summary.lines[slot] = screen.summary;
     for (;;) {
-        OpenTestFrame(con);
-        WriteAt(con, screen.headingColumn, 8, kYellow, screen.heading);
+        DrawScreen(con, is::kTestFrame);
         drawHead();
-        con.SetBackground(kRed);
-        for (uint8_t i = 0; i < 4; ++i)
-            WriteAt(con, 6, static_cast<uint8_t>(11 + i), screen.body[i].colour, screen.body[i].text);
-        con.SetBackground(kBlue);
-        WriteAt(con, 10, 15, kYellow, " Dieses Testergebnis notieren und den PC-Test fortsetzen.! "_t);
-        DrawKeyLabel(con, kLabelEscCancelCyan);
-        DrawKeyLabel(con, kLabelF1InstallHelp);
-        DrawKeyLabel(con, kLabelSpaceGoOn);
+        DrawScreen(con, screen.entries, screen.count, screen.slots);
+        DrawScreen(con, is::kErrorKeys);
         const uint8_t key = WaitForKey(con, kKeyF1, kKeyEsc, kKeySpace);
         if (key == kKeyEsc) CancelToEndScreen(in.pc, con, kInstallerEndTitle);
         if (key == kKeySpace) {
@@ -80,131 +51,75 @@ void ShowErrorScreen(Installer& in, SystemTestSummary& summary, uint8_t slot,
     }
 }
 
-const ErrorScreen kUnrecognised = {
-    "> FEHLER BEI DER BETRIEBSSYSTEMERKENNUNG <"_t, 19,
-    {{}, W("Der Bootsektor wurde gelesen, aber Betriebssystem wurde nicht erkannt."_t),
-     W("         Dieses Programm läuft nur auf IBM-Kompatiblen PC."_t), {}},
-    "DIESES BETRIEBSSYSTEM WURDE VOM INSTALLATIONSPROGRAMM NICHT ERKANNT."_t,
-};
-
-const ErrorScreen kForeignSystem = {
-    "> NICHT FÜR DIESES BETRIEBSSYSTEM. <"_t, 22,
-    {{}, W("Für diesen PC benutzen Sie die falsche Version vom Programm Zweiwelt.!"_t),
-     W("      Diese ZWEIWELT-Version ist nur für MS-DOS und MS-WINDOWS 95."_t), {}},
-    "DIESE ZWEIWELTVERSION IST NICHT FÜR DIESES BETRIEBSSYSTEM GEEIGNET.."_t,
-};
-
-constexpr TextView kWindows95Running = "> WINDOWS 95 IST AUF DIESEM PC INSTALLIERT UND GESTARTET <"_t;
 constexpr TextView kWindows95RunningSummary =
     "WINDOWS 95 IST AKTIV, ABER DIE INSTALLATION LÄUFT NUR UNTER MS-DOS.."_t;
-
-const ErrorScreen kWindows95NotSaved = {
-    kWindows95Running, 11,
-    {W("  Die Datensicherung muss vor der Windows 95 installation erfolgen.!"_t),
-     W(" Sie müssen Windows 95 nun erst deinstallieren, Ihr altes MS-DOS und"_t),
-     W("  Windows herstellen und erst danach dieses Programm erneut starten."_t),
-     W("Ist das System gesichert, kann Windows 95 wieder installiert werden.."_t)},
-    kWindows95RunningSummary,
-};
-
-const ErrorScreen kWindows95Installed = {
-    kWindows95Running, 11,
-    {W("  Die Zweiweltinstallation kann nur unter MS-DOS gestartet werden..!"_t),
-     W("  Sie müssen mit ZWEIWELT in das Betriebssystem MS-DOS wechseln und "_t),
-     W("                die Installation erneut starten.                    "_t),
-     W("      Bei Fehlern benutzen Sie die Zweiwelt-Notstartdiskette.       "_t)},
-    kWindows95RunningSummary,
-};
-
-constexpr TextView kSearched = "Die Verzeichnisse C:\\DOS und C:\\WINDOWS wurden nach Daten durchsucht.!"_t;
-
-const ErrorScreen kBaseDirectories = {
-    ">> FEHLER BEI DER VERZEICHNISERKENNUNG. <<"_t, 19,
-    {W(kSearched), W("  Diese Verzeichnisse müssen die originalen Dateien enthalten, denn"_t),
-     W("       diese Grunddatenstruktur ist Startbedingung für Zweiwelt."_t), {}},
-    "DIE GRUNDVERZEICHNISSE C:\\DOS UND C:\\WINDOWS SIND STARTBEDINGUNG...."_t,
-};
-
-const ErrorScreen kWindows95InWindows = {
-    ">>>> WINDOWS 95 IST SCHON INSTALLIERT <<<<"_t, 19,
-    {W(kSearched), W("    ZWEIWELT muss schon vor der Windows 95 Installation gestartet"_t),
-     W("             werden, um die originalen Dateien zu sichern."_t), {}},
-    "INSTALLATION NUR AUS DOS, WINDOWS 95 MUSS ERST DEINSTALLIERT WERDEN."_t,
-};
-
-constexpr TextView kAlreadyInstalled = "Zweiwelt wurde bereits installiert, denn es wurden gesicherte Dateien"_t;
-constexpr TextView kFoundThere = "            in den entspechenden Verzeichnissen gefunden."_t;
-constexpr TextView kStartRescue = "  Wenn ZWEIWELT nicht läuft die ZWEIWELT-NOTSTARTDISKETTE starten.!  "_t;
-
-ErrorScreen PreparedScreen(TextView heading) {
-    return {heading, 15,
-            {{kLightCyan, kAlreadyInstalled}, {kLightCyan, kFoundThere}, {kLightCyan, kStartRescue},
-             W(" INSTALLIEREN SIE DOCH ERST WINDOWS-95 UND STARTEN SIE DANN ZWEIWELT."_t)},
-            "NUN ERST WINDOWS-95 INSTALLIEREN, ODER DIE NOTSTARTDISKETTE STARTEN."_t};
-}
-
-// The same heading names C:\ for drive D: as well.
-const ErrorScreen kSetUp = {
-    ">> ZWEIWELT UND WINDOWS-95 SIND AUF C:\\ SCHON INSTALLIERT <<"_t, 10,
-    {W(kAlreadyInstalled), W(kFoundThere), W(kStartRescue),
-     W("   Die Neuinstallation ist nur in der alten Datenstruktur möglich."_t)},
-    "ZWEIWELT SCHON INSTALLIERT, DIE NOTSTART.EXE ODER NOTSTARTDISKETTE.."_t,
-};
+constexpr TextView kPreparedSummary =
+    "NUN ERST WINDOWS-95 INSTALLIEREN, ODER DIE NOTSTARTDISKETTE STARTEN."_t;
 
 void WriteSpaceHeadLine(Console& con, const FreeSpace& space) {
-    con.GotoXY(5, 9);
-    con.SetBackground(kLightGrey);
-    Label(con, kBlack, " Platten gesamt:"_t);
-    WriteNumber(con, kYellow, space.freeMb, 4);
-    Label(con, kBlack, " MB frei "_t);
-    const auto gapThenDrive = [&](TextView name, int16_t mb) {
-        con.SetBackground(kRed);
-        con.Write(' ');
-        con.SetBackground(kCyan);
-        Label(con, kBlack, name);
-        WriteNumber(con, kWhite, static_cast<uint16_t>(mb), 4);
-        Label(con, kBlack, " MB frei"_t);
+    Text number;
+    number.AppendDecimal(space.freeMb, 4);
+    const TextView total = number;
+    DrawScreen(con, is::kSpaceHeadLine, &total);
+    const auto drive = [&](TextView name, int16_t mb) {
+        number.Clear();
+        number.AppendDecimal(static_cast<uint16_t>(mb), 4);
+        const TextView slots[] = {name, number};
+        DrawScreen(con, is::kDriveSpace, slots);
     };
-    gapThenDrive(" Auf C: "_t, space.mbFreeC);
-    if (space.mbFreeD > 0) gapThenDrive(" Auf D: "_t, space.mbFreeD);
+    drive(" Auf C: "_t, space.mbFreeC);
+    if (space.mbFreeD > 0) drive(" Auf D: "_t, space.mbFreeD);
+}
+
+// The screens only ESC leaves: F1 opens the help and draws the screen again.
+template <typename Draw>
+[[noreturn]] void ShowUntilEsc(Installer& in, Draw draw) {
+    for (;;) {
+        draw();
+        DrawScreen(in.con, is::kCancelAndHelpKeys);
+        if (WaitForKey(in.con, kKeyF1, kKeyEsc) == kKeyEsc)
+            CancelToEndScreen(in.pc, in.con, kInstallerEndTitle);
+        ShowHelpText(in.pc, in.con, kSystemHelpLine);
+    }
 }
 
 }  // namespace
 
 void WriteSystemHeadLine(Installer& in) {
-    Console& con = in.con;
-    con.GotoXY(6, 9);
-    con.SetBackground(kRed);
-    Label(con, kLightCyan, " Betriebssystem:"_t);
-    Label(con, kWhite, in.systemName);
-    Label(con, kLightCyan, " Ver: "_t);
-    Label(con, kWhite, in.versionText);
-    Label(con, kLightCyan, "     Kennung: "_t);
-    WriteNumber(con, kWhite, in.systemCode, 1);
-    Label(con, kLightCyan, "     Gr : "_t);
-    Label(con, kWhite, in.adapterName);
+    Text code;
+    code.AppendDecimal(in.systemCode, 1);
+    const TextView slots[] = {in.systemName, in.versionText, code, in.adapterName};
+    DrawScreen(in.con, is::kSystemHeadLine, slots);
 }
 
 void ShowSystemScreen(Installer& in, SystemTestSummary& summary, PriorInstallation prior) {
+    static constexpr ErrorScreen kUnrecognised = Screen(
+        is::kUnrecognised, "DIESES BETRIEBSSYSTEM WURDE VOM INSTALLATIONSPROGRAMM NICHT ERKANNT."_t);
+    static constexpr ErrorScreen kForeignSystem = Screen(
+        is::kForeignSystem, "DIESE ZWEIWELTVERSION IST NICHT FÜR DIESES BETRIEBSSYSTEM GEEIGNET.."_t);
+    static constexpr ErrorScreen kNotSaved = Screen(is::kWindows95NotSaved, kWindows95RunningSummary);
+    static constexpr ErrorScreen kInstalled = Screen(is::kWindows95Installed, kWindows95RunningSummary);
     const ErrorScreen& screen = in.systemCode == kSystemUnknown    ? kUnrecognised
                                 : in.systemCode != kSystemWindows95 ? kForeignSystem
-                                : prior == kNoPriorInstallation     ? kWindows95NotSaved
-                                                                    : kWindows95Installed;
+                                : prior == kNoPriorInstallation     ? kNotSaved
+                                                                    : kInstalled;
     ShowErrorScreen(in, summary, 0, screen, kSystemHelpLine, [&] { WriteSystemHeadLine(in); });
 }
 
 void ShowDirectoryScreen(Installer& in, SystemTestSummary& summary, const Directories& found) {
-    ErrorScreen screen;
-    if (found.windows95InWindows)
-        screen = kWindows95InWindows;
-    else if (!found.baseValid)
-        screen = kBaseDirectories;
-    else if (found.prior == kPreparedOnC)
-        screen = PreparedScreen(">>>>> ZWEIWELT IST AUF C:\\ SCHON INSTALLIERT <<<<<"_t);
-    else if (found.prior == kPreparedOnD)
-        screen = PreparedScreen(">>>>> ZWEIWELT IST AUF D:\\ SCHON INSTALLIERT <<<<<"_t);
-    else
-        screen = kSetUp;
+    static constexpr ErrorScreen kInWindows = Screen(
+        is::kWindows95InWindows, "INSTALLATION NUR AUS DOS, WINDOWS 95 MUSS ERST DEINSTALLIERT WERDEN."_t);
+    static constexpr ErrorScreen kBase = Screen(
+        is::kBaseDirectories, "DIE GRUNDVERZEICHNISSE C:\\DOS UND C:\\WINDOWS SIND STARTBEDINGUNG...."_t);
+    static constexpr ErrorScreen kOnC = Screen(is::kPrepared, kPreparedSummary, &is::kPreparedOnC);
+    static constexpr ErrorScreen kOnD = Screen(is::kPrepared, kPreparedSummary, &is::kPreparedOnD);
+    static constexpr ErrorScreen kSetUp = Screen(
+        is::kSetUp, "ZWEIWELT SCHON INSTALLIERT, DIE NOTSTART.EXE ODER NOTSTARTDISKETTE.."_t);
+    const ErrorScreen& screen = found.windows95InWindows  ? kInWindows
+                                : !found.baseValid         ? kBase
+                                : found.prior == kPreparedOnC ? kOnC
+                                : found.prior == kPreparedOnD ? kOnD
+                                                              : kSetUp;
     ShowErrorScreen(in, summary, 1, screen, kSystemHelpLine, [&] { WriteSystemHeadLine(in); });
 }
 
@@ -212,62 +127,37 @@ void ShowSpaceScreen(Installer& in, SystemTestSummary& summary, const FreeSpace&
     Text total;
     total.Assign("   Bei "_t);
     total.AppendDecimal(space.totalMb);
-    constexpr BodyLine kNeed[2] = {
-        {kYellow, "  Für die Installation eines zweiten Betriebssystems benötigen Sie"_t},
-        {kYellow, "      mindestens 120 MB freien Speicher auf Laufwerk C oder D."_t},
-    };
-    constexpr TextView kTooLittle = "AUF DER FESTPLATTE IST ZU WENIG FREI, BEDARF AUF C: ODER D: 120 MB.."_t;
-    ErrorScreen screen = {">> AUF DER FESTPLATTE IST ZU WENIG FREIER SPEICHERPLATZ <<"_t, 11,
-                          {kNeed[0], kNeed[1], W(total), {}}, kTooLittle};
+    TextView slots[2] = {total, "            und Programme in andere Laufwerke kopieren.!"_t};
+    ErrorScreen screen = Screen(
+        is::kSpaceToFree, "AUF DER FESTPLATTE IST ZU WENIG FREI, BEDARF AUF C: ODER D: 120 MB.."_t, slots);
     if (space.totalMb >= 300 && space.freeMb < kWindows95NeedMb) {
         total.AppendTruncating(" MB Gesamtspeicher können sicher dafür Platz schaffen,"_t);
-        screen.body[3] = W("      selten genutzte Programme sichern und danach löschen.!"_t);
+        slots[1] = "      selten genutzte Programme sichern und danach löschen.!"_t;
     } else if (space.totalMb >= 300) {
         total.AppendTruncating(" MB Gesamtspeicher können sicher dafür Platz schaffen"_t);
-        screen.body[3] = W("            und Programme in andere Laufwerke kopieren.!"_t);
     } else {
-        screen.body[0] = W(kNeed[0].text);
-        screen.body[1] = W("         zusätzlich mindestens 120 MB Festplattenspeicher."_t);
-        screen.body[2] = W("     Sie können auf diesem PC nur ein Betriebssystem benutzen."_t);
-        screen.summary = "DIE PLATTE IST ZU KLEIN, DA HILFT LEIDER NUR EINE NEUE FESTLATTE...."_t;
+        screen = Screen(is::kDiskTooSmall, "DIE PLATTE IST ZU KLEIN, DA HILFT LEIDER NUR EINE NEUE FESTLATTE...."_t);
     }
     ShowErrorScreen(in, summary, 2, screen, kSpaceHelpLine,
                     [&] { WriteSpaceHeadLine(in.con, space); });
 }
 
 void ShowSummaryScreen(Installer& in, const SystemTestSummary& summary) {
-    Console& con = in.con;
-    for (;;) {
-        OpenTestFrame(con);
-        WriteAt(con, 4, 8, kYellow, "               >> LESEN SIE DIE HILFEDATEI RATGEBER.TXT <<"_t);
-        Text count;
-        count.Assign(" "_t);
-        count.AppendDecimal(summary.errorCount);
-        count.AppendTruncating(" FEHLER WURDEN BEIM ZWEIWELTTEST DIESES PC GEFUNDEN."_t);
-        WriteAt(con, 13, 9, kWhite, count);
-        for (uint8_t i = 0; i < 3; ++i)
-            WriteAt(con, 7, static_cast<uint8_t>(11 + i), kWhite, summary.lines[i]);
-        con.SetBackground(kBlue);
-        WriteAt(con, 5, 15, kYellow,
-                " Sie müssen leider hier abbrechen und die erkannten Fehler beseitigen.!"_t);
-        DrawKeyLabel(con, kLabelEscCancelCyan);
-        DrawKeyLabel(con, kLabelF1InstallHelp);
-        if (WaitForKey(con, kKeyF1, kKeyEsc) == kKeyEsc)
-            CancelToEndScreen(in.pc, con, kInstallerEndTitle);
-        ShowHelpText(in.pc, con, kSystemHelpLine);
-    }
+    Text count;
+    count.Assign(" "_t);
+    count.AppendDecimal(summary.errorCount);
+    count.AppendTruncating(" FEHLER WURDEN BEIM ZWEIWELTTEST DIESES PC GEFUNDEN."_t);
+    const TextView slots[] = {count, summary.lines[0], summary.lines[1], summary.lines[2]};
+    ShowUntilEsc(in, [&] {
+        DrawScreen(in.con, is::kTestFrame);
+        DrawScreen(in.con, is::kSummary, slots);
+    });
 }
 
 void ShowDblspaceWarning(Installer& in, uint8_t line) {
-    Console& con = in.con;
-    for (;;) {
-        DrawDblspaceWarning(con, line, {kDblspaceNotInstalled, kDblspaceHoldsZweiwelt, kDblspaceMustStop});
-        DrawKeyLabel(con, kLabelEscCancelCyan);
-        DrawKeyLabel(con, kLabelF1InstallHelp);
-        if (WaitForKey(con, kKeyF1, kKeyEsc) == kKeyEsc)
-            CancelToEndScreen(in.pc, con, kInstallerEndTitle);
-        ShowHelpText(in.pc, con, kSystemHelpLine);
-    }
+    ShowUntilEsc(in, [&] {
+        DrawDblspaceWarning(in.con, line, {kDblspaceNotInstalled, kDblspaceHoldsZweiwelt, kDblspaceMustStop});
+    });
 }
 
 }  // namespace zw

@@ -8,13 +8,18 @@
 
 #include "common/disk_cache.h"
 #include "common/screen/cursor.h"
+#include "common/screen/dblspace_warning.h"
 #include "common/screen/end_screen.h"
+#include "common/screen/floppy_test_screens.h"
 #include "common/screen/frames.h"
 #include "common/screen/help_viewer.h"
 #include "common/screen/notice_box.h"
+#include "common/screen/start_guard_screens.h"
 #include "common/screen/title_and_message_window.h"
 #include "floppy/first_run_screens.h"
-#include "common/screen/dblspace_warning.h"
+#include "installer/explanatory_texts.h"
+#include "installer/installer_screens.h"
+#include "installer/progress_frame.h"
 #include "preinstall/findings_screen.h"
 #include "preinstall/machine_tests.h"
 #include "preinstall/pre_installer_screens.h"
@@ -152,6 +157,83 @@ void SwitcherMenuGround(Console& c) {
 const TextView kSwitcherMenuBoxes[] = {" Das aktive Betriebssystem MS-DOS 6.22 starten mit ENTER.!"_t,
                                        " Und zum 2. Betriebssystem WINDOWS 95 mit den Pfeiltasten."_t};
 
+// EINBAUEN's screens and the floppy test, drawn as the programs compose them.
+namespace et = explanatory_texts;
+namespace is = installer_screens;
+namespace fs = floppy_test_screens;
+const TextView kInstallerHead[] = {"MS-DOS"_t, "6.22"_t, "5"_t, "VGA"_t};
+void InstallerTestScreen(Console& c, void (*head)(Console&), const ScreenEntry* screen, size_t count,
+                         const TextView* slots = nullptr) {
+    DrawScreen(c, is::kTestFrame);
+    head(c);
+    DrawScreen(c, screen, count, slots);
+    DrawScreen(c, is::kErrorKeys);
+}
+template <size_t N>
+void InstallerError(Console& c, const ScreenEntry (&screen)[N], const TextView* slots = nullptr) {
+    InstallerTestScreen(c, [](Console& con) { DrawScreen(con, is::kSystemHeadLine, kInstallerHead); }, screen, N, slots);
+}
+// The space head line with C: and, when it has room, D:.
+void SpaceHead(Console& c, TextView total, TextView onC, TextView onD) {
+    DrawScreen(c, is::kSpaceHeadLine, &total);
+    const TextView c1[] = {" Auf C: "_t, onC};
+    DrawScreen(c, is::kDriveSpace, c1);
+    if (onD.empty()) return;
+    const TextView d1[] = {" Auf D: "_t, onD};
+    DrawScreen(c, is::kDriveSpace, d1);
+}
+void InstallerResult(Console& c) {
+    DrawScreen(c, is::kTestFrame);
+    DrawScreen(c, is::kResultHeading);
+    DrawScreen(c, is::kSystemHeadLine, kInstallerHead);
+}
+void InstallerAsk(Console& c) {
+    InstallerResult(c);
+    const TextView free = "   Laufwerk C: hat 150 MB frei und Laufwerk D: hat 300 MB frei."_t;
+    DrawScreen(c, is::kDriveQuestion, &free);
+    c.GotoXY(69, 15);
+}
+void InstallerConfirm(Console& c, const TextView& question) {
+    InstallerAsk(c);
+    DrawScreen(c, is::kDriveConfirmation, &question);
+    c.GotoXY(74, 15);
+}
+void InstallerChosen(Console& c, TextView where, TextView room) {
+    InstallerResult(c);
+    const TextView l[] = {where, room};
+    DrawScreen(c, is::kDriveChosen, l);
+}
+const TextView kPatchSlots[] = {"C:\\AUTOEXEC.BAT"_t, "C:\\DOS  und  C:\\WINDOWS"_t, "D:\\DOS-7  und D:\\WIN-95"_t};
+void PatchResult(Console& c, const ScreenEntry* result, size_t count) {
+    DrawProgressFrame(c, "x"_t, "y"_t);
+    DrawScreen(c, is::kSearching, kPatchSlots);
+    DrawScreen(c, is::kResultRows);
+    DrawScreen(c, result, count, kPatchSlots);
+}
+void CopyShown(Console& c) {
+    DrawProgressFrame(c);
+    const TextView l[] = {" 17 /AR"_t, "C:\\DOS\\EDIT.COM"_t, "D:\\DOS-7\\EDIT.COM"_t};
+    DrawScreen(c, is::kCopyFile, l);
+}
+void InstallerFloppyTest(Console& c) {
+    DrawScreen(c, fs::kInstallerFrame);
+    DrawScreen(c, fs::kTestNotice);
+    DrawScreen(c, fs::kEscBox);
+}
+void FirstRunFloppyTest(Console& c) {
+    DrawScreen(c, fr::kRequestTexts);
+    DrawScreen(c, fs::kTestNotice);
+    DrawKeyLabel(c, kLabelEscCancelCyan);
+}
+template <size_t N>
+void FloppyOutcome(Console& c, void (*test)(Console&), const ScreenEntry (&outcome)[N], const TextView* line = nullptr) {
+    test(c);
+    DrawScreen(c, fs::kOutcomeBox);
+    DrawScreen(c, outcome, line);
+    DrawScreen(c, fs::kOutcomeRule);
+}
+const TextView kFloppyUsed = "  Auf dieser Diskette sind schon  362 KB Daten gespeichert.!"_t;
+
 const TableCase kTables[] = {
     {"FirstRunRequest", [](Console& c) { DrawScreen(c, fr::kRequestTexts); DrawScreen(c, fr::kRequestKeys); }, 0x3c49d49f51d3965full},
     {"FirstRunRequestRefused", [](Console& c) { DrawScreen(c, fr::kRequestRefused); }, 0xedcece99a1465fcbull},
@@ -248,6 +330,88 @@ const TableCase kTables[] = {
     {"SwitcherMenuLowerChosen", [](Console& c) { SwitcherMenuGround(c); DrawScreen(c, ss::kLowerBoxChosen, kSwitcherMenuBoxes); }, 0xd75fc78f2931cab4ull},
     {"SwitcherCountdownUpper", [](Console& c) { SwitcherMenuGround(c); DrawScreen(c, ss::kUpperCountdown, &kSwitcherMenuBoxes[0]); }, 0x70c5ac94c6a5be47ull},
     {"SwitcherCountdownLower", [](Console& c) { SwitcherMenuGround(c); DrawScreen(c, ss::kLowerCountdown, &kSwitcherMenuBoxes[1]); }, 0xfa9c61dcf4440cfbull},
+
+    // EINBAUEN and the floppy test.
+    {"InstallerUnrecognised", [](Console& c) { InstallerError(c, is::kUnrecognised); }, 0x71918c45c300ec9bull},
+    {"InstallerForeignSystem", [](Console& c) { InstallerError(c, is::kForeignSystem); }, 0x8498b1b7a781cd13ull},
+    {"InstallerWindows95NotSaved", [](Console& c) { InstallerError(c, is::kWindows95NotSaved); }, 0x7befa7b906d30c84ull},
+    {"InstallerWindows95Installed", [](Console& c) { InstallerError(c, is::kWindows95Installed); }, 0x7adb6004b39a5640ull},
+    {"InstallerWindows95InWindows", [](Console& c) { InstallerError(c, is::kWindows95InWindows); }, 0xc86c6b3555c8c822ull},
+    {"InstallerBaseDirectories", [](Console& c) { InstallerError(c, is::kBaseDirectories); }, 0xd243df0e51b3bb21ull},
+    {"InstallerPreparedOnC", [](Console& c) { InstallerError(c, is::kPrepared, &is::kPreparedOnC); }, 0xd56397815fb72a48ull},
+    {"InstallerPreparedOnD", [](Console& c) { InstallerError(c, is::kPrepared, &is::kPreparedOnD); }, 0x683da04535a5e475ull},
+    {"InstallerSetUp", [](Console& c) { InstallerError(c, is::kSetUp); }, 0x1ae34e93d43cad8cull},
+    {"InstallerSpaceToClear", [](Console& c) {
+        const TextView l[] = {"   Bei 540 MB Gesamtspeicher können sicher dafür Platz schaffen,"_t,
+                              "      selten genutzte Programme sichern und danach löschen.!"_t};
+        InstallerTestScreen(c, [](Console& con) { SpaceHead(con, "  90"_t, "  60"_t, "  30"_t); }, is::kSpaceToFree, std::size(is::kSpaceToFree), l);
+    }, 0x8663cae18a0860e4ull},
+    {"InstallerSpaceToMove", [](Console& c) {
+        const TextView l[] = {"   Bei 1200 MB Gesamtspeicher können sicher dafür Platz schaffen"_t,
+                              "            und Programme in andere Laufwerke kopieren.!"_t};
+        InstallerTestScreen(c, [](Console& con) { SpaceHead(con, " 200"_t, " 100"_t, ""_t); }, is::kSpaceToFree, std::size(is::kSpaceToFree), l);
+    }, 0x18f10118bb70b44full},
+    {"InstallerDiskTooSmall", [](Console& c) {
+        InstallerTestScreen(c, [](Console& con) { SpaceHead(con, " 110"_t, " 110"_t, ""_t); }, is::kDiskTooSmall, std::size(is::kDiskTooSmall));
+    }, 0x3795e1cc2eb1417dull},
+    {"InstallerSummary", [](Console& c) {
+        const TextView l[] = {" 2 FEHLER WURDEN BEIM ZWEIWELTTEST DIESES PC GEFUNDEN."_t, "FIRST"_t, ""_t, "THIRD LINE"_t};
+        DrawScreen(c, is::kTestFrame);
+        DrawScreen(c, is::kSummary, l);
+        DrawScreen(c, is::kCancelAndHelpKeys);
+    }, 0xf788bb88af585cc6ull},
+    {"InstallerDblspace", [](Console& c) {
+        DrawDblspaceWarning(c, 7, {kDblspaceNotInstalled, kDblspaceHoldsZweiwelt, kDblspaceMustStop});
+        DrawScreen(c, is::kCancelAndHelpKeys);
+    }, 0x0b4c6a7fc6adc2dcull},
+    {"InstallerDriveResult", [](Console& c) { InstallerResult(c); }, 0x9f7d817631b076cfull},
+    {"InstallerDriveAsk", [](Console& c) { InstallerAsk(c); }, 0x99285620d6da9f65ull},
+    {"InstallerConfirmC", [](Console& c) { InstallerConfirm(c, is::kConfirmC); }, 0x1d184105eace83d4ull},
+    {"InstallerConfirmD", [](Console& c) { InstallerConfirm(c, is::kConfirmD); }, 0x5ef3b50e35928480ull},
+    {"InstallerDriveChoiceD", [](Console& c) {
+        InstallerChosen(c, "      des 2. Betriebssystemes WINDOWS 95 auf Festplattenlaufwerk D:    "_t,
+                        "WINDOWS 95 benötigt mindestens 120 MB und Laufwerk D: hat 300 MB frei."_t);
+    }, 0x060b4fd3cc0e6c18ull},
+    {"InstallerDriveChoiceC", [](Console& c) {
+        InstallerChosen(c, "      des 2. Betriebssystemes WINDOWS 95 auf Festplattenlaufwerk C:    "_t,
+                        "WINDOWS 95 benötigt mindestens 120 MB und Laufwerk C: hat 150 MB frei."_t);
+    }, 0x6a211068b7cd0b65ull},
+    {"InstallerFinal", [](Console& c) { DrawScreen(c, is::kFinal); }, 0x35cfa9b55e4c3cb9ull},
+    {"InstallerWhyNoRestart", [](Console& c) { DrawScreen(c, is::kFinal); DrawScreen(c, is::kWhyNoRestart); }, 0x79ea348b69c39f77ull},
+    {"InstallerRemoveDiskette", [](Console& c) { DrawScreen(c, is::kFinal); DrawScreen(c, is::kRemoveDiskette); }, 0xc7649e50ba6af844ull},
+    {"InstallerRestart", [](Console& c) { DrawScreen(c, is::kFinal); DrawScreen(c, is::kRestart); }, 0x451f8c5005fc098dull},
+    {"InstallerProgressFrame", [](Console& c) { DrawProgressFrame(c); }, 0xa102a0a0c5ed51aeull},
+    {"InstallerCopyFile", [](Console& c) { CopyShown(c); }, 0xac5e762fd91d3c0cull},
+    {"InstallerCopyOk", [](Console& c) { CopyShown(c); DrawScreen(c, is::kCopyOk); }, 0xb842f0803eb617e7ull},
+    {"InstallerCopyFailed", [](Console& c) { CopyShown(c); DrawScreen(c, is::kCopyFailed); }, 0xb2f088dd1e76d0d6ull},
+    {"InstallerExplanationBackupOnDriveC", [](Console& c) { DrawProgressFrame(c); DrawScreen(c, et::kBackupOnDriveC); }, 0x5eb287dd5cb30a66ull},
+    {"InstallerExplanationFloppyCopies", [](Console& c) { DrawProgressFrame(c); DrawScreen(c, et::kFloppyCopies); }, 0xfb27b775fa265e1aull},
+    {"InstallerExplanationPathSearch", [](Console& c) { DrawProgressFrame(c); DrawScreen(c, et::kPathSearch); }, 0x96fb45315c61fcfbull},
+    {"InstallerExplanationDosFile8", [](Console& c) { DrawProgressFrame(c); DrawScreen(c, et::kDosText8); }, 0xb18eb6d7c5c3d12dull},
+    {"InstallerExplanationDosFile80", [](Console& c) { DrawProgressFrame(c); DrawScreen(c, et::kDosText80); }, 0xd0ac1368fdf255bcull},
+    {"InstallerExplanationWindowsFile1", [](Console& c) { DrawProgressFrame(c); DrawScreen(c, et::kWindowsText1); }, 0x3edecabc90f7db6full},
+    {"InstallerExplanationWindowsFile80", [](Console& c) { DrawProgressFrame(c); DrawScreen(c, et::kWindowsText80); }, 0x31b3bbdc1409f40eull},
+    {"InstallerExplanationSystemFile1", [](Console& c) { DrawProgressFrame(c); DrawScreen(c, et::kSystemText1); }, 0x708477de09211acfull},
+    {"InstallerExplanationSystemFile60", [](Console& c) { DrawProgressFrame(c); DrawScreen(c, et::kSystemText60); }, 0x5b12c1a08ad7975bull},
+    {"InstallerPathSearch", [](Console& c) { DrawProgressFrame(c, "x"_t, "y"_t); DrawScreen(c, is::kSearching, kPatchSlots); }, 0x77bd6266e7685e42ull},
+    {"InstallerNoPathChange", [](Console& c) { PatchResult(c, is::kNoPathChange, std::size(is::kNoPathChange)); }, 0xc05be92f9eef6908ull},
+    {"InstallerFileNotFound", [](Console& c) { PatchResult(c, is::kFileNotFound, std::size(is::kFileNotFound)); }, 0x750bb087409d1816ull},
+    {"InstallerPathsChanged", [](Console& c) { PatchResult(c, is::kPathsChanged, std::size(is::kPathsChanged)); }, 0xfe4f8865c408c405ull},
+    {"StartGuardWrongStart", [](Console& c) { DrawScreen(c, start_guard_screens::kWrongStart); }, 0x03732508bd8c5e45ull},
+    {"StartGuardWrongDirectory", [](Console& c) {
+        DrawScreen(c, start_guard_screens::kWrongDirectory);
+        WriteDirectoryLine(c, 9, kLightRed, "    Aktuelles Verzeichnis = "_t, "C:\\"_t);
+        DrawScreen(c, start_guard_screens::kWrongDirectoryRest);
+    }, 0x6613841e051a27efull},
+    {"FloppyTestInstaller", [](Console& c) { InstallerFloppyTest(c); }, 0x2683605d2356226dull},
+    {"FloppyTestFirstRun", [](Console& c) { FirstRunFloppyTest(c); }, 0x0deb887fa38a882bull},
+    {"FloppyNoDiskette", [](Console& c) { FloppyOutcome(c, InstallerFloppyTest, fs::kNoDiskette, &fs::kInsertNew); }, 0xc86077c08dd3b33dull},
+    {"FloppyNoDisketteFirstRun", [](Console& c) { FloppyOutcome(c, FirstRunFloppyTest, fs::kNoDiskette, &fs::kInsertNewFirstRun); }, 0x475ec0e495296801ull},
+    {"FloppyNotRescue", [](Console& c) { FloppyOutcome(c, InstallerFloppyTest, fs::kNotRescue); }, 0x645908502de741abull},
+    {"FloppyNotEmpty", [](Console& c) { FloppyOutcome(c, InstallerFloppyTest, fs::kNotEmpty, &kFloppyUsed); }, 0x0f58a314bfef772bull},
+    {"FloppyFull", [](Console& c) { FloppyOutcome(c, InstallerFloppyTest, fs::kNotWritable, &fs::kFull); }, 0x86ffb010065050d3ull},
+    {"FloppyWriteProtected", [](Console& c) { FloppyOutcome(c, InstallerFloppyTest, fs::kNotWritable, &fs::kWriteProtected); }, 0xd9fbde8e6b77699bull},
+    {"FloppyInstallerAbort", [](Console& c) { DrawScreen(c, fs::kInstallerAbort); }, 0x8e3601276544343bull},
 };
 
 TEST(ScreenTables, DrawWhatTheScreenCodeDrew) {

@@ -63,6 +63,10 @@ constexpr ScreenEntry Line(uint8_t row, uint8_t colour, TextView text) { return 
 constexpr ScreenEntry Slot(uint8_t column, uint8_t row, uint8_t colour, uint8_t slot) {
     return {Step::kSlot, column, row, colour, slot, 0, nullptr};
 }
+// Written where the cursor stands, after what the entry before wrote: a place of 0,0 leaves
+// the cursor where it is (the console ignores a place outside the window).
+constexpr ScreenEntry Here(uint8_t colour, TextView text) { return At(0, 0, colour, text); }
+constexpr ScreenEntry SlotHere(uint8_t colour, uint8_t slot) { return Slot(0, 0, colour, slot); }
 constexpr ScreenEntry TextColour(uint8_t colour) { return {Step::kTextColour, 0, 0, colour, 0, 0, nullptr}; }
 constexpr ScreenEntry Background(Colour colour) { return {Step::kBackground, 0, 0, colour, 0, 0, nullptr}; }
 constexpr ScreenEntry Frame(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, Colour background) {
