@@ -36,11 +36,11 @@ void CopyFileShown(Machine& pc, Console& con, TextView attributeText, TextView s
     WriteAt(con, kValueColumn, kTargetRow, 15, target);
 
     if (BlockCopy(pc, source, target, nullptr, SourceAttributes::kLeave, known))
-        GiveCopyAttributes(pc, target, attributes);
+        GiveAttributesBack(pc, target, attributes);
 }
 
-void ShowCopyResult(Machine& pc, Console& con, uint8_t& errors, TextView target) {
-    if (Exists(pc, target)) {
+void ShowCopyResult(Machine& pc, Console& con, uint8_t& errors, TextView target, bool found) {
+    if (found || Exists(pc, target)) {
         con.SetTextColor(10);
         con.Write(" OK..."_t);
         return;

@@ -57,7 +57,7 @@ void CopyOne(Machine& pc, Kind kind, const Dta& entry, const CopyKnown& tree, Te
     switch (kind) {
         case Kind::kTree:
             if (BlockCopy(pc, from, to, nullptr, SourceAttributes::kLeave, &tree))
-                GiveCopyAttributes(pc, to, entry.attribute);
+                GiveAttributesBack(pc, to, entry.attribute);
             (void)Exists(pc, to);
             return;
         case Kind::kReplace:
@@ -68,7 +68,7 @@ void CopyOne(Machine& pc, Kind kind, const Dta& entry, const CopyKnown& tree, Te
                 CopyKnown known;
                 known.source = &found;
                 (void)BlockCopy(pc, from, to, nullptr, SourceAttributes::kLeave, &known);
-                GiveCopyAttributes(pc, to, found.attribute);
+                GiveAttributesBack(pc, to, found.attribute);
             }
             uint32_t size = 0;
             (void)FoundWithSize(pc, to, size);
