@@ -9,6 +9,7 @@
 #include "installer/copy_file_shown.h"
 #include "installer/explanatory_texts.h"
 #include "installer/progress_frame.h"
+#include "installer/target_look.h"
 
 namespace zw {
 
@@ -37,38 +38,14 @@ void Join(Text& out, TextView directory, const char* name) {
     out.AppendTruncating(name);
 }
 
-// A search of directory for every kind of entry.
-bool SearchAll(Machine& pc, TextView directory, Dta& dta) {
-    Text pattern;
-    Join(pattern, directory, "*.*");
-    return Found(pc, pattern, dta);
-}
-
-bool SameName(const char* a, const char* b) {
-    while (*a && *a == *b) ++a, ++b;
-    return *a == *b;
-}
-
-// The look for each target after its copy: a search of the target directory with every
-// attribute, kept one entry behind the copy. In a directory this run made, or one an earlier
-// run filled in the same order, each copy's create adds the entry the search finds next, in
-// the sector the close has just written, where a search by the full name walks the path and
-// the directory's sectors up to the entry again, for every file. Any other entry there ends
-// following: that file and every one after it take the search by name.
-bool NextFound(Machine& pc, Dta& look, bool& following, const char* name) {
-    if (!following) return false;
-    DosResult next;
-    do next = pc.FindNext(look);  // past "." and ".."
-    while (next.ok() && look.name[0] == '.');
-    return following = next.ok() && SameName(look.name, name);
-}
-
 void CopyPair(Machine& pc, Console& con, uint8_t& errors, TextView drive,
               const DirectoryPair& pair, const CopyBuffer& buffer) {
     // The search names the source in full, so neither the current drive nor a directory
     // changes; a source directory that is not there (no "." found) has nothing to copy.
+    Text pattern;
+    Join(pattern, pair.source, "*.*");
     Dta dta;
-    bool found = SearchAll(pc, pair.source, dta);
+    bool found = Found(pc, pattern, dta);
     if (!found) return;
     Text target;
     target.Assign(drive);
@@ -80,8 +57,7 @@ void CopyPair(Machine& pc, Console& con, uint8_t& errors, TextView drive,
     known.source = &dta;
     known.buffer = &buffer;
     Text from, to;
-    Dta look;
-    bool following = SearchAll(pc, target, look);
+    TargetLook look(pc, target);
     uint8_t number = 0;  // wraps after 255, as the screen's three places do
 
     // The search's entry is the file's: its attributes are what the attribute query gives,
@@ -96,7 +72,7 @@ void CopyPair(Machine& pc, Console& con, uint8_t& errors, TextView drive,
             if (number == trigger.number) ShowExplanation(con, *trigger.text);
         Join(to, target, dta.name);
         CopyFileShown(pc, con, attributeText, from, to, number, dta.attribute, &known);
-        ShowCopyResult(pc, con, errors, to, NextFound(pc, look, following, dta.name));
+        ShowCopyResult(pc, con, errors, to, look.NextIs(dta.name));
     }
 }
 
