@@ -56,13 +56,12 @@ void CopyPair(Machine& pc, Console& con, uint8_t& errors, TextView drive,
     known.targetCleared = pc.MakeDirectory(Asciiz(target)).ok();
     known.source = &dta;
     known.buffer = &buffer;
-    Text from, to;
     TargetLook look(pc, target);
     uint8_t number = 0;  // wraps after 255, as the screen's three places do
 
     // The search's entry is the file's: its attributes are what the attribute query gives,
     // and it is there for the copy, with nothing run between.
-    Text attributeText;
+    Text attributeText, from, to;
     for (; found; found = pc.FindNext(dta).ok()) {
         if (!IsFileEntry(dta)) continue;
         Join(from, pair.source, dta.name);
