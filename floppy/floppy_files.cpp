@@ -95,7 +95,7 @@ bool CopyCounted(FirstRun& f, const ListCopy& copy) {
         // The source keeps its attributes whatever ends the copy: a power cut never takes
         // them from a user's file.
         (void)BlockCopy(f.pc, copy.source, copy.target, &bar, SourceAttributes::kLeave, &known);
-        GiveCopyAttributes(f.pc, copy.target, found.attribute);
+        GiveAttributesBack(f.pc, copy.target, found.attribute);
     }
     uint32_t size = 0;
     if (FoundWithSize(f.pc, copy.target, size) && (&copy != kSystemCopies || size >= kExeHeaderBytes)) {

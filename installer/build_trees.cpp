@@ -9,6 +9,7 @@
 #include "installer/copy_file_shown.h"
 #include "installer/explanatory_texts.h"
 #include "installer/progress_frame.h"
+#include "installer/target_look.h"
 
 namespace zw {
 
@@ -47,8 +48,8 @@ void CopyPair(Machine& pc, Console& con, uint8_t& errors, TextView drive,
     pattern.Assign(pair.source);
     pattern.AppendTruncating(kAllEntries);
     Dta dta;
-    DosResult found = pc.FindFirst(Asciiz(pattern), kAnyEntry, dta);
-    if (!found.ok()) return;
+    bool found = Found(pc, pattern, dta);
+    if (!found) return;
     Text target;
     target.Assign(drive);
     target.AppendTruncating(pair.target);
@@ -58,12 +59,13 @@ void CopyPair(Machine& pc, Console& con, uint8_t& errors, TextView drive,
     known.targetCleared = pc.MakeDirectory(Asciiz(target)).ok();
     known.source = &dta;
     known.buffer = &buffer;
+    TargetLook look(pc, target);
     uint8_t number = 0;  // wraps after 255, as the screen's three places do
 
     // The search's entry is the file's: its attributes are what the attribute query gives,
     // and it is there for the copy, with nothing run between.
     Text attributeText, from, to;
-    for (; found.ok(); found = pc.FindNext(dta)) {
+    for (; found; found = pc.FindNext(dta).ok()) {
         if (!IsFileEntry(dta)) continue;
         Join(from, pair.source, dta.name);
         AttributeWords(dta.attribute, attributeText);
@@ -72,7 +74,7 @@ void CopyPair(Machine& pc, Console& con, uint8_t& errors, TextView drive,
             if (number == trigger.number) DrawScreen(con, *trigger.text);
         Join(to, target, dta.name);
         CopyFileShown(pc, con, attributeText, from, to, number, dta.attribute, &known);
-        ShowCopyResult(pc, con, errors, to);
+        ShowCopyResult(pc, con, errors, to, look.NextIs(dta.name));
     }
 }
 

@@ -16,11 +16,11 @@ void CopyFileShown(Machine& pc, Console& con, TextView attributeText, TextView s
     DrawScreen(con, installer_screens::kCopyFile, slots);
 
     if (BlockCopy(pc, source, target, nullptr, SourceAttributes::kLeave, known))
-        GiveCopyAttributes(pc, target, attributes);
+        GiveAttributesBack(pc, target, attributes);
 }
 
-void ShowCopyResult(Machine& pc, Console& con, uint8_t& errors, TextView target) {
-    if (Exists(pc, target)) {
+void ShowCopyResult(Machine& pc, Console& con, uint8_t& errors, TextView target, bool found) {
+    if (found || Exists(pc, target)) {
         DrawScreen(con, installer_screens::kCopyOk);
         return;
     }

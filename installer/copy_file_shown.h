@@ -20,6 +20,7 @@ void CopyFileShown(Machine& pc, Console& con, TextView attributeText, TextView s
                    const CopyKnown* known = nullptr);
 
 // " OK..." where the cursor stands when target exists; else " FEHLER.!" and one more error.
-void ShowCopyResult(Machine& pc, Console& con, uint8_t& errors, TextView target);
+// found: the caller's own look has found it already, so no search by its name is needed.
+void ShowCopyResult(Machine& pc, Console& con, uint8_t& errors, TextView target, bool found = false);
 
 }  // namespace zw

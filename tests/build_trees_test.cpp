@@ -96,6 +96,43 @@ TEST(BuildTrees, MissingSourceShowsTheFailure) {
     }
 }
 
+// A source of C:\WINDOWS gone between the search and the copy (its open finds nothing), in
+// the whole tree copy: its target counts as a failure unless an earlier run left it, another
+// file of an earlier run next in \WIN-95 does not count as it, and every file after it is
+// still found as copied.
+TEST(BuildTrees, ASourceGoneCountsOnlyItself) {
+    struct Case {
+        const char* what;
+        size_t gone;            // of C:\WINDOWS's files
+        const char* leftOver;   // in \WIN-95 from an earlier run; "" none, "*" the gone file's
+        uint8_t errors;
+    };
+    const Case cases[] = {{"the second file", 1, "", 1},
+                          {"the second file, left by an earlier run", 1, "*", 0},
+                          {"the first file, another file left by an earlier run", 0, "ANDERE.DAT", 1}};
+    for (const Case& c : cases) {
+        sim::Pc pc = Plain();
+        unsigned opensBefore = 0;
+        for (const sim::Entry& e : pc.HostList("C:\\DOS")) opensBefore += !(e.attributes & zw::kAttrDirectory);
+        std::vector<std::string> files;
+        for (const sim::Entry& e : pc.HostList("C:\\WINDOWS"))
+            if (!(e.attributes & zw::kAttrDirectory)) files.push_back(e.name);
+        ASSERT_GT(files.size(), 3u);
+        const std::string gone = "C:\\WIN-95\\" + files[c.gone];
+        if (*c.leftOver) pc.HostWriteFile(*c.leftOver == '*' ? gone : std::string("C:\\WIN-95\\") + c.leftOver, "old");
+        pc.FailCall(sim::Service::OpenFile, opensBefore + static_cast<unsigned>(c.gone) + 1, zw::kErrFileNotFound);
+        uint8_t errors = 0;
+        ASSERT_EQ(Build(pc, 'C', errors).kind, Kind::Exited) << c.what;
+        EXPECT_EQ(errors, c.errors) << c.what;
+        EXPECT_EQ(pc.HostReadFile(gone).has_value(), *c.leftOver == '*') << c.what;
+        for (size_t i = c.gone + 1; i < files.size(); ++i)
+            EXPECT_EQ(pc.HostReadFile("C:\\WIN-95\\" + files[i]), pc.HostReadFile("C:\\WINDOWS\\" + files[i]))
+                << c.what << ": " << files[i];
+        const std::string last = pc.HostList("C:\\WINDOWS\\SYSTEM").back().name;
+        EXPECT_TRUE(probe::StartsWith(pc, 30, 14, "C:\\WIN-95\\SYSTEM\\" + last + " OK...")) << probe::Row(pc, 14);
+    }
+}
+
 // The screen while C:\WINDOWS\SYSTEM's file n is copied: the run is stopped at that file's
 // create. With 320 files the number runs past 255 to 0 and the texts of numbers 1 and 60 come
 // back.

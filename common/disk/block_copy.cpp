@@ -39,8 +39,8 @@ CopyBuffer TakeCopyBuffer(Machine& pc, uint32_t length) {
     }
     // No memory at all: the programs never copy in that state; ending is the safe answer.
     if (!block.ok()) EndWithIoError(pc, kErrNotEnoughMemory);
-    const uint32_t size = uint32_t{paragraphs} * 16;
-    return CopyBuffer{block.ax, static_cast<uint16_t>(size > kLargestBlock ? kLargestBlock : size)};
+    // Never more than the 4095 paragraphs asked first: the largest block is smaller than those.
+    return CopyBuffer{block.ax, static_cast<uint16_t>(paragraphs * 16)};
 }
 
 void GiveBackCopyBuffer(Machine& pc, const CopyBuffer& buffer) { (void)pc.FreeMemory(buffer.segment); }
@@ -73,10 +73,6 @@ bool BlockCopy(Machine& pc, TextView source, TextView target, CopyProgress* prog
     CloseOrEnd(pc, in);
     CloseOrEnd(pc, out);
     return true;
-}
-
-void GiveCopyAttributes(Machine& pc, TextView target, uint8_t attributes) {
-    if (attributes != kAttrArchive) SetAttributesQuietly(pc, target, attributes);
 }
 
 }  // namespace zw

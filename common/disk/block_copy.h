@@ -57,8 +57,4 @@ bool BlockCopy(Machine& pc, TextView source, TextView target, CopyProgress* prog
                SourceAttributes sourceAttributes = SourceAttributes::kSetArchive,
                const CopyKnown* known = nullptr);
 
-// The copy's target given attributes; a target that is to have 32 has them from its create
-// already, so only other attributes take a call.
-void GiveCopyAttributes(Machine& pc, TextView target, uint8_t attributes);
-
 }  // namespace zw

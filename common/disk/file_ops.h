@@ -59,6 +59,8 @@ void DeleteAsItStands(Machine& pc, TextView path);
 // attributes it had handed back for GiveAttributesBack afterwards, so a check that only
 // reads the file leaves it as it was.
 uint8_t ArchiveForReading(Machine& pc, TextView path);
+// Attributes other than 32 set; a file that has 32 already (a copy's target, from its
+// create) takes no call.
 void GiveAttributesBack(Machine& pc, TextView path, uint8_t attributes);
 
 // Up to five renames until an entry named target exists; errors are ignored and nothing is

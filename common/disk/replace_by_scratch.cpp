@@ -33,7 +33,7 @@ void ReplaceByScratch(Machine& pc, TextView scratch, TextView target, uint8_t at
     (void)Delete(pc, target);
     // The scratch file goes only once its copy is made: it may hold the only whole text.
     if (!pc.RenameFile(Asciiz(moved), Asciiz(target)).ok() && BlockCopy(pc, moved, target)) {
-        GiveCopyAttributes(pc, target, attributes);
+        GiveAttributesBack(pc, target, attributes);
         (void)Delete(pc, moved);
     }
     pc.FlushBuffers();
@@ -52,7 +52,7 @@ void ReplaceByCopy(Machine& pc, uint8_t attributes, const Dta* found, TextView s
     {
         const ScratchGuard guard(scratch);
         (void)BlockCopy(pc, source, scratch, progress, SourceAttributes::kLeave, &known);
-        GiveCopyAttributes(pc, scratch, attributes);
+        GiveAttributesBack(pc, scratch, attributes);
     }
     ReplaceByScratch(pc, scratch, target, attributes);
 }

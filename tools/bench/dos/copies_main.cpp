@@ -4,7 +4,7 @@
 // screen around it:
 //   TREE     EINBAUEN's tree copy: the copy with the search's entry into a directory just
 //            made through the one buffer it holds, the source's attributes given, the look
-//            for the target (its " OK...")
+//            for the target (its " OK...") through the search that follows the copies
 //   REPLACE  the switcher's completion backups and floppy save, REPARIER's F5: a search for
 //            the source, then the copy that replaces a file which may exist
 //   FLOPPY   ERSTLAUF's floppy: a search for the source, the copy leaving the source's
@@ -18,6 +18,7 @@
 #include "common/disk/replace_by_scratch.h"
 #include "platform/dos/dos_machine.h"
 #include "platform/dos/startup.h"
+#include "installer/target_look.h"
 #include "preinstall/staging_copies.h"
 
 namespace {
@@ -51,14 +52,14 @@ void Join(Text& out, TextView directory, const char* name) {
     out.AppendTruncating(name);
 }
 
-void CopyOne(Machine& pc, Kind kind, const Dta& entry, const CopyKnown& tree, TextView from,
-             TextView to) {
+void CopyOne(Machine& pc, Kind kind, const Dta& entry, const CopyKnown& tree, TargetLook& look,
+             TextView from, TextView to) {
     Dta found;
     switch (kind) {
         case Kind::kTree:
             if (BlockCopy(pc, from, to, nullptr, SourceAttributes::kLeave, &tree))
-                GiveCopyAttributes(pc, to, entry.attribute);
-            (void)Exists(pc, to);
+                GiveAttributesBack(pc, to, entry.attribute);
+            if (!look.NextIs(entry.name)) (void)Exists(pc, to);
             return;
         case Kind::kReplace:
             if (Found(pc, from, found)) ReplaceByCopy(pc, found.attribute, &found, from, to);
@@ -68,7 +69,7 @@ void CopyOne(Machine& pc, Kind kind, const Dta& entry, const CopyKnown& tree, Te
                 CopyKnown known;
                 known.source = &found;
                 (void)BlockCopy(pc, from, to, nullptr, SourceAttributes::kLeave, &known);
-                GiveCopyAttributes(pc, to, found.attribute);
+                GiveAttributesBack(pc, to, found.attribute);
             }
             uint32_t size = 0;
             (void)FoundWithSize(pc, to, size);
@@ -89,6 +90,7 @@ void Copies(Machine& pc) {
     tree.targetCleared = pc.MakeDirectory(Asciiz(kTarget)).ok();
     const CopyBuffer buffer = TakeCopyBuffer(pc, 0xFFFFFFFFu);
     tree.buffer = &buffer;
+    TargetLook look(pc, kTarget);
     Dta dta;
     tree.source = &dta;
     Text pattern, from, to;
@@ -98,7 +100,7 @@ void Copies(Machine& pc) {
         if (!IsFileEntry(dta)) continue;
         Join(from, kSource, dta.name);
         Join(to, kTarget, dta.name);
-        CopyOne(pc, kind, dta, tree, from, to);
+        CopyOne(pc, kind, dta, tree, look, from, to);
     }
     EndProgram(pc, 0);
 }
