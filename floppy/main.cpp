@@ -4,7 +4,7 @@
 #include "common/disk/catalogue.h"
 #include "common/disk/dos_path.h"
 #include "common/screen/cursor.h"
-#include "common/screen/start_guards.h"
+#include "common/start_guards.h"
 #include "common/screen/title_and_message_window.h"
 #include "floppy/erstlauf.h"
 #include "floppy/final_screens.h"
