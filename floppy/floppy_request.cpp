@@ -3,7 +3,7 @@
 
 #include "common/disk/rescue_floppy_check.h"
 #include "common/screen/key_wait.h"
-#include "common/screen/rescue_floppy_screens.h"
+#include "common/rescue_floppy_test.h"
 #include "common/types.h"
 #include "floppy/abort_confirmation.h"
 #include "floppy/first_run_screens.h"

@@ -3,7 +3,7 @@
 #include "installer/drive_choice.h"
 
 #include "common/screen/cursor.h"
-#include "common/screen/help_viewer.h"
+#include "common/help_viewer.h"
 #include "common/screen/key_wait.h"
 #include "installer/installer_screens.h"
 #include "installer/system_check_screens.h"

@@ -4,7 +4,7 @@
 
 #include "common/screen/dblspace_warning.h"
 #include "common/screen/end_screen.h"
-#include "common/screen/help_viewer.h"
+#include "common/help_viewer.h"
 #include "common/screen/key_wait.h"
 #include "installer/installer_screens.h"
 

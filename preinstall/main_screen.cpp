@@ -2,7 +2,7 @@
 // warning count stays as the pass's checks left it.
 #include "preinstall/main_screen.h"
 
-#include "common/screen/help_viewer.h"
+#include "common/help_viewer.h"
 #include "common/screen/key_wait.h"
 #include "preinstall/information_screens.h"
 #include "preinstall/machine_tests.h"

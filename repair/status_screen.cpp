@@ -6,7 +6,7 @@
 #include "common/disk/completeness.h"
 #include "common/disk/file_ops.h"
 #include "common/disk/system_recognition.h"
-#include "common/screen/help_viewer.h"
+#include "common/help_viewer.h"
 #include "repair/command_page.h"
 #include "repair/directory_recognition.h"
 #include "repair/boot_sector_precheck.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/screen/console.h"
-#include "common/screen/help_viewer.h"
+#include "common/help_viewer.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/run.h"
 #include "tests/screen_probe.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/screen/console.h"
-#include "common/screen/rescue_floppy_screens.h"
+#include "common/rescue_floppy_test.h"
 #include "common/start_guards.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/run.h"

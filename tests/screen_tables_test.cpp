@@ -12,7 +12,7 @@
 #include "common/screen/end_screen.h"
 #include "common/screen/floppy_test_screens.h"
 #include "common/screen/frames.h"
-#include "common/screen/help_viewer.h"
+#include "common/help_viewer.h"
 #include "common/screen/notice_box.h"
 #include "common/screen/start_guard_screens.h"
 #include "common/screen/title_and_message_window.h"
