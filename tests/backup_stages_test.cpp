@@ -18,13 +18,13 @@
 #include "installer/guard_files.h"
 #include "installer/installer.h"
 #include "platform/sim/pc.h"
-#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
+#include "simulation/boot/system_boot.h"
+#include "simulation/profiles/profiles.h"
+#include "simulation/sweeps/power_cut_sweep.h"
 #include "tests/backup_paths.h"
 #include "tests/kit/changed_exactly.h"
-#include "simulation/sweeps/power_cut_sweep.h"
 #include "tests/screen_probe.h"
-#include "simulation/boot/system_boot.h"
 
 namespace {
 

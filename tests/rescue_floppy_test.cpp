@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "common/screen/console.h"
 #include "common/rescue_floppy_test.h"
+#include "common/screen/console.h"
 #include "common/start_guards.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/run.h"
