@@ -205,20 +205,7 @@ void RealBoot::PutStandInsOnKeptDisk(char drive) {
         fs::remove(file, ignored);
         if (mtools_->Run({"mcopy", "-n", on, file.string()}).exitCode != 0) continue;
         const std::string own = standIns_->StandInOf(ReadHostFile(file));
-        if (own.empty()) continue;
-        const std::string shown = mtools_->Run({"mattrib", on}).output;
-        const size_t colon = shown.find(':');
-        const std::string letters = shown.substr(0, colon == std::string::npos ? 0 : colon - 1);
-        dosbox::WriteStaged(file, own);
-        (void)mtools_->Run({"mattrib", "-r", "-h", "-s", on});
-        if (mtools_->Run({"mcopy", "-n", "-o", file.string(), on}).exitCode != 0) continue;
-        std::vector<std::string> attributes = {"mattrib"};
-        for (const char letter : {'R', 'H', 'S'})
-            if (letters.find(letter) != std::string::npos)
-                attributes.push_back(std::string("+") + static_cast<char>(letter - 'A' + 'a'));
-        if (letters.find('A') == std::string::npos) attributes.push_back("-a");
-        attributes.push_back(on);
-        (void)mtools_->Run(attributes);
+        if (!own.empty()) (void)WriteImageFile(*mtools_, on, own, file);
     }
 }
 
@@ -349,21 +336,8 @@ void RealBoot::PrepareBoot() {
     const std::string before = had ? ReadHostFile(file) : "";
     const std::string config = standIns_->ConfigFor(system, before);
     if (config == before) return;
-    // The letters mattrib shows before the name; mcopy gives the new file the archive bit.
-    const std::string shown = had ? mtools_->Run({"mattrib", root + "CONFIG.SYS"}).output : "";
-    const size_t colon = shown.find(':');
-    const std::string letters = shown.substr(0, colon == std::string::npos ? 0 : colon - 1);
-    dosbox::WriteStaged(file, config);
-    mtools_->Must({"mcopy", "-n", "-o", file.string(), root + "CONFIG.SYS"});
-    std::vector<std::string> attributes = {"mattrib"};
-    for (const char letter : {'R', 'H', 'S'})
-        if (letters.find(letter) != std::string::npos)
-            attributes.push_back(std::string("+") + static_cast<char>(letter - 'A' + 'a'));
-    if (had && letters.find('A') == std::string::npos) attributes.push_back("-a");
-    if (attributes.size() > 1) {
-        attributes.push_back(root + "CONFIG.SYS");
-        mtools_->Must(attributes);
-    }
+    if (!WriteImageFile(*mtools_, root + "CONFIG.SYS", config, file))
+        throw std::runtime_error("mtools cannot write " + root + "CONFIG.SYS");
 }
 
 void RealBoot::StartBoot(QemuMachine& qemu) {
