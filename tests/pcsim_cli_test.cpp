@@ -189,6 +189,38 @@ TEST_F(PcsimCli, DisketteChangesOfTheKeyScript) {
     EXPECT_FALSE(fs::exists(pc + "/A"));
 }
 
+// disk-in and disk-out between runs: the rescue floppy into A: (the next boot starts from
+// it) and back to the shelf under its name; what cannot happen is refused with status 2 and
+// the folder as it was.
+TEST_F(PcsimCli, DiskettesGoInAndOutWhileThePcIsOff) {
+    const std::string pc = NewPc("drive", "complete-dos");
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string message;  // what stderr holds, "" for nothing
+        bool inDrive;         // the rescue floppy in A: afterwards
+    };
+    const Case cases[] = {
+        {{"disk-out", pc}, 2, "DISK-OUT: drive A: holds no diskette", false},
+        {{"disk-in", pc, "NOSUCH"}, 2, "no diskette of that name on the shelf (it holds RESCUE", false},
+        {{"disk-in", pc}, 2, "usage: pcsim disk-in DIR NAME|EMPTY", false},
+        {{"disk-in", pc, "RESCUE"}, 0, "", true},
+        {{"disk-in", pc, "EMPTY"}, 2, "drive A: holds a diskette; DISK-OUT first", true},
+        {{"disk-out", pc}, 0, "", false},
+    };
+    for (const Case& c : cases) {
+        const Result result = Run(c.args);
+        EXPECT_EQ(result.status, c.status) << c.args[0] << " " << c.message;
+        if (c.message.empty()) EXPECT_EQ(result.err, "");
+        else EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_EQ(fs::exists(pc + "/A/SYSTEME/REPARIER.EXE"), c.inDrive) << c.args[0] << " " << c.message;
+        EXPECT_EQ(fs::is_directory(pc + "/shelf/RESCUE"), !c.inDrive) << c.args[0] << " " << c.message;
+    }
+    ASSERT_EQ(Run({"disk-in", pc, "RESCUE"}).status, 0);
+    const Result boot = Run({"boot", pc, "--keys", ""});
+    EXPECT_NE(boot.out.find("boot 1: MS-DOS 6.22 from A:"), std::string::npos) << boot.out;
+}
+
 TEST_F(PcsimCli, FilesGoInAndComeOutByteForByte) {
     const std::string pc = NewPc("files");
     const std::string bytes = std::string("\x00\xff\r\nZWEIWELT\x1a", 13);

@@ -1,8 +1,10 @@
 // The QEMU engine's small decoders: key codes to keystrokes, what the BIOS keyboard
-// buffer still holds, and the stack report the DOS build leaves at 0040:00F0.
+// buffer still holds, the stack report the DOS build leaves at 0040:00F0, and the walk of
+// the memory chain.
 #include <gtest/gtest.h>
 
 #include "tools/pcsim/engine_run.h"
+#include "tools/pcsim/memory_chain.h"
 #include "tools/pcsim/qemu_keys.h"
 
 namespace {
@@ -55,6 +57,46 @@ TEST(StackReport, ReadOnlyWithTheSignature) {
     EXPECT_EQ(report->depth, 0x1234);
     EXPECT_EQ(report->size, 0x4000);
     EXPECT_FALSE(pcsim::StackReportIn(std::string(16, '\0')));
+}
+
+// A chain as FreeDOS leaves it at 639 KB (the last block ends at 9FC0h), then each way of
+// breaking it: the walk names the block.
+TEST(MemoryChain, WholeUpToTheTopOrNamesTheBrokenBlock) {
+    struct Block {
+        char type;
+        uint16_t segment, size;
+    };
+    struct Case {
+        std::vector<Block> blocks;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {{{'M', 0x0288, 0x03BD}, {'M', 0x0646, 0x7B8B}, {'Z', 0x81D2, 0x1DED}}, ""},
+        {{{'M', 0x0288, 0x03BD}, {'\0', 0x0646, 0x7B8B}}, "the block at 0646h is neither M nor Z (type 00h)"},
+        {{{'M', 0x0288, 0x03BD}, {'Z', 0x0646, 0x0100}},
+         "the last block (Z at 0646h) ends at 0747h, not at the top of conventional memory 9FC0h"},
+        {{{'M', 0x0288, 0x9E00}},
+         "the block at 0288h runs to A089h, past the top of conventional memory 9FC0h, without a Z"},
+    };
+    constexpr uint32_t kListOfLists = 0x10026;
+    for (const Case& c : cases) {
+        std::string memory(0xA0000, '\0');
+        memory[0x413] = static_cast<char>(639 & 0xFF);
+        memory[0x414] = static_cast<char>(639 >> 8);
+        memory[kListOfLists - 2] = static_cast<char>(c.blocks[0].segment & 0xFF);
+        memory[kListOfLists - 1] = static_cast<char>(c.blocks[0].segment >> 8);
+        for (const Block& b : c.blocks) {
+            const size_t at = b.segment * 16u;
+            memory[at] = b.type;
+            memory[at + 3] = static_cast<char>(b.size & 0xFF);
+            memory[at + 4] = static_cast<char>(b.size >> 8);
+        }
+        const auto read = [&](uint32_t address, size_t count) -> std::optional<std::string> {
+            if (address + count > memory.size()) return std::nullopt;
+            return memory.substr(address, count);
+        };
+        EXPECT_EQ(pcsim::qemu::MemoryChainFault(kListOfLists, read), c.fault);
+    }
 }
 
 }  // namespace

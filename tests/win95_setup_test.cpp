@@ -1,5 +1,6 @@
 // pcsim win95-setup: what it leaves on a prepared PC, measured against the complete-w95
-// profile the switcher's tests start from, and the folders it refuses without writing.
+// profile the switcher's tests start from; pcsim win95-remove, which takes Windows 95 out of
+// the tree again; and the folders each refuses without writing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include "simulation/profiles/profiles.h"
 #include "tests/boot_round_trip.h"
 #include "tests/kit/changed_exactly.h"
+#include "tools/pcsim/windows95_removal.h"
 #include "tools/pcsim/windows95_setup.h"
 
 namespace {
@@ -47,23 +49,57 @@ TEST(Win95Setup, LeavesWhatTheCompletedProfileHas) {
               "KEYB GR,,C:\\WIN-95\\COMMAND\\KEYBOARD.SYS\r\n");
 }
 
-// A folder the set-up cannot run on: one line on stderr, status 2, the folder as it was.
-TEST(Win95Setup, RefusesWithoutWriting) {
+// Taken out of a completed PC with MS-DOS active, Windows 95 leaves the tree as the installer
+// prepared it: the COMMAND directory goes with its files and nothing else changes, so the
+// set-up could run into it again.
+TEST(Win95Remove, TakesOutTheCommandDirectoryAlone) {
+    sim::Pc pc, prepared;
+    ASSERT_TRUE(sim::MakeProfile("complete-dos", pc));
+    ASSERT_TRUE(sim::MakeProfile("prepared-c", prepared));
+    const kit::DiskSnapshot before = kit::TakeSnapshot(pc);
+    ASSERT_EQ(pcsim::RemovalRefusal(pc, 'C'), "");
+    pcsim::RemoveWindows95(pc, 'C');
+    const kit::DiskSnapshot after = kit::TakeSnapshot(pc);
+
+    std::vector<kit::DiskChange> expected;
+    for (const auto& [path, entry] : before.entries)
+        if (path.starts_with("C:\\WIN-95\\COMMAND")) expected.push_back({kit::DiskChange::Kind::Removed, path});
+    EXPECT_EQ(expected.size(), 16u) << "the directory and its 15 files";
+    EXPECT_TRUE(kit::ChangedExactly(before, after, expected));
+    const kit::DiskSnapshot tree = kit::TakeSnapshot(prepared);
+    for (const auto& [path, entry] : after.entries) {
+        if (!path.starts_with("C:\\WIN-95") || path.ends_with(".INI")) continue;
+        EXPECT_TRUE(tree.entries.count(path) && tree.entries.at(path).bytes == entry.bytes) << path;
+    }
+    EXPECT_EQ(pcsim::SetupRefusal(pc, 'C'), "");
+}
+
+// A folder the set-up or the removal cannot run on: one line on stderr, status 2, the folder
+// as it was.
+TEST(Win95SetupAndRemove, RefuseWithoutWriting) {
     struct Case {
+        const char* command;
         const char* profile;
         const char* change;  // "" or a file written into the profile first
         const char* drive;   // "" or the --drive value
         const char* message; // after "pcsim: DIR: ", or whole when it starts with "pcsim:"
     };
     const Case cases[] = {
-        {"plain", "", "", "not prepared for Windows 95: no C:\\SYSTEME\\NOTKENN.CCC or NOTKENN.DDD"},
-        {"prepared-c", "C:\\SYSTEME\\NOTKENN.DDD", "",
+        {"win95-setup", "plain", "", "", "not prepared for Windows 95: no C:\\SYSTEME\\NOTKENN.CCC or NOTKENN.DDD"},
+        {"win95-setup", "prepared-c", "C:\\SYSTEME\\NOTKENN.DDD", "",
          "both C:\\SYSTEME\\NOTKENN.CCC and NOTKENN.DDD are there; give --drive C|D"},
-        {"prepared-c", "", "D", "not prepared for Windows 95: no D:\\DOS-7"},
-        {"prepared-c", "", "E", "pcsim: --drive takes C or D, not E"},
-        {"complete-dos", "", "", "Windows 95 is set up in C:\\WIN-95 already"},
-        {"prepared-d", "C:\\IO.SYS", "",
+        {"win95-setup", "prepared-c", "", "D", "not prepared for Windows 95: no D:\\DOS-7"},
+        {"win95-setup", "prepared-c", "", "E", "pcsim: --drive takes C or D, not E"},
+        {"win95-setup", "complete-dos", "", "", "Windows 95 is set up in C:\\WIN-95 already"},
+        {"win95-setup", "prepared-d", "C:\\IO.SYS", "",
          "C:\\IO.SYS is not MS-DOS's; the set-up runs over an active MS-DOS"},
+        {"win95-remove", "plain", "", "", "not prepared for Windows 95: no C:\\SYSTEME\\NOTKENN.CCC or NOTKENN.DDD"},
+        {"win95-remove", "prepared-c", "", "", "Windows 95 is not set up in C:\\WIN-95"},
+        {"win95-remove", "complete-dos", "", "D", "Windows 95 is not set up in D:\\WIN-95"},
+        {"win95-remove", "complete-dos", "", "E", "pcsim: --drive takes C or D, not E"},
+        {"win95-remove", "complete-w95", "", "", "Windows 95 is the active system; switch to MS-DOS first"},
+        {"win95-remove", "complete-dos", "C:\\MSDOS.SYS", "",
+         "C:\\MSDOS.SYS is not MS-DOS's; Windows 95 is taken out over an active MS-DOS"},
     };
     const fs::path scratch = fs::temp_directory_path() / ("win95_setup_test." + std::to_string(::getpid()));
     for (const Case& c : cases) {
@@ -78,8 +114,10 @@ TEST(Win95Setup, RefusesWithoutWriting) {
         const kit::DiskSnapshot before = kit::TakeSnapshot(sim::Pc::LoadFolder(folder));
 
         const std::string drive = *c.drive ? std::string(" --drive ") + c.drive : "";
-        const boot_test::Boot out = boot_test::RunPcsim(PCSIM_PATH, "win95-setup " + folder + drive, scratch);
+        const boot_test::Boot out =
+            boot_test::RunPcsim(PCSIM_PATH, std::string(c.command) + " " + folder + drive, scratch);
         const std::string message = c.message;
+        SCOPED_TRACE(c.command);
         EXPECT_EQ(out.status, 2) << message;
         EXPECT_EQ(out.out, (message.starts_with("pcsim:") ? message : "pcsim: " + folder + ": " + message) + "\n");
         EXPECT_TRUE(kit::ChangedExactly(before, kit::TakeSnapshot(sim::Pc::LoadFolder(folder)))) << message;

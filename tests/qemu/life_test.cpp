@@ -2,9 +2,10 @@
 // one by QEMU for real: the plain PC with the installation medium on its shelf, ANLAUFEN from
 // A:, INSTALL (ERSTLAUF, a reset, EINBAUEN, a reset), Windows 95's set-up, its four counted
 // starts and the fifth that saves its side, the switch to MS-DOS with the floppy save, three
-// switch cycles, REPARIER from the rescue floppy with F5 and F6, and the boot of the PC that
-// is left (F6 refuses the uninstall while Windows 95 is installed, so that PC is the
-// installed one with MS-DOS up). After every step both engines have printed the same event
+// switch cycles, REPARIER from the rescue floppy with F5 and F6 (refused while Windows 95 is
+// set up), Windows 95 taken out of the WIN-95 tree again, F6 with the uninstall, and the boot
+// of the plain PC that is left: MS-DOS up without the switcher, none of the system's files
+// on the disk. After every step both engines have printed the same event
 // lines and screens and hold the same disk: every file of C: and of each diskette on the
 // shelf with its attributes, and the partition boot sector; the PC folders are the same
 // byte for byte. The keys are the guide's (docs/guide/steps.txt).
@@ -61,14 +62,19 @@ std::vector<Step> Life() {
     // ESC ends REPARIER at the command page and the floppy's MS-DOS comes up.
     steps.push_back({"REPARIER's F5 from the rescue floppy", "--keys 'SPACE F5 J ESC ESC'",
                      "up: MS-DOS 6.22"});
-    // F6 on the installed PC: Windows 95 is to be uninstalled first, the uninstall refused.
-    // At the floppy's prompt C: becomes the current drive and the floppy goes back to the
-    // shelf. Not the other way round: the shell of real DOS (FreeDOS here) at A:\SYSTEME>
-    // reads A: again after a command such as VER and with A: empty stops at "Error reading
-    // from drive A:", which the simulated PC's shell does not model.
-    steps.push_back({"REPARIER's F6 from the rescue floppy", "--keys 'SPACE F6 ESC ESC DISK-OUT' --type C:",
+    // F6 on the installed PC: Windows 95 is to be uninstalled first, the uninstall refused;
+    // ESC, ESC: the floppy's prompt again, the floppy still in A:.
+    steps.push_back({"REPARIER's F6 refused while Windows 95 is set up", "--keys 'SPACE F6 ESC ESC'",
+                     "up: MS-DOS 6.22"});
+    steps.push_back({"Windows 95 taken out of C:\\WIN-95", "win95-remove PC", "", false});
+    // F6 now takes it all out (J). At the floppy's prompt C: becomes the current drive and
+    // the floppy goes back to the shelf. Not the other way round: the shell of real DOS
+    // (FreeDOS here) at A:\SYSTEME> reads A: again after a command such as VER and with A:
+    // empty stops at "Error reading from drive A:", which the simulated PC's shell does not
+    // model.
+    steps.push_back({"REPARIER's F6 from the rescue floppy", "--keys 'SPACE F6 J ESC ESC DISK-OUT' --type C:",
                      "A:\\SYSTEME>C:"});
-    steps.push_back({"the boot of the PC that is left", "--keys ''", "up: MS-DOS 6.22"});
+    steps.push_back({"the boot of the plain PC that is left", "--keys ''", "up: MS-DOS 6.22"});
     return steps;
 }
 
@@ -89,7 +95,7 @@ std::vector<kit::DiskSnapshot> Disks(const fs::path& folder) {
     return disks;
 }
 
-TEST(QemuLife, EveryStepFromThePlainPcToTheRescueFloppyAsOnTheSimulatedPc) {
+TEST(QemuLife, EveryStepFromThePlainPcBackToThePlainPcAsOnTheSimulatedPc) {
     const fs::path scratch = fs::temp_directory_path() / ("life." + std::to_string(::getpid()));
     fs::remove_all(scratch);
     fs::create_directories(scratch);
@@ -99,6 +105,7 @@ TEST(QemuLife, EveryStepFromThePlainPcToTheRescueFloppyAsOnTheSimulatedPc) {
         ASSERT_EQ(boot_test::RunPcsim(ZW_PCSIM, "new " + pc + " --profile plain", scratch).status, 0);
         ASSERT_EQ(boot_test::RunPcsim(ZW_PCSIM, "shelve " + pc + " MEDIUM " ZW_MEDIUM_IMAGE, scratch).status, 0);
     }
+    std::string lastEvents;
     for (const Step& step : Life()) {
         SCOPED_TRACE(step.what);
         std::string out[2];
@@ -125,6 +132,17 @@ TEST(QemuLife, EveryStepFromThePlainPcToTheRescueFloppyAsOnTheSimulatedPc) {
         for (const auto& [path, bytes] : simFiles)
             EXPECT_TRUE(qemuFiles.count(path) && qemuFiles.at(path) == bytes) << path;
         if (HasFailure()) break;  // the next step would start from different PCs
+        lastEvents = boot_test::Events(out[0]);
+    }
+    if (!HasFailure()) {
+        // The plain PC that is left: MS-DOS up without the switcher's call, and nothing of the
+        // system's on the disk: no program, save, marker or tree.
+        EXPECT_EQ(lastEvents.find("ZWEIWELT"), std::string::npos) << lastEvents;
+        const sim::Pc left = sim::Pc::LoadFolder(scratch / "qemu");
+        for (const char* path : {"C:\\SYSTEME", "C:\\ZWEIWELT.EXE", "C:\\DOS-7", "C:\\WIN-95", "C:\\DOS-01",
+                                 "C:\\W95-01", "C:\\DOS\\DBLSPACE.BAT"})
+            EXPECT_FALSE(left.HostAttributes(path).has_value()) << path;
+        EXPECT_EQ(left.HostReadFile("C:\\AUTOEXEC.BAT").value_or("ZWEIWELT").find("ZWEIWELT"), std::string::npos);
     }
     fs::remove_all(scratch);
 }

@@ -2,12 +2,15 @@
 # CONFIG.SYS (its stand-in's line INSTALL=B:\ZWBOOT.COM), so it serves every program the
 # start files run and the prompt. It talks to the host over COM1 as ZWQRUN.COM does (the
 # questions of host_line.inc), one message a step:
-#   runner -> host  'B' MAJOR MINOR DRIVE WHERE[4] MARK[32]  the kernel is up: the version
-#                        it reports, the boot drive's letter, where the resident keeps the
-#                        Ctrl-Break check a program last set through int 21h/3301h (offset,
+#   runner -> host  'B' MAJOR MINOR DRIVE WHERE[4] MARK[32] LISTS[4]  the kernel is up: the
+#                        version it reports, the boot drive's letter, where the resident keeps
+#                        the Ctrl-Break check a program last set through int 21h/3301h (offset,
 #                        segment: one byte, 1 on, 0 off, FFh none since the boot; for the
-#                        host to read when a program stops without an end) and
-#                        the last 32 bytes of that drive's IO.SYS (the kernel stand-in's mark);
+#                        host to read when a program stops without an end),
+#                        the last 32 bytes of that drive's IO.SYS (the kernel stand-in's mark)
+#                        and the kernel's list of lists (int 21h/52h, offset and segment: the
+#                        word before it is the first memory control block, for the host's
+#                        walk of the chain once the boot is up);
 #                        the host answers 'G'
 #                   'X' PATH NUL COUNT TAIL[COUNT]  the shell starts a program (EXEC)
 #                   'E' KIND CODE[2] MEMORY[2] BREAK  it ended: KIND 'X' with its exit status,
@@ -231,10 +234,14 @@ install:
         int     $0x21
         mov     $0x3e, %ah
         int     $0x21
-1:      mov     $'B', %al
+1:      mov     $0x52, %ah
+        int     $0x21
+        mov     %bx, lists
+        mov     %es, lists + 2
+        mov     $'B', %al
         call    line_put
         mov     $version, %si
-        mov     $2 + 1 + 4 + 32, %cx
+        mov     $2 + 1 + 4 + 32 + 4, %cx
 2:      lodsb
         call    line_put
         loop    2b
@@ -246,3 +253,4 @@ version:        .word 0
 drive:          .byte 0
 where:          .word break_state, 0
 mark:           .space 32
+lists:          .word 0, 0

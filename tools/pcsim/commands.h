@@ -27,10 +27,13 @@ inline constexpr std::string_view kMkdirSynopsis = "mkdir DIR DOSPATH";
 inline constexpr std::string_view kAttribSynopsis = "attrib DIR DOSPATH [+R -R +H -H +S -S +A -A]";
 inline constexpr std::string_view kBootsectorSynopsis = "bootsector DIR --read FILE | --write FILE";
 inline constexpr std::string_view kShelveSynopsis = "shelve DIR NAME FOLDER|IMAGE";
+inline constexpr std::string_view kDiskInSynopsis = "disk-in DIR NAME|EMPTY";
+inline constexpr std::string_view kDiskOutSynopsis = "disk-out DIR [NAME]";
 inline constexpr std::string_view kImageSynopsis = "image DIR NAME|A: IMAGE";
 inline constexpr std::string_view kSetSynopsis = "set DIR KEY=VALUE ...";
 inline constexpr std::string_view kWin95SetupSynopsis =
     "win95-setup DIR [--drive C|D] [--no-dblspace] [--no-drvspace] [--no-scandisk-log]";
+inline constexpr std::string_view kWin95RemoveSynopsis = "win95-remove DIR [--drive C|D]";
 
 int CommandNew(const Args& args);
 int CommandRun(const Args& args);
@@ -44,9 +47,12 @@ int CommandMkdir(const Args& args);
 int CommandAttrib(const Args& args);
 int CommandBootsector(const Args& args);
 int CommandShelve(const Args& args);
+int CommandDiskIn(const Args& args);
+int CommandDiskOut(const Args& args);
 int CommandImage(const Args& args);
 int CommandSet(const Args& args);
 int CommandWin95Setup(const Args& args);
+int CommandWin95Remove(const Args& args);
 
 // The boot of both commands; with a live console (play) the runs are shown as they go.
 int BootFolder(const Args& args, std::string_view synopsis, const LiveConsole* live);

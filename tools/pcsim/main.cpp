@@ -28,9 +28,12 @@ const Command kCommands[] = {
     {"attrib", pcsim::kAttribSynopsis, &pcsim::CommandAttrib},
     {"bootsector", pcsim::kBootsectorSynopsis, &pcsim::CommandBootsector},
     {"shelve", pcsim::kShelveSynopsis, &pcsim::CommandShelve},
+    {"disk-in", pcsim::kDiskInSynopsis, &pcsim::CommandDiskIn},
+    {"disk-out", pcsim::kDiskOutSynopsis, &pcsim::CommandDiskOut},
     {"image", pcsim::kImageSynopsis, &pcsim::CommandImage},
     {"set", pcsim::kSetSynopsis, &pcsim::CommandSet},
     {"win95-setup", pcsim::kWin95SetupSynopsis, &pcsim::CommandWin95Setup},
+    {"win95-remove", pcsim::kWin95RemoveSynopsis, &pcsim::CommandWin95Remove},
 };
 
 int PrintUsage(std::ostream& out) {

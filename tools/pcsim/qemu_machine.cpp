@@ -46,7 +46,11 @@ bool SendAll(int fd, std::string_view bytes) {
 QemuMachine::QemuMachine(const std::vector<std::string>& arguments, const fs::path& folder,
                          const fs::path& log) {
     const char* binary = std::getenv("PCSIM_QEMU");
-    std::vector<std::string> argv = {binary && *binary ? binary : "qemu-system-i386", "-S"};
+    // The machine's memory in MB: 16 unless PCSIM_QEMU_MEMORY says otherwise (1, the least
+    // QEMU gives, leaves the BIOS no memory above the first megabyte).
+    const char* memory = std::getenv("PCSIM_QEMU_MEMORY");
+    std::vector<std::string> argv = {binary && *binary ? binary : "qemu-system-i386", "-S",
+                                     "-m", memory && *memory ? memory : "16"};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     const fs::path monitor = folder / "monitor.sock", qmp = folder / "qmp.sock",
                    line = folder / "com1.sock";

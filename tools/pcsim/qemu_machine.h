@@ -18,8 +18,8 @@ public:
     // What the machine did while the host waited for it.
     enum class Event { Signal, Reset, Ended, Quiet };
 
-    // Starts the binary (PCSIM_QEMU if set, else qemu-system-i386) with the arguments, stopped
-    // before its first instruction, connects the three sockets in `folder` and lets it run;
+    // Starts the binary (PCSIM_QEMU if set, else qemu-system-i386) with the arguments and the
+    // memory size (PCSIM_QEMU_MEMORY MB, else 16), stopped before its first instruction, connects the three sockets in `folder` and lets it run;
     // output goes to `log`. started() is false when any of that failed.
     QemuMachine(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
                 const std::filesystem::path& log);

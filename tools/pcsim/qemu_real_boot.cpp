@@ -16,6 +16,8 @@
 #include "tools/pcsim/qemu_disks.h"
 #include "tools/pcsim/qemu_hard_disks.h"
 #include "tools/pcsim/qemu_keys.h"
+#include "tools/pcsim/memory_chain.h"
+#include "tools/pcsim/progress.h"
 #include "tools/pcsim/qemu_machine.h"
 #include "tools/pcsim/write_cut.h"
 
@@ -90,6 +92,7 @@ private:
     bool Ended(QemuMachine& qemu);
     void Noted(const Program& program);
     bool AtPrompt(QemuMachine& qemu);
+    bool ChainBroken(QemuMachine& qemu);
     bool AnswerKey(QemuMachine& qemu, char question);
     std::string Screen(QemuMachine& qemu);
     void Stop(BootReport::Kind kind, const std::string& reason);
@@ -120,6 +123,7 @@ private:
     bool up_ = false, done_ = false;
     std::optional<Program> running_;
     uint32_t breakState_ = 0;  // where the resident keeps the Ctrl-Break check; 0: unknown
+    uint32_t listOfLists_ = 0;  // the kernel's, as the resident found it
     std::chrono::milliseconds stepStart_{0};
     Clock::time_point lastSignal_;
 };
@@ -148,8 +152,11 @@ StandInSources RealBoot::Sources(const Mtools& mtools) {
     mpx += s.cdromCount ? s.cdromFirst : '-';
     mpx += static_cast<char>('0' + s.cdromCount);
     // The Ctrl-Break check as the PC has it, which a BREAK= of the file's own comes after.
-    sources.configLines = std::string(s.ctrlBreak ? "BREAK=ON" : "BREAK=OFF") + "\r\n" + mpx +
-                          "\r\nINSTALL=B:\\ZWBOOT.COM\r\n";
+    sources.configLines = std::string(s.ctrlBreak ? "BREAK=ON" : "BREAK=OFF") + "\r\n" + mpx + "\r\n";
+    // PCSIM_QEMU_HOLD_KB: a resident program holds that much memory before the PC's own.
+    if (const char* kb = std::getenv("PCSIM_QEMU_HOLD_KB"); kb && *kb)
+        sources.configLines += std::string("INSTALL=B:\\ZWHOLD.COM ") + kb + "\r\n";
+    sources.configLines += "INSTALL=B:\\ZWBOOT.COM\r\n";
     return sources;
 }
 
@@ -183,7 +190,8 @@ void RealBoot::MakeImages() {
     FormatImage(tools_, PlainBootSector(tools_.fat), "");
     const fs::path helpers = DosProgramFolder();
     mtools_->Must({"mcopy", "-n", (helpers / "ZWMPX.COM").string(),
-                   (helpers / "ZWBOOT.COM").string(), (helpers / "ZWSYS.EXE").string(), "b:/"});
+                   (helpers / "ZWBOOT.COM").string(), (helpers / "ZWHOLD.COM").string(),
+                   (helpers / "ZWSYS.EXE").string(), "b:/"});
 }
 
 // A kept disk a real boot left holds the stand-ins already (every boot gives an original the
@@ -211,7 +219,7 @@ void RealBoot::PutStandInsOnKeptDisk(char drive) {
 
 std::vector<std::string> RealBoot::Arguments() const {
     std::vector<std::string> args = {
-        "-m", "16", "-display", "none", "-no-user-config", "-nic", "none", "-parallel", "none",
+        "-display", "none", "-no-user-config", "-nic", "none", "-parallel", "none",
         // SeaBIOS tries A: first; an empty drive passes the boot on to the hard disk.
         "-boot", "order=ac",
         // The machine's clock counts its instructions, as in a single program's run
@@ -345,6 +353,7 @@ void RealBoot::StartBoot(QemuMachine& qemu) {
     up_ = false;
     system_.clear();
     breakState_ = 0;
+    listOfLists_ = 0;
     running_.reset();
     // What resident programs a boot loads is decided by its own start files.
     pc_.settings().smartdrv = sim::Smartdrv::None;
@@ -356,14 +365,15 @@ void RealBoot::StartBoot(QemuMachine& qemu) {
 // kernel stand-in's mark names; what CONFIG.SYS loads is read from the boot drive's image.
 bool RealBoot::Booted(QemuMachine& qemu) {
     std::string message;
-    if (!Take(qemu, 7 + kMarkSize, message)) return false;
+    if (!Take(qemu, 7 + kMarkSize + 4, message)) return false;
     const char drive = message[2];
     const auto word = [&](size_t i) {
         return static_cast<uint32_t>(static_cast<uint8_t>(message[i]) |
                                      static_cast<uint8_t>(message[i + 1]) << 8);
     };
     breakState_ = word(5) * 16 + word(3);
-    system_ = BootStandIns::SystemOfMark(std::string_view(message).substr(7));
+    listOfLists_ = word(9 + kMarkSize) * 16 + word(7 + kMarkSize);
+    system_ = BootStandIns::SystemOfMark(std::string_view(message).substr(7, kMarkSize));
     if (system_.empty()) {
         report_.events.push_back("boot failed: the kernel from " + std::string{drive} +
                                  ": is no stand-in of a system this PC has");
@@ -453,6 +463,8 @@ bool RealBoot::Ended(QemuMachine& qemu) {
 // as the simulated PC's prompt shows it, with the diskette changes due before it.
 bool RealBoot::AtPrompt(QemuMachine& qemu) {
     if (!up_) {
+        // The boot is up: its memory chain whole first, whatever the start files loaded.
+        if (ChainBroken(qemu)) return true;
         report_.events.push_back("up: " + system_);
         up_ = true;
     }
@@ -483,6 +495,18 @@ bool RealBoot::AtPrompt(QemuMachine& qemu) {
     const Keystroke key = typing_.front();
     typing_.erase(typing_.begin());
     qemu.Answer(std::string{'K', static_cast<char>(key.ascii), static_cast<char>(key.scan)});
+    return true;
+}
+
+// The end of a boot, at its prompt or at a program's restart: a memory chain that is not
+// whole ends it as failed.
+bool RealBoot::ChainBroken(QemuMachine& qemu) {
+    const std::string fault = MemoryChainFault(listOfLists_, [&](uint32_t address, size_t count) {
+        return qemu.Memory(address, count, Path("chain.bin"));
+    });
+    if (fault.empty()) return false;
+    report_.events.push_back("boot failed: the memory chain is broken: " + fault);
+    Stop(BootReport::Kind::Failed, "the memory chain is broken: " + fault);
     return true;
 }
 
@@ -532,6 +556,8 @@ void RealBoot::Drive(QemuMachine& qemu) {
         if (event == QemuMachine::Event::Reset) {
             qemu.Command("stop");
             if (running_) KeepCtrlBreak(qemu);
+            // A kernel that came up leaves its chain in memory until the next one starts.
+            if (listOfLists_ && ChainBroken(qemu)) return;
             // SeaBIOS resets the machine once more itself right after a reset it did not
             // come to by its own power-on; no system was up yet, so that is the same boot.
             if (system_.empty() && !running_) {
@@ -566,6 +592,7 @@ void RealBoot::Drive(QemuMachine& qemu) {
             continue;
         }
         if (event == QemuMachine::Event::Signal) {
+            const size_t events = report_.events.size();
             bool whole = true;
             if (signal == 'B') whole = Booted(qemu);
             else if (signal == 'X') whole = Started(qemu);
@@ -574,6 +601,8 @@ void RealBoot::Drive(QemuMachine& qemu) {
             else if ((signal == 'W' || signal == 'P') && running_) whole = AnswerKey(qemu, signal);
             else if (signal == 'P') qemu.Answer("N");
             if (!whole) return Stop(BootReport::Kind::Failed, "the resident's message broke off");
+            // On a terminal the line says how far the boot has come.
+            if (report_.events.size() > events) ShowProgress("QEMU: " + report_.events.back());
             stepStart_ = qemu.ProcessorTime();
             lastSignal_ = Clock::now();
             continue;
@@ -635,7 +664,7 @@ BootReport RealBoot::Go() {
         return report_;
     };
     if (const std::string missing =
-            MissingHelper({"ZWBOOT.COM", "ZWMPX.COM", "ZWDRIVER.SYS", "ZWSYS.EXE"});
+            MissingHelper({"ZWBOOT.COM", "ZWMPX.COM", "ZWHOLD.COM", "ZWDRIVER.SYS", "ZWSYS.EXE"});
         !missing.empty())
         return fail(missing);
     for (const char* tool : {"qemu-system-i386", "mcopy", "mattrib", "mtype"})

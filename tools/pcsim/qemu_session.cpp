@@ -110,7 +110,7 @@ void Run::MakeImages() {
 
 std::vector<std::string> Run::QemuArguments() const {
     std::vector<std::string> args = {
-        "-m", "16", "-display", "none", "-no-user-config", "-nic", "none", "-parallel", "none",
+        "-display", "none", "-no-user-config", "-nic", "none", "-parallel", "none",
         "-boot", "a",
         // The machine's clock counts its instructions (128 ns each, about an 8 MIPS PC), not
         // the host's time: the BIOS's timeouts and the programs' delays pass the same on a
