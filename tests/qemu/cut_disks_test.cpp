@@ -1,9 +1,10 @@
 // The disks a power cut left stay in the PC folder as they are: the next real boot starts from
 // them, and what cannot be read as files is named instead of shown as the files of before.
 // The path is the Windows 95 backups' completion at the switcher's start (complete-w95 without
-// them, ENTER on its screen). Its 8th disk write leaves \SYSTEME\BOOT-W95.─── with a size and
-// no cluster, which mtools cannot copy; its 9th leaves the two FATs differing, which mtools
-// reads past. Should the program's writes move, these are the points to find anew.
+// them, ENTER on its screen). Its 8th disk write leaves the sector save's scratch file
+// \SYSTEME\ZWKOPIE.$$$ with a size and no cluster, which mtools cannot copy; its 9th leaves
+// the two FATs differing, which mtools reads past. Should the program's writes move, these are
+// the points to find anew.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -23,7 +24,7 @@ struct Case {
 TEST(CutDisks, TheNextRealBootStartsFromTheDisksACutLeft) {
     const Case cases[] = {
         {"boot PC --engine qemu --keys ENTER --cut-at-write 8",
-         "damage: C: \\SYSTEME\\BOOT-W95.───: File size is 512 bytes, cluster chain length is 0 bytes.",
+         "damage: C: \\SYSTEME\\ZWKOPIE.$$$: File size is 512 bytes, cluster chain length is 0 bytes.",
          false},
         {"run PC --engine qemu --keys ENTER --cut-at-write 9 -- ZWEIWELT ZWEIWELT",
          "damage: C: FATs differ but appear to be intact.", true},
