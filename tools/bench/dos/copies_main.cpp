@@ -9,6 +9,7 @@
 //            the source, then the copy that replaces a file which may exist
 //   FLOPPY   ERSTLAUF's floppy: a search for the source, the copy leaving the source's
 //            attributes, those attributes given, the look for the target with its length
+//            only when no copy was made
 //   STAGING  ANLAUFEN's staging: the staging's own step, through its scratch file
 // Ends with status 0, 1 for an unknown name; a failed copy ends it as the copy does.
 #include "common/disk/block_copy.h"
@@ -65,14 +66,14 @@ void CopyOne(Machine& pc, Kind kind, const Dta& entry, const CopyKnown& tree, Ta
             if (Found(pc, from, found)) ReplaceByCopy(pc, found.attribute, &found, from, to);
             return;
         case Kind::kFloppy: {
+            bool there = false;
             if (FindFile(pc, from, found)) {
                 CopyKnown known;
                 known.source = &found;
-                (void)BlockCopy(pc, from, to, nullptr, SourceAttributes::kLeave, &known);
+                there = BlockCopy(pc, from, to, nullptr, SourceAttributes::kLeave, &known);
                 GiveAttributesBack(pc, to, found.attribute);
             }
-            uint32_t size = 0;
-            (void)FoundWithSize(pc, to, size);
+            if (!there) (void)Found(pc, to, found);
             return;
         }
         case Kind::kStaging: (void)StageCopy(pc, from, to); return;
