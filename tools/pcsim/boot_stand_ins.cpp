@@ -99,7 +99,13 @@ std::string BootStandIns::Numbered(const std::string& key, const std::string& or
                                    std::string standIn) {
     if (const auto known = standIns_.find(key + '\n' + original); known != standIns_.end())
         return known->second;
-    const unsigned number = static_cast<unsigned>(standIns_.size() + 1);
+    // The number comes from the original's bytes, so every boot gives an original the same
+    // stand-in: a disk an earlier boot left (kept as a power cut left it) gives its files back.
+    uint32_t hash = 2166136261u;
+    for (const char c : key + '\n' + original) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+    unsigned number = (hash ^ hash >> 16) & 0xFFFF;
+    while (number == 0 || numbers_.contains(number)) number = (number + 1) & 0xFFFF;
+    numbers_.insert(number);
     char digits[5];
     std::snprintf(digits, sizeof digits, "%04X", number & 0xFFFF);
     if (key == "kernel") {
@@ -180,6 +186,21 @@ void BootStandIns::TakeOff(sim::Pc& pc, char drive) {
         if (without.empty()) pc.HostRemove(path);
         else pc.HostWriteFile(path, without, *attributes);
     }
+}
+
+std::vector<std::string> BootStandIns::StandInsOn(const sim::Pc& pc, char drive) const {
+    std::vector<std::string> found;
+    for (const std::string& path : FilesOf(pc, drive)) {
+        const std::optional<std::string> bytes = pc.HostReadFile(path);
+        if (bytes && originals_.contains(*bytes)) found.push_back(path);
+    }
+    return found;
+}
+
+std::string BootStandIns::StandInOf(const std::string& original) const {
+    for (const auto& [standIn, its] : originals_)
+        if (its == original) return standIn;
+    return "";
 }
 
 }  // namespace pcsim::qemu

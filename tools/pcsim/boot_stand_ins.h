@@ -18,8 +18,10 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/sim/pc.h"
 
@@ -40,6 +42,10 @@ public:
     void PutOn(sim::Pc& pc, char drive);
     // Every file of the drive that holds a stand-in gets its original back.
     void TakeOff(sim::Pc& pc, char drive);
+    // The files of the drive that hold a stand-in now (after PutOn).
+    std::vector<std::string> StandInsOn(const sim::Pc& pc, char drive) const;
+    // The stand-in PutOn gave original, "" for none.
+    std::string StandInOf(const std::string& original) const;
 
     // The system the kernel stand-in's mark names ("MS-DOS 6.22"); "" for no mark.
     static std::string SystemOfMark(std::string_view mark);
@@ -58,6 +64,7 @@ private:
     StandInSources sources_;
     std::map<std::string, std::string> standIns_;   // kind and original -> stand-in
     std::map<std::string, std::string> originals_;  // stand-in -> original
+    std::set<unsigned> numbers_;                     // those the stand-ins carry
 };
 
 }  // namespace pcsim::qemu

@@ -8,6 +8,7 @@
 #include "simulation/boot/program_table.h"
 #include "simulation/boot/system_boot.h"
 #include "tools/pcsim/commands.h"
+#include "tools/pcsim/cut_disks.h"
 #include "tools/pcsim/dosbox_session.h"
 #include "tools/pcsim/engine_run.h"
 #include "tools/pcsim/pc_folder.h"
@@ -68,10 +69,9 @@ bool ParseBoot(const Args& args, std::string_view synopsis, BootOptions& options
             options.limitSeconds = static_cast<unsigned>(std::stoul(value));
             options.request.limit = std::chrono::seconds(options.limitSeconds);
         } else if (arg == "--cut-at-write") {
-            if (value.empty() || value.size() > 9 ||
-                value.find_first_not_of("0123456789") != std::string::npos || std::stoul(value) == 0)
+            options.cutAtWrite = ParseCutAtWrite(value);
+            if (!options.cutAtWrite)
                 return fail("--cut-at-write takes a disk write from 1 to 999999999, not " + value);
-            options.cutAtWrite = std::stoul(value);
         } else if (arg == "--engine") {
             if (value == "sim") options.engine = Engine::Sim;
             else if (value == "dosbox") options.engine = Engine::Dosbox;
@@ -82,8 +82,7 @@ bool ParseBoot(const Args& args, std::string_view synopsis, BootOptions& options
         }
     }
     if (options.folder.empty()) return fail("no PC folder given");
-    if (options.cutAtWrite && options.engine != Engine::Qemu)
-        return fail("--cut-at-write needs --engine qemu: only QEMU's disk writes can be counted");
+    if (options.cutAtWrite && options.engine != Engine::Qemu) return fail(kCutNeedsQemu);
     // DOSBox reads a run's whole key file at its start and keeps drive A: as mounted.
     if (options.engine == Engine::Dosbox && !options.request.script.swaps.empty())
         return fail("the DOSBox engine cannot change diskettes during a run (DISK-OUT, DISK-IN); "
@@ -149,7 +148,8 @@ ProgramRun OnDosbox(sim::Pc& pc, const std::string& cwd, const std::string& prog
         case EngineResult::Kind::Restarted: run.kind = ProgramRun::Kind::Restarted; break;
         case EngineResult::Kind::KeysRanOut: run.kind = ProgramRun::Kind::KeysRanOut; break;
         case EngineResult::Kind::Hung: run.kind = ProgramRun::Kind::Hung; break;
-        case EngineResult::Kind::Failed: run.kind = ProgramRun::Kind::Failed; break;
+        case EngineResult::Kind::Failed:
+        case EngineResult::Kind::PowerCut: run.kind = ProgramRun::Kind::Failed; break;
     }
     return run;
 }
@@ -176,6 +176,9 @@ int BootFolder(const Args& args, std::string_view synopsis, const LiveConsole* l
     int failure = kBadArguments;
     std::optional<sim::Pc> pc = OpenPcFolder(options.folder, &failure);
     if (!pc) return failure;
+    // QEMU starts from the disks a power cut left; the other engines have only the files.
+    if (options.engine != Engine::Qemu)
+        if (const int cut = CheckCutDisks(options.folder)) return cut;
     std::string swapError;
     if (!pc->CheckDisketteSwaps(options.request.script.swaps, swapError))
         return BadArguments(swapError);
@@ -197,7 +200,7 @@ int BootFolder(const Args& args, std::string_view synopsis, const LiveConsole* l
         return qemu::BootInQemu(*pc, options.request,
                                 options.limitSeconds ? std::chrono::seconds(options.limitSeconds)
                                                      : RunLimit(),
-                                warnings, options.cutAtWrite);
+                                warnings, options.cutAtWrite, options.folder);
     };
     const BootReport report = boot();
     for (const std::string& warning : warnings) Warn(warning);
@@ -214,6 +217,7 @@ int BootFolder(const Args& args, std::string_view synopsis, const LiveConsole* l
 
     int status = Status(report);
     if (!SavePcFolder(*pc, options.folder)) status = kFailed;
+    else CommitCutDisks(options.folder);
     if (!options.dumpPath.empty() && !report.screens.empty() &&
         !WriteHostFile(options.dumpPath, sim::ScreenBytes(report.screens.back().cells)))
         status = kFailed;

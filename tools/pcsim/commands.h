@@ -12,7 +12,7 @@ namespace pcsim {
 inline constexpr std::string_view kNewSynopsis = "new DIR [--profile NAME]";
 inline constexpr std::string_view kRunSynopsis =
     "run DIR [--cwd DOSPATH] [--keys \"KEY KEY ...\"] [--dump FILE] [--engine sim|dosbox|qemu] "
-    "[--limit SECONDS] -- PROGRAM [ARG ...]";
+    "[--limit SECONDS] [--cut-at-write N] -- PROGRAM [ARG ...]";
 inline constexpr std::string_view kPlaySynopsis =
     "play DIR [--cwd DOSPATH] [--keys \"KEY ...\"] [--dump FILE] -- PROGRAM [ARG ...]\n"
     "  pcsim play DIR --boot [--keys \"KEY ...\"] [--dump FILE] [--boots N] [--type LINE ...]";

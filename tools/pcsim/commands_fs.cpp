@@ -111,6 +111,7 @@ int CommandLs(const Args& args) {
     int status = kOk;
     std::optional<Target> t = OpenTarget(args[0], args[1], status);
     if (!t) return status;
+    if (const int cut = CheckCutDisks(args[0], t->path[0])) return cut;
     if (!Exists(*t)) return NotFound(*t);
     if (IsDirectory(*t)) {
         for (const sim::Entry& entry : t->pc.HostList(t->path)) PrintEntry(entry);
@@ -134,6 +135,7 @@ int CommandCat(const Args& args) {
     int status = kOk;
     std::optional<Target> t = OpenTarget(args[0], args[1], status);
     if (!t) return status;
+    if (const int cut = CheckCutDisks(args[0], t->path[0])) return cut;
     if (IsDirectory(*t)) return BadArguments(sim::Cp437ToUtf8(t->path) + " is a directory");
     const std::optional<std::string> bytes = t->pc.HostReadFile(t->path);
     if (!bytes) return NotFound(*t);

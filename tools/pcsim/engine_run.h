@@ -34,6 +34,12 @@ struct EngineJob {
     // Each time the program waits for a key, the host's clock and the disks' request counts
     // are taken (QEMU only; the benchmarks time a stretch of a run between two key waits).
     bool markKeyWaits = false;
+    // The power cut once the guest's n-th write request to the PC's disks is on its image
+    // (from 1; QEMU only, write_cut.h); 0: none.
+    uint64_t cutAtWrite = 0;
+    // Where the disks a cut left are kept (cut_disks.h; QEMU only): a drive kept there starts
+    // the machine as it is. Empty: nowhere.
+    std::filesystem::path pcFolder;
 };
 
 // The moment the program waited for a key: the host's clock, and the read and write requests
@@ -55,6 +61,7 @@ struct EngineResult {
         KeysRanOut,  // the program waited for a key after the last one
         Hung,        // still running at the limit, or the machine stopped; see message
         Failed,      // the engine or the program could not be started; see message
+        PowerCut,    // the machine was stopped at job.cutAtWrite; events say what the disks hold
     };
     Kind kind = Kind::Failed;
     uint8_t status = 0;
@@ -63,6 +70,8 @@ struct EngineResult {
     size_t swapsDone = 0;               // of the job's diskette changes
     std::string message;
     std::vector<std::string> warnings;  // settings the engine cannot imitate
+    // After a cut, or from the disks one left: what the disks hold ("damage: C: …").
+    std::vector<std::string> events;
     std::optional<StackReport> stack;   // when the program left one
     // The largest free block (paragraphs) ZWSYS.EXE found when the program called it.
     std::optional<uint16_t> childFreeParagraphs;

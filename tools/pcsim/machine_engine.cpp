@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/sim/run.h"
+#include "tools/pcsim/cut_disks.h"
 #include "tools/pcsim/dosbox_session.h"
 #include "tools/pcsim/pc_folder.h"
 #include "tools/pcsim/progress.h"
@@ -35,6 +36,9 @@ int ReportOutcome(const EngineResult& result) {
         case Kind::Failed:
             std::cerr << "pcsim: " << result.message << '\n';
             return kFailed;
+        case Kind::PowerCut:
+            std::cerr << "pcsim: " << result.message << '\n';
+            return kPowerCut;
     }
     return kFailed;
 }
@@ -51,6 +55,8 @@ int RunOnMachine(const RunRequest& request, const char* name, const Engine& engi
     job.keys = request.keys;
     job.swaps = request.swaps;
     if (request.limitSeconds) job.limit = std::chrono::seconds(request.limitSeconds);
+    job.cutAtWrite = request.cutAtWrite;
+    job.pcFolder = request.folder;
     // DOSBox reads the whole key file from the start; its drive A: stays as mounted.
     if (!request.swaps.empty() && !changesDiskettes)
         return BadArguments("the DOSBox engine cannot change diskettes during a run "
@@ -59,6 +65,9 @@ int RunOnMachine(const RunRequest& request, const char* name, const Engine& engi
     int failure = kBadArguments;
     std::optional<sim::Pc> pc = OpenPcFolder(request.folder, &failure);
     if (!pc) return failure;
+    // QEMU starts from the disks a power cut left; DOSBox has only the files.
+    if (!changesDiskettes)
+        if (const int cut = CheckCutDisks(request.folder)) return cut;
     if (const int status = CheckRunDirectory(*pc, request.cwd)) return status;
     std::string swapError;
     if (!pc->CheckDisketteSwaps(request.swaps, swapError)) return BadArguments(swapError);
@@ -74,10 +83,12 @@ int RunOnMachine(const RunRequest& request, const char* name, const Engine& engi
         std::cout << "exit " << static_cast<int>(result.status) << '\n';
     else if (result.kind == EngineResult::Kind::Restarted)
         std::cout << "restart\n";
+    for (const std::string& event : result.events) std::cout << event << '\n';
     std::cout.flush();
 
     int status = ReportOutcome(result);
     if (!SavePcFolder(*pc, request.folder)) status = kFailed;
+    else CommitCutDisks(request.folder);
     // After the save, so a dump file inside the PC folder stays.
     if (!request.dumpPath.empty()) {
         if (result.screen) {

@@ -18,6 +18,7 @@
 #include "platform/sim/dos_names.h"
 #include "platform/sim/run.h"
 #include "tools/pcsim/cli.h"
+#include "tools/pcsim/cut_disks.h"
 
 namespace pcsim {
 namespace {
@@ -75,6 +76,21 @@ private:
 }  // namespace
 
 bool LockPcFolder(const std::string& folder) { return LockFolder(folder); }
+
+int CheckCutDisks(const std::string& folder, char letter) {
+    int status = kOk;
+    for (const CutDisk& disk : CurrentCutDisks(folder)) {
+        if (letter && disk.letter != letter) continue;
+        if (disk.readable) {
+            Warn(DescribeCutDisk(disk));
+            continue;
+        }
+        std::cerr << "pcsim: " << DescribeCutDisk(disk)
+                  << "; its files in the folder are those of before the cut\n";
+        status = kFailed;
+    }
+    return status;
+}
 
 std::optional<sim::Pc> OpenPcFolder(const std::string& folder, int* failure) {
     std::error_code ec;

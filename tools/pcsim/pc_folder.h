@@ -20,6 +20,12 @@ bool LockPcFolder(const std::string& folder);
 // Writes the PC back; prints why and returns false on failure.
 bool SavePcFolder(const sim::Pc& pc, const std::string& folder);
 
+// The disks a power cut left that the folder keeps (cut_disks.h), for a command that takes
+// the drives' files: each named on stderr; kFailed when one cannot be read as files (the
+// folder's files of that drive are those of before the cut), else kOk. letter: that drive
+// only; 0: every drive.
+int CheckCutDisks(const std::string& folder, char letter = 0);
+
 // "C:\SYSTEME\BOOT-DOS.───" or "c:/systeme/boot-dos.───" -> CP437
 // "C:\SYSTEME\BOOT-DOS.\xC4\xC4\xC4": the drive letter upper case, "/" as "\", no "\" at the
 // end but the root's, "C:" as "C:\". Prints why and returns nullopt for a path that does not

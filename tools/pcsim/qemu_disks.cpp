@@ -9,6 +9,7 @@
 
 #include "platform/boot/boot_code.h"
 #include "platform/sim/run.h"
+#include "tools/pcsim/dosbox_files.h"
 
 namespace pcsim::qemu {
 namespace fs = std::filesystem;
@@ -246,6 +247,27 @@ std::array<uint8_t, 512> ReadImageSector(const fs::path& file, uint64_t offset) 
     in.seekg(static_cast<std::streamoff>(offset));
     in.read(reinterpret_cast<char*>(sector.data()), sector.size());
     return sector;
+}
+
+bool WriteImageFile(const Mtools& mtools, const std::string& on, const std::string& bytes,
+                    const fs::path& staged) {
+    // The letters mattrib shows before the name: "  A  SHR     C:/IO.SYS".
+    const ToolRun shown = mtools.Run({"mattrib", on});
+    const bool had = shown.exitCode == 0;
+    const size_t colon = shown.output.find(':');
+    const std::string letters =
+        had ? shown.output.substr(0, colon == std::string::npos ? 0 : colon - 1) : "";
+    dosbox::WriteStaged(staged, bytes);
+    if (had) (void)mtools.Run({"mattrib", "-r", "-h", "-s", on});
+    if (mtools.Run({"mcopy", "-n", "-o", staged.string(), on}).exitCode != 0) return false;
+    std::vector<std::string> attributes = {"mattrib"};
+    for (const char letter : {'R', 'H', 'S'})
+        if (letters.find(letter) != std::string::npos)
+            attributes.push_back(std::string("+") + static_cast<char>(letter - 'A' + 'a'));
+    if (had && letters.find('A') == std::string::npos) attributes.push_back("-a");
+    if (attributes.size() == 1) return true;
+    attributes.push_back(on);
+    return mtools.Run(attributes).exitCode == 0;
 }
 
 }  // namespace pcsim::qemu

@@ -67,6 +67,12 @@ void CopyAttributesIn(const sim::Pc& pc, char letter, const DiskImage& image, co
 void TakeDriveBack(sim::Pc& pc, char letter, const DiskImage& image, const Mtools& mtools,
                    const std::filesystem::path& scratch);
 
+// Writes bytes to the file `on` of an image ("c:/CONFIG.SYS"), by way of the host file
+// `staged`, keeping the attributes the file had there (a new one gets the archive bit);
+// false when mtools fails.
+bool WriteImageFile(const Mtools& mtools, const std::string& on, const std::string& bytes,
+                    const std::filesystem::path& staged);
+
 // One sector of an image file, at a byte offset.
 std::array<uint8_t, 512> ReadImageSector(const std::filesystem::path& file, uint64_t offset);
 

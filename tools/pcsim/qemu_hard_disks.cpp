@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "tools/pcsim/cut_disks.h"
+
 namespace pcsim::qemu {
 namespace fs = std::filesystem;
 
@@ -67,13 +69,21 @@ std::vector<HardDisk> HardDisksOf(const sim::Pc& pc, const fs::path& folder,
     return disks;
 }
 
-void PutDrivesOn(const sim::Pc& pc, const std::vector<HardDisk>& disks, const fs::path& tree,
-                 const Mtools& mtools, std::vector<std::string>& warnings) {
+std::vector<char> PutDrivesOn(const sim::Pc& pc, const std::vector<HardDisk>& disks,
+                              const fs::path& tree, const Mtools& mtools,
+                              std::vector<std::string>& warnings, const fs::path& pcFolder) {
+    std::vector<char> kept;
     for (const HardDisk& disk : disks) {
+        if (const auto cut = pcFolder.empty() ? std::nullopt : CurrentCutDisk(pcFolder, disk.letter)) {
+            CopyDisk(cut->image, disk.image.file);
+            kept.push_back(disk.letter);
+            continue;
+        }
         FormatImage(disk.image, BootSectorFor(pc, disk, warnings),
                     VolumeLabelField(pc, disk.letter));
         CopyDriveIn(pc, disk.letter, tree / std::string{disk.letter}, disk.image, mtools);
     }
+    return kept;
 }
 
 std::vector<std::string> HardDiskArguments(const std::vector<HardDisk>& disks, WriteCut* cut) {

@@ -27,10 +27,12 @@ std::vector<HardDisk> HardDisksOf(const sim::Pc& pc, const std::filesystem::path
                                   std::vector<std::string>& warnings);
 
 // Formats each image and copies its drive of the PC (saved as host files under tree) onto it;
-// C: gets the PC's partition boot sector.
-void PutDrivesOn(const sim::Pc& pc, const std::vector<HardDisk>& disks,
-                 const std::filesystem::path& tree, const Mtools& mtools,
-                 std::vector<std::string>& warnings);
+// C: gets the PC's partition boot sector. A drive whose disk a power cut left is kept in
+// pcFolder (cut_disks.h) gets that disk as it is instead; the letters of those are returned.
+std::vector<char> PutDrivesOn(const sim::Pc& pc, const std::vector<HardDisk>& disks,
+                              const std::filesystem::path& tree, const Mtools& mtools,
+                              std::vector<std::string>& warnings,
+                              const std::filesystem::path& pcFolder = {});
 
 // QEMU's -drive and -device arguments of the disks, with their geometry given; with a cut,
 // each image is served through it.

@@ -5,7 +5,10 @@
 #include <stdexcept>
 
 #include "platform/sim/fat_parameters.h"
+#include "platform/sim/run.h"
 #include "tools/pcsim/boot_stand_ins.h"
+#include "tools/pcsim/cut_disks.h"
+#include "tools/pcsim/cut_take_back.h"
 #include "tools/pcsim/dosbox_files.h"
 #include "tools/pcsim/engine_run.h"
 #include "simulation/boot/program_table.h"
@@ -13,7 +16,6 @@
 #include "tools/pcsim/qemu_disks.h"
 #include "tools/pcsim/qemu_hard_disks.h"
 #include "tools/pcsim/qemu_keys.h"
-#include "tools/pcsim/image_damage.h"
 #include "tools/pcsim/memory_chain.h"
 #include "tools/pcsim/progress.h"
 #include "tools/pcsim/qemu_machine.h"
@@ -64,9 +66,9 @@ struct Program {
 class RealBoot {
 public:
     RealBoot(sim::Pc& pc, BootRequest request, std::chrono::milliseconds limit,
-             std::vector<std::string>& warnings, uint64_t cutAtWrite)
+             std::vector<std::string>& warnings, uint64_t cutAtWrite, fs::path pcFolder)
         : pc_(pc), request_(std::move(request)), limit_(limit), warnings_(warnings),
-          folder_("zwqboot"), cutAtWrite_(cutAtWrite) {}
+          folder_("zwqboot"), cutAtWrite_(cutAtWrite), pcFolder_(std::move(pcFolder)) {}
     BootReport Go();
 
 private:
@@ -96,7 +98,7 @@ private:
     void Stop(BootReport::Kind kind, const std::string& reason);
     void KeepCtrlBreak(QemuMachine& qemu);
     std::string DisketteFile() const;
-    void JudgeImages();
+    void PutStandInsOnKeptDisk(char drive);
     void TakeBack();
 
     sim::Pc& pc_;
@@ -105,6 +107,8 @@ private:
     std::vector<std::string>& warnings_;
     RunFolder folder_;
     const uint64_t cutAtWrite_;
+    const fs::path pcFolder_;  // where the disks a cut left are kept; empty: nowhere
+    std::vector<char> keptDisks_;  // the drives whose disks a cut left the machine starts from
     std::unique_ptr<WriteCut> cut_;  // while the power is to be cut at a disk write
     BootReport report_;
     std::vector<HardDisk> disks_;
@@ -168,8 +172,19 @@ void RealBoot::MakeImages() {
     standIns_.emplace(Sources(*mtools_));
     for (const char drive : Drives()) standIns_->PutOn(pc_, drive);
     pc_.SaveFolder(Path("pc"));
-    PutDrivesOn(pc_, disks_, Path("pc"), *mtools_, warnings_);
-    if (DisketteIn()) MakeDisketteImage(Path("pc"));
+    keptDisks_ = PutDrivesOn(pc_, disks_, Path("pc"), *mtools_, warnings_, pcFolder_);
+    const auto keptA = DisketteIn() && !pcFolder_.empty() ? CurrentCutDisk(pcFolder_, 'A')
+                                                          : std::nullopt;
+    if (keptA) {
+        CopyDisk(keptA->image, diskette_.file);
+        keptDisks_.push_back('A');
+    } else if (DisketteIn()) {
+        MakeDisketteImage(Path("pc"));
+    }
+    for (const char drive : keptDisks_) {
+        report_.events.push_back(std::string("from the disk a power cut left: ") + drive + ":");
+        PutStandInsOnKeptDisk(drive);
+    }
     PrepareBoot();
 
     FormatImage(tools_, PlainBootSector(tools_.fat), "");
@@ -177,6 +192,29 @@ void RealBoot::MakeImages() {
     mtools_->Must({"mcopy", "-n", (helpers / "ZWMPX.COM").string(),
                    (helpers / "ZWBOOT.COM").string(), (helpers / "ZWHOLD.COM").string(),
                    (helpers / "ZWSYS.EXE").string(), "b:/"});
+}
+
+// A kept disk a real boot left holds the stand-ins already (every boot gives an original the
+// same one); one a single run left holds the PC's own files, which get theirs here, on the disk
+// as it is: at each path where the PC has a stand-in, a file that holds an original known to
+// this boot is overwritten. A file mtools cannot read keeps what it holds.
+void RealBoot::PutStandInsOnKeptDisk(char drive) {
+    const char image = drive == 'A' ? diskette_.mtoolsDrive
+                                    : static_cast<char>(drive - 'C' + 'c');
+    const fs::path scratch = Path("kept");
+    fs::create_directories(scratch);
+    for (const std::string& path : standIns_->StandInsOn(pc_, drive)) {
+        std::string name = sim::Cp437ToUtf8(std::string_view(path).substr(3));
+        for (char& c : name)
+            if (c == '\\') c = '/';
+        const std::string on = std::string{image} + ":/" + name;
+        const fs::path file = scratch / "file";
+        std::error_code ignored;
+        fs::remove(file, ignored);
+        if (mtools_->Run({"mcopy", "-n", on, file.string()}).exitCode != 0) continue;
+        const std::string own = standIns_->StandInOf(ReadHostFile(file));
+        if (!own.empty()) (void)WriteImageFile(*mtools_, on, own, file);
+    }
 }
 
 std::vector<std::string> RealBoot::Arguments() const {
@@ -306,21 +344,8 @@ void RealBoot::PrepareBoot() {
     const std::string before = had ? ReadHostFile(file) : "";
     const std::string config = standIns_->ConfigFor(system, before);
     if (config == before) return;
-    // The letters mattrib shows before the name; mcopy gives the new file the archive bit.
-    const std::string shown = had ? mtools_->Run({"mattrib", root + "CONFIG.SYS"}).output : "";
-    const size_t colon = shown.find(':');
-    const std::string letters = shown.substr(0, colon == std::string::npos ? 0 : colon - 1);
-    dosbox::WriteStaged(file, config);
-    mtools_->Must({"mcopy", "-n", "-o", file.string(), root + "CONFIG.SYS"});
-    std::vector<std::string> attributes = {"mattrib"};
-    for (const char letter : {'R', 'H', 'S'})
-        if (letters.find(letter) != std::string::npos)
-            attributes.push_back(std::string("+") + static_cast<char>(letter - 'A' + 'a'));
-    if (had && letters.find('A') == std::string::npos) attributes.push_back("-a");
-    if (attributes.size() > 1) {
-        attributes.push_back(root + "CONFIG.SYS");
-        mtools_->Must(attributes);
-    }
+    if (!WriteImageFile(*mtools_, root + "CONFIG.SYS", config, file))
+        throw std::runtime_error("mtools cannot write " + root + "CONFIG.SYS");
 }
 
 void RealBoot::StartBoot(QemuMachine& qemu) {
@@ -612,33 +637,23 @@ void RealBoot::Drive(QemuMachine& qemu) {
     }
 }
 
-// After a cut: what the file-system judge finds on each image, before mtools reads it as files
-// (and passes over what does not add up).
-void RealBoot::JudgeImages() {
-    std::vector<std::pair<char, const DiskImage*>> images;
-    if (DisketteIn()) images.push_back({'A', &diskette_});
-    for (const HardDisk& disk : disks_) images.push_back({disk.letter, &disk.image});
-    for (const auto& [letter, image] : images)
-        for (const std::string& finding : ImageDamage(*image, Path("judged.img")))
-            report_.events.push_back(std::string("damage: ") + letter + ": " + finding);
-}
-
+// After a cut, or from the disks one left: each drive judged and taken back all or nothing,
+// its disk kept where the files cannot describe it (cut_take_back.h).
 void RealBoot::TakeBack() {
-    const bool cut = report_.kind == BootReport::Kind::PowerCut;
-    if (cut) JudgeImages();
-    // After a cut a disk may not read as files; each drive is taken back all or nothing.
-    const auto takeBack = [&](const char* what, const auto& step) {
-        if (!cut) return step();
-        try {
-            step();
-        } catch (const std::exception& e) {
-            report_.events.push_back(std::string("damage: ") + what +
-                                     " cannot be read as files (" + e.what() +
-                                     "); the PC keeps the files it had before");
-        }
-    };
-    takeBack("the hard disk", [&] { TakeDrivesBack(pc_, disks_, *mtools_, Path("back")); });
-    takeBack("the diskette in A:", [&] { TakeDisketteBack("A"); });
+    if (report_.kind != BootReport::Kind::PowerCut && keptDisks_.empty()) {
+        TakeDrivesBack(pc_, disks_, *mtools_, Path("back"));
+        TakeDisketteBack("A");
+    } else {
+        std::vector<JudgedDrive> drives;
+        if (DisketteIn() && pc_.settings().diskette != sim::Diskette::WriteProtected)
+            drives.push_back({'A', &diskette_, [&] { TakeDisketteBack("A"); }});
+        for (const HardDisk& disk : disks_)
+            drives.push_back({disk.letter, &disk.image, [&] {
+                                  TakeDrivesBack(pc_, {disk}, *mtools_, Path("back"));
+                              }});
+        if (!pcFolder_.empty()) BeginCutDisks(pcFolder_);
+        TakeBackJudged(drives, Path("judged.img"), pcFolder_, report_.events);
+    }
     for (const char drive : Drives()) standIns_->TakeOff(pc_, drive);
 }
 
@@ -689,8 +704,9 @@ BootReport RealBoot::Go() {
 }  // namespace
 
 BootReport BootInQemu(sim::Pc& pc, BootRequest request, std::chrono::milliseconds limit,
-                      std::vector<std::string>& warnings, uint64_t cutAtWrite) {
-    RealBoot boot(pc, std::move(request), limit, warnings, cutAtWrite);
+                      std::vector<std::string>& warnings, uint64_t cutAtWrite,
+                      const fs::path& pcFolder) {
+    RealBoot boot(pc, std::move(request), limit, warnings, cutAtWrite, pcFolder);
     return boot.Go();
 }
 

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,11 @@ namespace pcsim::qemu {
 // (from 1) cuts the power once the guest's n-th write request to any of the PC's disks is on
 // its image (write_cut.h): the boot ends as PowerCut, and what the file-system judge finds on
 // the images the cut left is an event line each ("damage: C: …").
+// With pcFolder given, a drive whose disk a cut left is kept there (cut_disks.h) starts the
+// machine as it is, and a cut, or a machine started from such a disk, keeps the disks again
+// that the folder's files cannot describe.
 BootReport BootInQemu(sim::Pc& pc, BootRequest request, std::chrono::milliseconds limit,
-                      std::vector<std::string>& warnings, uint64_t cutAtWrite = 0);
+                      std::vector<std::string>& warnings, uint64_t cutAtWrite = 0,
+                      const std::filesystem::path& pcFolder = {});
 
 }  // namespace pcsim::qemu

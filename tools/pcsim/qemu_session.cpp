@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "platform/sim/fat_parameters.h"
+#include "tools/pcsim/cut_disks.h"
+#include "tools/pcsim/cut_take_back.h"
 #include "tools/pcsim/dosbox_files.h"
 #include "tools/pcsim/host_tool.h"
 #include "tools/pcsim/qemu_boot.h"
@@ -15,6 +17,7 @@
 #include "tools/pcsim/qemu_keys.h"
 #include "tools/pcsim/qemu_machine.h"
 #include "tools/pcsim/progress.h"
+#include "tools/pcsim/write_cut.h"
 
 namespace pcsim::qemu {
 namespace fs = std::filesystem;
@@ -60,6 +63,8 @@ private:
     EngineResult result_;
     DiskImage boot_, tools_, diskette_;
     std::vector<HardDisk> disks_;
+    std::unique_ptr<WriteCut> cut_;  // while the power is to be cut at a disk write
+    std::vector<char> keptDisks_;    // the drives whose disks a cut left the machine starts from
     std::optional<Mtools> mtools_;
     std::vector<Keystroke> keys_;
     size_t keysSent_ = 0, keyCodesSent_ = 0, swapsDone_ = 0;
@@ -68,6 +73,7 @@ private:
 
 void Run::MakeImages() {
     disks_ = HardDisksOf(pc_, folder_.path(), result_.warnings);
+    if (job_.cutAtWrite) cut_ = std::make_unique<WriteCut>(job_.cutAtWrite, folder_.path());
     boot_ = {Path("boot.img"), {}, false, 'a'};
     tools_ = {Path("tools.img"), sim::DisketteParameters(), false, 'b'};
     diskette_ = {Path("a.img"), sim::DisketteParameters(), false, 'x'};
@@ -77,8 +83,17 @@ void Run::MakeImages() {
     mtools_.emplace(Path("mtoolsrc"), images);
 
     pc_.SaveFolder(Path("pc"));
-    PutDrivesOn(pc_, disks_, Path("pc"), *mtools_, result_.warnings);
-    if (DisketteIn()) MakeDisketteImage(Path("pc"));
+    keptDisks_ = PutDrivesOn(pc_, disks_, Path("pc"), *mtools_, result_.warnings, job_.pcFolder);
+    const auto keptA = DisketteIn() && !job_.pcFolder.empty()
+                           ? CurrentCutDisk(job_.pcFolder, 'A') : std::nullopt;
+    if (keptA) {
+        CopyDisk(keptA->image, diskette_.file);
+        keptDisks_.push_back('A');
+    } else if (DisketteIn()) {
+        MakeDisketteImage(Path("pc"));
+    }
+    for (const char drive : keptDisks_)
+        result_.events.push_back(std::string("from the disk a power cut left: ") + drive + ":");
 
     BootSetup setup;
     const uint16_t version = pc_.GetVersion();
@@ -108,7 +123,7 @@ std::vector<std::string> Run::QemuArguments() const {
         "-device", "isa-debug-exit,iobase=0xf4,iosize=1",
         "-drive", "file=" + boot_.file.string() + ",if=floppy,index=0,format=raw",
         "-drive", "file=" + tools_.file.string() + ",if=floppy,index=1,format=raw"};
-    const std::vector<std::string> disks = HardDiskArguments(disks_);
+    const std::vector<std::string> disks = HardDiskArguments(disks_, cut_.get());
     args.insert(args.end(), disks.begin(), disks.end());
     return args;
 }
@@ -126,8 +141,12 @@ void Run::TakeDisketteBack(const std::string& scratch) {
     qemu::TakeDisketteBack(pc_, diskette_, *mtools_, Path("back") / scratch);
 }
 
+// Through a cut each diskette put in is served anew, on a socket of its own.
 void Run::ChangeDiskette(QemuMachine& qemu) {
-    qemu::ChangeDiskette(qemu, pc_, diskette_.file.string());
+    const bool readOnly = pc_.settings().diskette == sim::Diskette::WriteProtected;
+    qemu::ChangeDiskette(qemu, pc_,
+                         !cut_ || !DisketteIn() ? diskette_.file.string()
+                                                : cut_->Serve(diskette_.file, readOnly));
 }
 
 bool Run::DisketteChangeDue() const {
@@ -250,6 +269,14 @@ void Run::Drive(QemuMachine& qemu) {
                                  what + " stood still for five times " + limit +
                                      " and was stopped");
     }
+    if (cut_ && cut_->Cut()) {
+        qemu.AwaitEnd();
+        const std::string at = "at disk write " + std::to_string(job_.cutAtWrite);
+        result_.events.push_back("power cut: " + at);
+        result_.kind = EngineResult::Kind::PowerCut;
+        result_.message = "the power was cut " + at;
+        return;
+    }
     // QEMU ended by itself: the runner's port write (status 1), or something else.
     if (qemu.AwaitEnd() == 1 && started_) {
         result_.kind = EngineResult::Kind::Exited;
@@ -302,9 +329,22 @@ void Run::ReadRunnerFiles(const Mtools& mtools) {
     }
 }
 
+// After a cut, or from the disks one left: each drive judged and taken back all or nothing,
+// its disk kept where the files cannot describe it (cut_take_back.h).
 void Run::TakeBack(const Mtools& mtools) {
-    TakeDrivesBack(pc_, disks_, mtools, Path("back"));
-    TakeDisketteBack("A");
+    if (result_.kind != EngineResult::Kind::PowerCut && keptDisks_.empty()) {
+        TakeDrivesBack(pc_, disks_, mtools, Path("back"));
+        TakeDisketteBack("A");
+        return;
+    }
+    std::vector<JudgedDrive> drives;
+    if (DisketteIn() && pc_.settings().diskette != sim::Diskette::WriteProtected)
+        drives.push_back({'A', &diskette_, [&] { TakeDisketteBack("A"); }});
+    for (const HardDisk& disk : disks_)
+        drives.push_back({disk.letter, &disk.image,
+                          [&] { TakeDrivesBack(pc_, {disk}, mtools, Path("back")); }});
+    if (!job_.pcFolder.empty()) BeginCutDisks(job_.pcFolder);
+    TakeBackJudged(drives, Path("judged.img"), job_.pcFolder, result_.events);
 }
 
 EngineResult Run::Go() {
@@ -335,6 +375,7 @@ EngineResult Run::Go() {
     MakeImages();
     {
         QemuMachine qemu(QemuArguments(), folder_.path(), Path("qemu.log"));
+        if (cut_) cut_->Arm(qemu.pid());
         if (!qemu.started()) {
             result_.message = "QEMU could not be started:\n" +
                               dosbox::ReadIfThere(Path("qemu.log")).value_or("");
@@ -342,6 +383,7 @@ EngineResult Run::Go() {
         }
         Drive(qemu);
     }  // QEMU has ended here: the images are the run's
+    cut_.reset();  // nothing serves the images any more
     if (result_.kind == EngineResult::Kind::Exited) ReadRunnerFiles(*mtools_);
     TakeBack(*mtools_);
     result_.swapsDone = swapsDone_;

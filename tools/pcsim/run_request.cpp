@@ -40,6 +40,12 @@ bool ApplyOption(std::string_view option, const std::string& value, RunRequest& 
             return false;
         }
         request.limitSeconds = static_cast<unsigned>(std::stoul(value));
+    } else if (option == "--cut-at-write") {
+        request.cutAtWrite = ParseCutAtWrite(value);
+        if (!request.cutAtWrite) {
+            BadArguments("--cut-at-write takes a disk write from 1 to 999999999, not " + value);
+            return false;
+        }
     } else if (option == "--engine") {
         if (value == "sim") {
             request.engine = Engine::Sim;
@@ -57,6 +63,12 @@ bool ApplyOption(std::string_view option, const std::string& value, RunRequest& 
 
 }  // namespace
 
+uint64_t ParseCutAtWrite(const std::string& value) {
+    if (value.empty() || value.size() > 9 || value.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    return std::stoull(value);
+}
+
 std::string RunRequest::CommandTail() const {
     std::string tail;
     for (const std::string& arg : args) tail += ' ' + arg;
@@ -72,7 +84,8 @@ bool ParseRunRequest(const Args& args, std::string_view synopsis, RunRequest& re
             ++i;
             break;
         }
-        if (arg == "--cwd" || arg == "--keys" || arg == "--dump" || arg == "--engine" || arg == "--limit") {
+        if (arg == "--cwd" || arg == "--keys" || arg == "--dump" || arg == "--engine" || arg == "--limit" ||
+            arg == "--cut-at-write") {
             if (i + 1 == args.size()) return Fail(arg + " needs a value", synopsis);
             if (!ApplyOption(arg, args[++i], request)) return false;
         } else if (arg.starts_with("--")) {
@@ -86,6 +99,7 @@ bool ParseRunRequest(const Args& args, std::string_view synopsis, RunRequest& re
     }
     if (!haveFolder) return Fail("no PC folder given", synopsis);
     if (i == args.size()) return Fail("no program given", synopsis);
+    if (request.cutAtWrite && request.engine != Engine::Qemu) return Fail(kCutNeedsQemu, synopsis);
 
     const Program* program = FindProgram(args[i]);
     if (!program)

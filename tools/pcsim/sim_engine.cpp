@@ -46,6 +46,7 @@ int RunOnSim(const RunRequest& request, const LiveConsole* live) {
     int failure = kBadArguments;
     std::optional<sim::Pc> pc = OpenPcFolder(request.folder, &failure);
     if (!pc) return failure;
+    if (const int cut = CheckCutDisks(request.folder)) return cut;
     if (const int status = CheckRunDirectory(*pc, request.cwd)) return status;
     std::string swapError;
     if (!pc->CheckDisketteSwaps(request.swaps, swapError)) return BadArguments(swapError);
