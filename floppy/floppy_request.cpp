@@ -2,8 +2,8 @@
 #include "floppy/floppy_request.h"
 
 #include "common/disk/rescue_floppy_check.h"
+#include "common/rescue_floppy_test.h"
 #include "common/screen/key_wait.h"
-#include "common/screen/rescue_floppy_screens.h"
 #include "common/types.h"
 #include "floppy/abort_confirmation.h"
 #include "floppy/first_run_screens.h"

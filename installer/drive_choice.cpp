@@ -2,8 +2,8 @@
 // the summary of the choice and ENTER to install.
 #include "installer/drive_choice.h"
 
+#include "common/help_viewer.h"
 #include "common/screen/cursor.h"
-#include "common/screen/help_viewer.h"
 #include "common/screen/key_wait.h"
 #include "installer/installer_screens.h"
 #include "installer/system_check_screens.h"

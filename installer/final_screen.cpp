@@ -4,9 +4,9 @@
 #include "common/disk/catalogue.h"
 #include "common/disk/dos_path.h"
 #include "common/disk/rescue_floppy_check.h"
+#include "common/help_viewer.h"
 #include "common/restart.h"
 #include "common/screen/end_screen.h"
-#include "common/screen/help_viewer.h"
 #include "common/screen/key_wait.h"
 #include "installer/installer_screens.h"
 

@@ -2,8 +2,8 @@
 // sequence, which ends in the warm restart.
 #include "common/disk/catalogue.h"
 #include "common/screen/cursor.h"
-#include "common/screen/start_guards.h"
 #include "common/screen/title_and_message_window.h"
+#include "common/start_guards.h"
 #include "installer/einbauen.h"
 #include "installer/installer.h"
 #include "installer/stages.h"

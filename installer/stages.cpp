@@ -4,7 +4,7 @@
 
 #include "common/disk/catalogue.h"
 #include "common/disk/marker_files.h"
-#include "common/screen/rescue_floppy_screens.h"
+#include "common/rescue_floppy_test.h"
 #include "installer/backup_on_c.h"
 #include "installer/backup_to_floppy.h"
 #include "installer/build_trees.h"

@@ -2,9 +2,9 @@
 // line at row 9, the screen's heading and lines (installer_screens.h), the notice and keys.
 #include "installer/system_check_screens.h"
 
+#include "common/help_viewer.h"
 #include "common/screen/dblspace_warning.h"
 #include "common/screen/end_screen.h"
-#include "common/screen/help_viewer.h"
 #include "common/screen/key_wait.h"
 #include "installer/installer_screens.h"
 

@@ -3,8 +3,8 @@
 #include "preinstall/config_sys_warnings.h"
 
 #include "common/dblspace_line.h"
+#include "common/help_viewer.h"
 #include "common/screen/dblspace_warning.h"
-#include "common/screen/help_viewer.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/title_and_message_window.h"
 #include "preinstall/new_start_files.h"

@@ -1,7 +1,7 @@
 // Two screens in one red frame, the help text between the note and its repetition.
 #include "preinstall/information_screens.h"
 
-#include "common/screen/help_viewer.h"
+#include "common/help_viewer.h"
 #include "common/screen/key_wait.h"
 #include "preinstall/pre_installer_screens.h"
 #include "preinstall/pre_installer_titles.h"

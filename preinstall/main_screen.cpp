@@ -2,13 +2,13 @@
 // warning count stays as the pass's checks left it.
 #include "preinstall/main_screen.h"
 
-#include "common/screen/help_viewer.h"
+#include "common/help_viewer.h"
 #include "common/screen/key_wait.h"
+#include "preinstall/findings_screen.h"
 #include "preinstall/information_screens.h"
 #include "preinstall/machine_tests.h"
 #include "preinstall/pre_installer_screens.h"
 #include "preinstall/pre_installer_titles.h"
-#include "preinstall/findings_screen.h"
 
 namespace zw {
 

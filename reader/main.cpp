@@ -1,7 +1,7 @@
 // The reader's main sequence: the file name from the command line, the viewer, and the
 // screen left clear for the command prompt.
+#include "common/help_viewer.h"
 #include "common/screen/cursor.h"
-#include "common/screen/help_viewer.h"
 #include "common/screen/key_labels.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/title_and_message_window.h"

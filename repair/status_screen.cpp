@@ -6,15 +6,15 @@
 #include "common/disk/completeness.h"
 #include "common/disk/file_ops.h"
 #include "common/disk/system_recognition.h"
-#include "common/screen/help_viewer.h"
+#include "common/help_viewer.h"
+#include "repair/boot_sector_precheck.h"
 #include "repair/command_page.h"
 #include "repair/directory_recognition.h"
-#include "repair/boot_sector_precheck.h"
 #include "repair/renew_all_data.h"
 #include "repair/repair_screens.h"
 #include "repair/repair_titles.h"
-#include "repair/status_frame.h"
 #include "repair/saved_data.h"
+#include "repair/status_frame.h"
 #include "repair/uninstall_all.h"
 
 namespace zw {

@@ -9,10 +9,10 @@
 #include "common/disk/file_ops.h"
 #include "common/disk/marker_files.h"
 #include "common/disk/replace_by_scratch.h"
+#include "common/disk/system_recognition.h"
+#include "common/rescue_floppy_test.h"
 #include "common/screen/copy_progress.h"
 #include "common/screen/key_wait.h"
-#include "common/screen/rescue_floppy_screens.h"
-#include "common/disk/system_recognition.h"
 #include "switcher/start_check_screens.h"
 
 namespace zw {

@@ -11,20 +11,20 @@
 
 #include "common/disk/catalogue.h"
 #include "common/disk/marker_files.h"
-#include "common/screen/rescue_floppy_screens.h"
+#include "common/rescue_floppy_test.h"
 #include "installer/backup_on_c.h"
 #include "installer/backup_to_floppy.h"
 #include "installer/dosshell_bat.h"
 #include "installer/guard_files.h"
 #include "installer/installer.h"
 #include "platform/sim/pc.h"
-#include "simulation/profiles/profiles.h"
 #include "platform/sim/run.h"
+#include "simulation/boot/system_boot.h"
+#include "simulation/profiles/profiles.h"
+#include "simulation/sweeps/power_cut_sweep.h"
 #include "tests/backup_paths.h"
 #include "tests/kit/changed_exactly.h"
-#include "simulation/sweeps/power_cut_sweep.h"
 #include "tests/screen_probe.h"
-#include "simulation/boot/system_boot.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "common/help_viewer.h"
 #include "common/screen/console.h"
-#include "common/screen/help_viewer.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/run.h"
 #include "tests/screen_probe.h"

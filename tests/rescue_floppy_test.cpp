@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "common/rescue_floppy_test.h"
 #include "common/screen/console.h"
-#include "common/screen/rescue_floppy_screens.h"
-#include "common/screen/start_guards.h"
+#include "common/start_guards.h"
 #include "platform/sim/pc.h"
 #include "platform/sim/run.h"
 #include "tests/screen_probe.h"

@@ -4,19 +4,11 @@
 
 #include <stdint.h>
 
+#include "common/block_progress.h"
 #include "common/text.h"
 #include "platform/machine.h"
 
 namespace zw {
-
-// Told after every block written, so a progress screen can move on; the copy draws nothing.
-class CopyProgress {
-public:
-    virtual void BlockDone() = 0;
-
-protected:
-    ~CopyProgress() = default;
-};
 
 // What the copy does to the source's attributes. The careful form sets them to 32 first, as
 // before every open. Left as they are, the source keeps them whatever ends the copy (an I/O

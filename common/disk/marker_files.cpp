@@ -80,13 +80,8 @@ void WriteMarkerFile(Machine& pc, TextView directory, TextView suffix, MarkerWri
 }
 
 void WriteReserveMarker(Machine& pc, TextView path) {
-    static constexpr TextView kLines[3] = {
-        "      DIESE ZWEIWETT-RESERVE-KENNDATEI BITTE NICHT LÖSCHEN."_t,
-        " "_t,
-        "  Wenn diese Datei fehlt können schwere Systemfehler entstehen."_t,
-    };
     uint16_t handle = 0;
-    if (CreateQuietly(pc, path, handle)) WriteLines(pc, handle, kLines, 3);
+    if (CreateQuietly(pc, path, handle)) WriteLines(pc, handle, kReserveMarkerLines, 3);
 }
 
 }  // namespace zw

@@ -5,7 +5,7 @@
 
 #include <stdint.h>
 
-#include "common/disk/block_copy.h"
+#include "common/block_progress.h"
 #include "common/screen/console.h"
 #include "common/text.h"
 

@@ -3,8 +3,7 @@
 #include "common/screen/end_screen.h"
 
 #include "common/screen/cursor.h"
-#include "common/screen/frames.h"
-#include "common/screen/palette.h"
+#include "common/screen/screen_table.h"
 
 namespace zw {
 namespace {
@@ -19,6 +18,18 @@ constexpr TextView kLowerBox[4] = {
     "└────────────────────────────────────────────────────────────────────────────┘"_t,
 };
 
+using namespace screen;
+
+// The screen cleared to light grey on black, the title (slot 0) in its box.
+constexpr ScreenEntry kEndScreen[] = {
+    TextColour(kLightGrey),
+    Area(1, 1, 80, 25, kBlack),
+    TextColour(kWhite),
+    DoubleFrame(4, 2, 76, 4, kBlue),
+    Background(kBlue),
+    Slot(6, 3, kYellow, 0),
+};
+
 }  // namespace
 
 void DrawEndScreenBox(Console& con, uint8_t top) {
@@ -31,16 +42,7 @@ void DrawEndScreenBox(Console& con, uint8_t top) {
 }
 
 void ShowEndScreen(Machine& pc, Console& con, TextView endTitle) {
-    con.SetWindow(1, 1, 80, 25);
-    con.SetBackground(kBlack);
-    con.SetTextColor(kLightGrey);
-    con.ClearWindow();
-    con.SetTextColor(kWhite);
-    DrawDoubleFrame(con, 4, 2, 76, 4, kBlue);
-    con.SetBackground(kBlue);
-    con.SetTextColor(kYellow);
-    con.GotoXY(6, 3);
-    con.Write(endTitle);
+    DrawScreen(con, kEndScreen, &endTitle);
     DrawEndScreenBox(con, 6);
     con.GotoXY(1, 11);
     CursorOn(con);

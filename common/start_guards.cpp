@@ -1,6 +1,6 @@
 // Both guards draw the red message window with the ESC label of the installer (tables in
-// start_guard_screens.h).
-#include "common/screen/start_guards.h"
+// common/screen/start_guard_screens.h).
+#include "common/start_guards.h"
 
 #include "common/command_line.h"
 #include "common/disk/catalogue.h"

@@ -1,5 +1,5 @@
-// The floppy test's screens: the frame, the notice while A: is checked, the outcome box.
-#include "common/screen/rescue_floppy_screens.h"
+// The floppy test: the frame, the notice while A: is checked, the outcome box, each try.
+#include "common/rescue_floppy_test.h"
 
 #include "common/disk/dos_path.h"
 #include "common/screen/floppy_test_screens.h"

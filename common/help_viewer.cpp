@@ -1,6 +1,6 @@
 // The viewer's text area is 76 by 13: twelve lines show, row 13 stays for the line feed that
 // ends every line written, so a line written there scrolls the area up by one.
-#include "common/screen/help_viewer.h"
+#include "common/help_viewer.h"
 
 #include "common/disk/catalogue.h"
 #include "common/disk/dos_path.h"
