@@ -86,19 +86,22 @@ void ShowCopyLine(FirstRun& f, TextView source) {
 // too few copies.
 bool CopyCounted(FirstRun& f, const ListCopy& copy) {
     ShowCopyLine(f, copy.source);
-    // One search for the source gives its attributes and its length.
+    // One search for the source gives its attributes and its length; a copy made is there
+    // with that length, so only a source not copied needs the search for the target (whose
+    // entry then stands in the source's).
     Dta found;
-    if (FindFile(f.pc, copy.source, found)) {
+    bool there = FindFile(f.pc, copy.source, found);
+    if (there) {
         BlockBar bar(f.con);
         CopyKnown known;
         known.source = &found;
         // The source keeps its attributes whatever ends the copy: a power cut never takes
         // them from a user's file.
-        (void)BlockCopy(f.pc, copy.source, copy.target, &bar, SourceAttributes::kLeave, &known);
+        there = BlockCopy(f.pc, copy.source, copy.target, &bar, SourceAttributes::kLeave, &known);
         GiveAttributesBack(f.pc, copy.target, found.attribute);
     }
-    uint32_t size = 0;
-    if (FoundWithSize(f.pc, copy.target, size) && (&copy != kSystemCopies || size >= kExeHeaderBytes)) {
+    if (!there) there = Found(f.pc, copy.target, found);
+    if (there && (&copy != kSystemCopies || found.size >= kExeHeaderBytes)) {
         ++f.copies;
         return true;
     }

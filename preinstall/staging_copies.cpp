@@ -35,9 +35,11 @@ bool StageCopy(Machine& pc, TextView source, TextView target) {
             (void)BlockCopy(pc, source, kStagingScratch, nullptr, SourceAttributes::kLeave,
                             searched ? &known : nullptr);
         }
-        // The target is the scratch file's create, attributes 32, by rename or copy.
-        ReplaceByScratch(pc, kStagingScratch, target);
+        // The target is the scratch file's create, attributes 32, by rename or copy; a rename
+        // that took is the answer a search for the target would give.
+        const bool renamed = ReplaceByScratch(pc, kStagingScratch, target);
         if (!archived) SetAttributesQuietly(pc, source, kAttrArchive);
+        if (renamed) return true;
     }
     return Exists(pc, target);
 }

@@ -8,15 +8,12 @@
 namespace zw {
 
 void ScratchBeside(TextView target, Text& scratch) {
-    uint8_t cut = 0;
-    for (uint8_t i = 0; i < target.size(); ++i)
-        if (target[i] == '\\') cut = static_cast<uint8_t>(i + 1);
-    scratch.Clear();
-    for (uint8_t i = 0; i < cut; ++i) scratch.AppendTruncating(target[i]);
+    scratch.Assign(target);
+    while (scratch.length > 0 && scratch[static_cast<uint8_t>(scratch.length - 1)] != '\\') --scratch.length;
     scratch.AppendTruncating(kReplaceScratchName);
 }
 
-void ReplaceByScratch(Machine& pc, TextView scratch, TextView target, uint8_t attributes) {
+bool ReplaceByScratch(Machine& pc, TextView scratch, TextView target, uint8_t attributes) {
     // A rename cannot cross drives: the new text goes beside the target first. Until the
     // target is touched, both scratch files are only ours.
     const bool otherDrive = scratch[0] != target[0];
@@ -32,13 +29,15 @@ void ReplaceByScratch(Machine& pc, TextView scratch, TextView target, uint8_t at
     pc.EnterUnbreakableSection();
     (void)Delete(pc, target);
     // The scratch file goes only once its copy is made: it may hold the only whole text.
-    if (!pc.RenameFile(Asciiz(moved), Asciiz(target)).ok() && BlockCopy(pc, moved, target)) {
+    const bool renamed = pc.RenameFile(Asciiz(moved), Asciiz(target)).ok();
+    if (!renamed && BlockCopy(pc, moved, target)) {
         GiveAttributesBack(pc, target, attributes);
         (void)Delete(pc, moved);
     }
     pc.FlushBuffers();
     pc.LeaveUnbreakableSection();
     if (otherDrive) (void)Delete(pc, scratch);
+    return renamed;
 }
 
 void ReplaceByCopy(Machine& pc, uint8_t attributes, const Dta* found, TextView source, TextView target,
@@ -54,7 +53,7 @@ void ReplaceByCopy(Machine& pc, uint8_t attributes, const Dta* found, TextView s
         (void)BlockCopy(pc, source, scratch, progress, SourceAttributes::kLeave, &known);
         GiveAttributesBack(pc, scratch, attributes);
     }
-    ReplaceByScratch(pc, scratch, target, attributes);
+    (void)ReplaceByScratch(pc, scratch, target, attributes);
 }
 
 }  // namespace zw

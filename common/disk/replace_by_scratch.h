@@ -16,8 +16,9 @@ void ScratchBeside(TextView target, Text& scratch);
 // in the scratch file or in the target. A scratch file on another drive is first copied
 // beside the target and removed afterwards; should the move be refused, the scratch file is
 // copied over instead. The target ends with the scratch file's attributes, which are
-// attributes (32 for a scratch file as its create left it).
-void ReplaceByScratch(Machine& pc, TextView scratch, TextView target,
+// attributes (32 for a scratch file as its create left it). True when the move put it there;
+// false says nothing about what the target is.
+bool ReplaceByScratch(Machine& pc, TextView scratch, TextView target,
                       uint8_t attributes = kAttrArchive);
 
 // The copy that replaces a file which may exist: source copied to the scratch file beside
